@@ -1,0 +1,25 @@
+#pragma once
+// The fixed texts of the Chinese calendar, as UTF-8. Their width is their Big5 byte count.
+#include <string>
+#include <string_view>
+
+#include "core/julian_day.h"
+
+namespace tavoli {
+
+// Big5 byte count: ASCII 1, every other character 2.
+int TextWidth(std::string_view utf8);
+
+// n 1..24; 25..48 name the same terms of the next year; anything else gives "".
+std::string TermName(int n);
+// code 1..12, plus 100 for a leap month: prefix ("閏" or two blanks) and the six-byte month text.
+std::string LunarMonthName(int code);
+std::string GregorianMonthName(int month);
+std::string LunarDayName(int day);
+// i -10..19 accepted.
+std::string StemName(int i);
+// i -12..23 accepted.
+std::string BranchName(int i);
+std::string WeekdayName(JD jd);
+
+}  // namespace tavoli
