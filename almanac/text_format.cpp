@@ -1,0 +1,70 @@
+#include "almanac/text_format.h"
+
+#include "core/calendar_names.h"
+
+namespace tavoli {
+
+std::string Blanks(int count) { return count > 0 ? std::string(static_cast<size_t>(count), ' ') : std::string(); }
+
+std::string Repeat(std::string_view piece, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+std::string RightAligned(long long n, int width) {
+  std::string digits = std::to_string(n);
+  return Blanks(width - static_cast<int>(digits.size())) + digits;
+}
+
+std::string IntText(long long n) { return std::to_string(n); }
+
+std::string PadToWidth(std::string_view utf8, int width) {
+  return std::string(utf8) + Blanks(width - TextWidth(utf8));
+}
+
+std::string PadLeftToWidth(std::string_view utf8, int width) {
+  return Blanks(width - TextWidth(utf8)) + std::string(utf8);
+}
+
+std::string TrimLeadingBlanks(std::string_view utf8) {
+  size_t first = utf8.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string() : std::string(utf8.substr(first));
+}
+
+std::string LastCharacter(std::string_view utf8) {
+  if (utf8.empty()) return {};
+  size_t start = utf8.size() - 1;
+  // Step back over continuation bytes 10xxxxxx to the lead byte.
+  while (start > 0 && (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80) --start;
+  return std::string(utf8.substr(start));
+}
+
+std::string EraYearText(int year, int adWidth, int bcWidth) {
+  if (year >= 1) return "公元 " + RightAligned(year, adWidth);
+  return "公元前 " + RightAligned(1LL - year, bcWidth);
+}
+
+std::string DayMonthText(int day, int month) { return RightAligned(day, 2) + "/" + RightAligned(month, 2); }
+
+std::string DayMonthText(const CalendarDate& date) { return DayMonthText(date.day, date.month); }
+
+std::string DateText(int day, int month, long long year, int yearWidth) {
+  return DayMonthText(day, month) + "/" + RightAligned(year, yearWidth);
+}
+
+std::string DateText(const CalendarDate& date, int yearWidth) {
+  return DateText(date.day, date.month, date.year, yearWidth);
+}
+
+std::string TimeText(int hour, int minute) { return RightAligned(hour, 2) + ":" + RightAligned(minute, 2); }
+
+std::string TimeText(const CalendarDateTime& instant) { return TimeText(instant.hour, instant.minute); }
+
+TextLines FirstLines(const TextLines& lines, int count) {
+  TextLines first;
+  for (int i = 0; i < count; ++i) first.push_back(i < static_cast<int>(lines.size()) ? lines[i] : std::string());
+  return first;
+}
+
+}  // namespace tavoli
