@@ -1,6 +1,7 @@
 #pragma once
 // The compiled year: everything the calendar texts and conversions read.
 #include <array>
+#include <optional>
 
 #include "core/julian_day.h"
 #include "core/sun.h"
@@ -44,8 +45,21 @@ struct CompileProgress {
   void* context = nullptr;
 };
 
-// Fills the record for almanac.SelectedYear. Returns false when the compilation was abandoned,
-// in which case the record holds no usable year.
+// Fills the record for almanac.SelectedYear: a pass over the year before, then one over the year
+// itself, whose results stay. Returns false when the compilation was abandoned, in which case the
+// record holds no usable year.
 bool CompileYear(YearAlmanac& almanac, CompileProgress progress = {});
+
+// One pass over `year` (pass 0 or 1, for the percentages): overwrites every field except
+// SelectedYear, IsLeapYear, YearStem and YearBranch and returns the leap month (0..12) of the lunar
+// year that begins in `year`; none when abandoned. prevLeapMonth is the previous pass's result;
+// the numbering, anchored on every 冬至 month, does not need it.
+std::optional<int> ComputeYearPass(YearAlmanac& almanac, int year, int pass, int prevLeapMonth,
+                                   CompileProgress progress = {});
+
+// The lunar year that begins in SelectedYear runs from its 正月 (the first lunation with
+// MonthCode 1) to its last month (LunarYearLastOf); -1 if the record holds none.
+int LunarYearFirstOf(const YearAlmanac& almanac);
+int LunarYearLastOf(const YearAlmanac& almanac);
 
 }  // namespace tavoli

@@ -1,0 +1,27 @@
+#pragma once
+// The sexagenary cycle shared by the day and year conversions.
+#include <optional>
+
+#include "core/julian_day.h"
+
+namespace tavoli {
+
+// StemIndex 0..9 (甲..癸) and BranchIndex 0..11 (子..亥), always wrapped into those ranges.
+struct Ganzhi {
+  int stem = 0;
+  int branch = 0;
+  bool operator==(const Ganzhi&) const = default;
+};
+
+// 0 h of 12 February 1993, a 甲子 day.
+inline constexpr JD GanzhiDayEpoch = 2449030.5L;
+// -2636 (2637 BC) is a 甲子 year, the first year the conversions accept.
+inline constexpr int FirstCycleYear = -2636;
+
+constexpr int WrapStem(int stem) { return ((stem % 10) + 10) % 10; }
+constexpr int WrapBranch(int branch) { return ((branch % 12) + 12) % 12; }
+
+// CycleIndex 0..59 of a stem and branch; none when their parities differ or either is out of range.
+std::optional<int> CycleIndex(int stem, int branch);
+
+}  // namespace tavoli

@@ -1,0 +1,36 @@
+#pragma once
+// Lunar date to Gregorian date, answered from the compiled month list only.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "almanac/conversion_outcome.h"
+#include "almanac/converted_date.h"
+#include "almanac/year_almanac.h"
+
+namespace tavoli {
+
+// The console's wording when no month of the list holds the date.
+inline constexpr std::string_view ConsoleLunarDateMissingText = "這一天並不存在.";
+
+// The lunar year of a lunar date with month code `code` whose Gregorian date lies in year gy,
+// month gm, seen from almanac.SelectedYear.
+LunarYearOf LunarYearOfDate(const YearAlmanac& almanac, int code, int gy, int gm);
+
+// First lunation i in from..LastLunation with MonthCode[i] == code and MonthLength[i] >= day;
+// none when day < 1 or no such month exists.
+std::optional<int> FindLunarDate(const YearAlmanac& almanac, int code, int day, int from = 0);
+
+// Describes day `day` of the month at `lunation` (which must hold it).
+ConvertedDate DescribeLunarDate(const YearAlmanac& almanac, int lunation, int day);
+
+// The windowed conversion: the first month from `from` on with that code that has the day.
+// Refuses with "此農曆日期並不存在!". The continuation passes from = result.lunar->lunation + 1.
+Conversion<ConvertedDate> LunarToSolar(const YearAlmanac& almanac, int code, int day, int from = 0);
+
+// The console conversion: every month of the list, in list order, whose code is `month` or
+// `month` + 100 and that has the day. Empty when none (the console then writes
+// ConsoleLunarDateMissingText); the console itself keeps month to 1..12 and day to 1..30.
+std::vector<ConvertedDate> LunarToSolarAllMatches(const YearAlmanac& almanac, int month, int day);
+
+}  // namespace tavoli
