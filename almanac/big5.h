@@ -1,0 +1,22 @@
+#pragma once
+// Conversion between the UTF-8 texts of the program and the Big5 bytes (code page 950) of its
+// report files, exports and printed pages.
+#include <string>
+#include <string_view>
+
+namespace tavoli {
+
+struct Big5Conversion {
+  bool ok = false;
+  // The converted text when ok.
+  std::string text;
+  // When not ok: the first character (as it stood in the input) that has no code in the target
+  // encoding, or the broken byte sequence met there, and its byte offset in the input.
+  std::string failedCharacter;
+  size_t failedOffset = 0;
+};
+
+Big5Conversion EncodeBig5(std::string_view utf8);
+Big5Conversion DecodeBig5(std::string_view big5);
+
+}  // namespace tavoli

@@ -1,0 +1,41 @@
+#include "almanac/day_lookup.h"
+
+#include "core/calendar_names.h"
+
+namespace tavoli {
+
+inline constexpr JD GanzhiEpochDay = 2449030.5L;
+
+int LunationOfDay(const YearAlmanac& almanac, JD s) {
+  int i = 0;
+  while (i <= almanac.LastLunation && almanac.NewMoonDay[i] <= s) ++i;
+  return i > 0 ? i - 1 : 0;
+}
+
+int LunarDayOf(const YearAlmanac& almanac, JD s, int lunation) {
+  return static_cast<int>(Trunc(s - almanac.NewMoonDay[lunation])) + 1;
+}
+
+int TermOnDay(const YearAlmanac& almanac, JD s, int first, int last) {
+  for (int t = first; t <= last && t < TermCapacity; ++t) {
+    if (DayStartJD(almanac.TermHKT[t]) == s) return t;
+  }
+  return 0;
+}
+
+int LunationWithCode(const YearAlmanac& almanac, int code, int from) {
+  for (int i = from; i <= almanac.LastLunation && i < MonthCapacity; ++i) {
+    if (almanac.MonthCode[i] == code) return i;
+  }
+  return -1;
+}
+
+std::string SexagenaryDayName(JD s) {
+  long long c = static_cast<long long>(Round(s - GanzhiEpochDay));
+  // C++ remainders keep the dividend's sign; the name tables take -9..9 and -11..11.
+  return StemName(static_cast<int>(c % 10)) + BranchName(static_cast<int>(c % 12));
+}
+
+std::string LunarYearName(int stem, int branch) { return StemName(stem) + BranchName(branch); }
+
+}  // namespace tavoli

@@ -1,0 +1,24 @@
+#pragma once
+// Where a day falls in the compiled year: its lunation, its solar term, its sexagenary name.
+// Shared by the month calendars, the tables, the holidays and the year notes.
+#include <string>
+
+#include "almanac/year_almanac.h"
+
+namespace tavoli {
+
+// The lunation just before the first lunation i (0..LastLunation) whose NewMoonDay[i] is after
+// the day value s; LastLunation when there is none, 0 for a day before lunation 0.
+int LunationOfDay(const YearAlmanac& almanac, JD s);
+// Lunar day 1.. of day value s in lunation L.
+int LunarDayOf(const YearAlmanac& almanac, JD s, int lunation);
+// The smallest term t in first..last whose HKT day is the day value s, 0 when none is.
+int TermOnDay(const YearAlmanac& almanac, JD s, int first, int last);
+// The first lunation from `from` up to LastLunation whose MonthCode is code, -1 when none is.
+int LunationWithCode(const YearAlmanac& almanac, int code, int from = 1);
+// Stem and branch of day value s (four bytes); 0 h of 12 February 1993 is 甲子.
+std::string SexagenaryDayName(JD s);
+// The lunar year's name: StemName(stem) + BranchName(branch); -1 and 10 or 12 wrap.
+std::string LunarYearName(int stem, int branch);
+
+}  // namespace tavoli

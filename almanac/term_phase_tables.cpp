@@ -1,0 +1,82 @@
+#include "almanac/term_phase_tables.h"
+
+#include "almanac/day_lookup.h"
+#include "core/calendar_names.h"
+
+namespace tavoli {
+namespace {
+
+std::string TitleYear(const YearAlmanac& a) {
+  return EraYearText(a.SelectedYear) + " 年 (" + LunarYearName(a.YearStem, a.YearBranch) + "年)";
+}
+
+std::string TermSeparator() { return "+" + Repeat("-", 38) + "+" + Repeat("-", 38) + "+"; }
+
+std::string PhaseSeparator() { return "+--------+" + Repeat("-------------------+", 4); }
+
+// The lunar year a term falls in, judged from its Gregorian date and its lunar month number.
+std::string TermLunarYearName(const YearAlmanac& a, const CalendarDate& date, int monthNumber) {
+  int offset = 0;
+  if (date.year > a.SelectedYear) {
+    offset = monthNumber <= 3 ? 1 : 0;
+  } else if (date.year < a.SelectedYear) {
+    offset = -1;
+  } else if (monthNumber >= 10 && date.month < 3) {
+    offset = -1;
+  }
+  return LunarYearName(a.YearStem + offset, a.YearBranch + offset);
+}
+
+}  // namespace
+
+std::string TermCell(const YearAlmanac& a, int t) {
+  const JD instant = a.TermHKT[t];
+  const JD d = DayStartJD(instant);
+  const CalendarDateTime when = JDToDateTime(instant);
+  const int lunation = LunationOfDay(a, d);
+  const int code = a.MonthCode[lunation];
+  return TermName(t) + ":" + DayMonthText(when.date) + " " + TimeText(when) + " " + LastCharacter(WeekdayName(d)) +
+         " " + TermLunarYearName(a, when.date, code % 100) + "年" + LunarMonthName(code) +
+         LunarDayName(static_cast<int>(Round(d - a.NewMoonDay[lunation])) + 1);
+}
+
+TextLines TermTableReport(const YearAlmanac& a) {
+  TextLines lines;
+  lines.push_back("");
+  lines.push_back(Blanks(29) + TitleYear(a));
+  lines.push_back("");
+  lines.push_back(TermSeparator());
+  lines.push_back("|" + Blanks(17) + "節氣" + Blanks(17) + "|" + Blanks(17) + "中氣" + Blanks(17) + "|");
+  lines.push_back(TermSeparator());
+  for (int k = 1; k <= 14; ++k) lines.push_back("|" + TermCell(a, 2 * k - 1) + "|" + TermCell(a, 2 * k) + "|");
+  lines.push_back(TermSeparator());
+  return lines;
+}
+
+std::string DateCell(const YearAlmanac& a, JD instant, int lunation) {
+  const CalendarDateTime when = JDToDateTime(instant);
+  const CalendarDate& date = when.date;
+  const JD day = DateToJD(date.year, date.month, date.day);
+  return DateText(date.day, date.month, date.year % 100, 2) + " " + TimeText(when) + " " +
+         LunarDayName(static_cast<int>(Round(day - a.NewMoonDay[lunation])) + 1);
+}
+
+TextLines PhaseTableReport(const YearAlmanac& a) {
+  TextLines lines;
+  lines.push_back("");
+  lines.push_back(Blanks(30) + TitleYear(a));
+  lines.push_back("");
+  lines.push_back(PhaseSeparator());
+  lines.push_back("|農曆月份|" + Blanks(8) + "朔" + Blanks(9) + "|" + Blanks(7) + "上弦" + Blanks(8) + "|" + Blanks(8) +
+                  "望" + Blanks(9) + "|" + Blanks(7) + "下弦" + Blanks(8) + "|");
+  lines.push_back(PhaseSeparator());
+  for (int i = 0; i <= a.LastLunation; ++i) {
+    std::string row = "|" + LunarMonthName(a.MonthCode[i]) + "|";
+    for (int p = 0; p < 4; ++p) row += DateCell(a, a.PhaseHKT[p][i], i) + "|";
+    lines.push_back(row);
+  }
+  lines.push_back(PhaseSeparator());
+  return lines;
+}
+
+}  // namespace tavoli

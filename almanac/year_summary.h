@@ -1,0 +1,36 @@
+#pragma once
+// The summary of the compiled year: the main window's label texts, the list of the lunar months
+// and the notes on the year.
+#include <string>
+
+#include "almanac/text_format.h"
+#include "almanac/year_almanac.h"
+
+namespace tavoli {
+
+struct YearLabelTexts {
+  std::string syear;       // "公元 1998 年", "公元前 1 年"
+  std::string lyear;       // "農曆戊寅年"
+  std::string lorf1;       // "（閏年）" or "（平年）" of the Gregorian year
+  bool gregorianLeap = false;
+  std::string sno;         // "366 天." or "365 天."
+  std::string lorf2;       // "（閏年）" or "（平年）" of the lunar year
+  bool lunarLeap = false;  // the lunar year has more than 359 days
+  std::string lno;         // "384 天."
+  std::string perihelion;  // "4/1": day/month, no blanks
+  std::string aphelion;
+  std::string delt;        // "0 時 1 分 3 秒"
+};
+
+YearLabelTexts YearLabels(const YearAlmanac& almanac);
+
+// One line per lunation 0..LastLunation: "  十二月小 初一日:30/12/1997 星期二".
+TextLines MonthListReport(const YearAlmanac& almanac);
+
+// How many 立春 the lunar year beginning in SelectedYear holds: 0, 1 or 2.
+int SpringCount(const YearAlmanac& almanac);
+
+// The spring note, the Fridays the 13th, the blue moons, Easter and 冬至.
+TextLines YearNotesReport(const YearAlmanac& almanac);
+
+}  // namespace tavoli
