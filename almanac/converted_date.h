@@ -32,4 +32,11 @@ struct ConvertedDate {
   std::optional<LunarDate> lunar;
 };
 
+struct YearAlmanac;
+
+// The Gregorian side of a civil day (a 0 h JD), without its lunar date.
+ConvertedDate DescribeGregorianDay(JD day);
+// A civil day that lies in month `lunation` of the compiled list, as lunar day `lunarDay`.
+ConvertedDate DescribeDayOfLunation(const YearAlmanac& almanac, JD day, int lunation, int lunarDay);
+
 }  // namespace tavoli

@@ -1,0 +1,173 @@
+#include <cmath>
+
+#include "almanac/compile_year_instants.h"
+#include "almanac/compile_year_numbering.h"
+#include "almanac/year_almanac.h"
+#include "core/delta_t.h"
+#include "core/earth_apsides.h"
+#include "core/julian_day.h"
+#include "core/moon_phase.h"
+
+namespace tavoli {
+
+namespace {
+
+constexpr int TermsPerPass = TermCapacity - 1;  // 32 steps of progress per pass
+
+int EstimatedLunation(int year) { return static_cast<int>(Round((Real(year) - 2000) * 12.3685L)); }
+
+JD DayOfInstant(JD jde, Real deltaT) { return DayStartJD(HKTFromTD(jde, deltaT)); }
+
+// Term l of the record for `year`: the previous 冬至, the year's 24 terms, the next year's first 8.
+JD RecordTerm(SharedInstants& instants, int year, int l, StopCheck stop) {
+  if (l == 0) return instants.Term(24, year - 1, stop);
+  if (l <= 24) return instants.Term(l, year, stop);
+  return instants.Term(l - 24, year + 1, stop);
+}
+
+// The Earth's aphelion or perihelion of `year`, with the TD - UT of its own instant. A first
+// result outside the year is searched again once from the neighbouring year and then stands.
+template <class Event>
+void FindApsis(int year, Real offset, Event event, JD& day, JD& td) {
+  auto find = [&](int p) {
+    const Real k = Round((Real(p) - 2000.01L) * 0.99997L) + offset;
+    td = event(k);
+    day = DayOfInstant(td, DeltaT(td));
+  };
+  find(year);
+  if (day < DateToJD(year, 1, 1)) {
+    find(year + 1);
+  } else if (day > DateToJD(year, 12, 31)) {
+    find(year - 1);
+  }
+}
+
+class PassOutsideDays : public OutsideLunationDays {
+ public:
+  PassOutsideDays(SharedInstants& instants, int year, int firstLunation, Real deltaT, StopCheck stop)
+      : instants_(instants), year_(year), firstLunation_(firstLunation), deltaT_(deltaT), stop_(stop) {}
+  JD NextWinterSolsticeDay() override {
+    const JD td = instants_.Term(24, year_ + 1, stop_);
+    return std::isnan(td) ? td : DayOfInstant(td, deltaT_);
+  }
+  JD LaterNewMoonDay(int lunation) override {
+    return DayOfInstant(instants_.Phase(firstLunation_ + lunation, NewMoon), deltaT_);
+  }
+
+ private:
+  SharedInstants& instants_;
+  int year_;
+  int firstLunation_;
+  Real deltaT_;
+  StopCheck stop_;
+};
+
+void Report(const CompileProgress& progress, int pass, int term) {
+  if (progress.report != nullptr) {
+    progress.report(progress.context, static_cast<int>(Round(Real(pass * TermsPerPass + term) * 100 / 64)));
+  }
+}
+
+std::optional<int> RunPass(YearAlmanac& a, int year, int pass, SharedInstants& instants,
+                           const CompileProgress& progress) {
+  const StopCheck stop{progress.shouldStop, progress.context};
+  const JD yearStart = DateToJD(year, 1, 1);
+  const JD nextYearStart = DateToJD(year + 1, 1, 1);
+
+  // Lunation 0: the last new moon whose day lies before 1 January. Its TD - UT serves the pass.
+  int k = EstimatedLunation(year) + 1;
+  JD newMoon = 0;
+  do {
+    --k;
+    newMoon = instants.Phase(k, NewMoon);
+  } while (DayOfInstant(newMoon, DeltaT(newMoon)) >= yearStart);
+  const Real passDeltaT = DeltaT(newMoon);
+
+  // Lunations up to the first that opens in the next year (N), then three more.
+  int last = LunationCapacity - 1;
+  for (int i = 0; i < LunationCapacity && i <= last + 1; ++i) {
+    for (int p = 0; p < 4; ++p) {
+      a.PhaseTD[p][i] = instants.Phase(k + i, p);
+      a.PhaseHKT[p][i] = HKTFromTD(a.PhaseTD[p][i], passDeltaT);
+    }
+    a.NewMoonDay[i] = DayStartJD(a.PhaseHKT[0][i]);
+    if (last == LunationCapacity - 1 && a.NewMoonDay[i] >= nextYearStart) last = i + 2;
+  }
+  a.LastLunation = last;
+
+  std::array<JD, TermCapacity> termDay{};
+  for (int l = 0; l < TermCapacity; ++l) {
+    const JD td = RecordTerm(instants, year, l, stop);
+    if (std::isnan(td)) return std::nullopt;
+    a.TermTD[l] = td;
+    a.TermHKT[l] = HKTFromTD(td, passDeltaT);
+    termDay[l] = DayStartJD(a.TermHKT[l]);
+    Report(progress, pass, l);
+  }
+
+  FindApsis(year, 0.5L, EarthAphelionJD, a.AphelionDay, a.AphelionTD);
+  FindApsis(year, 0.0L, EarthPerihelionJD, a.PerihelionDay, a.PerihelionTD);
+
+  PassOutsideDays outside(instants, year, k, passDeltaT, stop);
+  if (!NumberLunations(a, termDay, outside)) return std::nullopt;
+
+  for (int i = 0; i <= last; ++i) {
+    a.MonthLength[i] = static_cast<int>(Round(a.NewMoonDay[i + 1] - a.NewMoonDay[i]));
+  }
+
+  int leap = 0;
+  a.LunarYearDays = 0;
+  const int first = LunarYearFirstOf(a);
+  const int end = LunarYearLastOf(a);
+  if (first >= 0 && end >= first) {
+    for (int i = first; i <= end; ++i) {
+      a.LunarYearDays += a.MonthLength[i];
+      if (a.MonthCode[i] > 100) leap = a.MonthCode[i] - 100;
+    }
+  }
+  a.LeapMonth = leap;
+  return leap;
+}
+
+// Both passes ask for the terms of the years year - 2 .. year + 1 and for the lunations from
+// December two years back on.
+SharedInstants InstantsFor(int year) { return SharedInstants(year - 2, EstimatedLunation(year - 1) - 4); }
+
+}  // namespace
+
+int LunarYearFirstOf(const YearAlmanac& a) {
+  for (int i = 0; i <= a.LastLunation; ++i) {
+    if (a.MonthCode[i] == 1) return i;
+  }
+  return -1;
+}
+
+int LunarYearLastOf(const YearAlmanac& a) {
+  for (int i = a.LastLunation; i >= 0; --i) {
+    if (a.MonthCode[i] == 112) return i;
+    if (a.MonthCode[i] == 12 && i < a.LastLunation && a.MonthCode[i + 1] == 1) return i;
+  }
+  return -1;
+}
+
+std::optional<int> ComputeYearPass(YearAlmanac& almanac, int year, int pass, int /*prevLeapMonth*/,
+                                   CompileProgress progress) {
+  SharedInstants instants = InstantsFor(pass == 0 ? year + 1 : year);
+  return RunPass(almanac, year, pass, instants, progress);
+}
+
+bool CompileYear(YearAlmanac& a, CompileProgress progress) {
+  const int year = a.SelectedYear;
+  SharedInstants instants = InstantsFor(year);
+  if (!RunPass(a, year - 1, 0, instants, progress)) return false;
+  const std::optional<int> leap = RunPass(a, year, 1, instants, progress);
+  if (!leap) return false;
+  a.LeapMonth = *leap;
+  const bool divisibleBy4 = year % 4 == 0;
+  a.IsLeapYear = year <= 1582 ? divisibleBy4 : (divisibleBy4 && year % 100 != 0) || year % 400 == 0;
+  a.YearStem = (year - 1984) % 10;
+  a.YearBranch = (year - 1984) % 12;
+  return true;
+}
+
+}  // namespace tavoli

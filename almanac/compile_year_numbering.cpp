@@ -1,0 +1,79 @@
+#include "almanac/compile_year_numbering.h"
+
+#include <cmath>
+
+namespace tavoli {
+
+namespace {
+
+constexpr int WinterSolsticeMonth = 11;
+constexpr int LeapMark = 100;
+
+int FollowingMonth(int code) { return code % LeapMark % 12 + 1; }
+
+// Does lunation i (0..LastLunation) hold a principal term? The record's principal terms run from
+// the previous 冬至 to the next year's 穀雨, which covers every lunation up to LastLunation.
+bool HoldsPrincipalTerm(const YearAlmanac& a, const std::array<JD, TermCapacity>& termDay, int i) {
+  for (int l = 0; l < TermCapacity; l += 2) {
+    if (a.NewMoonDay[i] <= termDay[l] && termDay[l] < a.NewMoonDay[i + 1]) return true;
+  }
+  return false;
+}
+
+// Numbers lunations first..last (record indices) of a span that opens at lunation `opening` with
+// 十一月. leapAllowed tells whether the span holds thirteen lunations; it is asked only once a
+// lunation without a principal term turns up. Returns false when that question was abandoned.
+template <class LeapAllowed>
+bool NumberSpan(YearAlmanac& a, const std::array<JD, TermCapacity>& termDay, int opening, int last,
+                LeapAllowed&& leapAllowed) {
+  int previous = WinterSolsticeMonth;
+  if (opening >= 0) a.MonthCode[opening] = WinterSolsticeMonth;
+  bool leapSeen = false;
+  for (int i = opening + 1; i <= last; ++i) {
+    int code = FollowingMonth(previous);
+    if (!leapSeen && !HoldsPrincipalTerm(a, termDay, i)) {
+      leapSeen = true;  // only the first such lunation of a span can be its leap month
+      const int allowed = leapAllowed();
+      if (allowed < 0) return false;
+      if (allowed == 1) code = previous % LeapMark + LeapMark;
+    }
+    a.MonthCode[i] = code;
+    previous = code;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool NumberLunations(YearAlmanac& a, const std::array<JD, TermCapacity>& termDay,
+                     OutsideLunationDays& outside) {
+  const int last = a.LastLunation;
+  const JD solstice = termDay[24];
+  int thisSolstice = last;  // lunation holding this year's 冬至; always found for real data
+  for (int i = 0; i <= last; ++i) {
+    if (a.NewMoonDay[i] <= solstice && solstice < a.NewMoonDay[i + 1]) {
+      thisSolstice = i;
+      break;
+    }
+  }
+  // Lunation 0 opens in December, so the previous 冬至 lies in it or in the lunation before it.
+  const int previousSolstice = termDay[0] < a.NewMoonDay[0] ? -1 : 0;
+  const int firstSpanLength = thisSolstice - previousSolstice;
+  NumberSpan(a, termDay, previousSolstice, thisSolstice - 1, [&] { return firstSpanLength == 13 ? 1 : 0; });
+
+  return NumberSpan(a, termDay, thisSolstice, last, [&]() -> int {
+    const JD nextSolstice = outside.NextWinterSolsticeDay();
+    if (std::isnan(nextSolstice)) return -1;
+    auto newMoonDay = [&](int i) { return i <= last + 1 ? a.NewMoonDay[i] : outside.LaterNewMoonDay(i); };
+    // Twelve or thirteen lunations on from this year's 冬至 lunation lies the next one.
+    for (int length = 12; length <= 13; ++length) {
+      const JD start = newMoonDay(thisSolstice + length);
+      const JD end = newMoonDay(thisSolstice + length + 1);
+      if (std::isnan(start) || std::isnan(end)) return -1;
+      if (start <= nextSolstice && nextSolstice < end) return length == 13 ? 1 : 0;
+    }
+    return 0;
+  });
+}
+
+}  // namespace tavoli

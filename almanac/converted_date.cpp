@@ -1,0 +1,29 @@
+#include "almanac/converted_date.h"
+
+#include "almanac/ganzhi_day.h"
+#include "almanac/lunar_to_solar.h"
+#include "almanac/year_almanac.h"
+
+namespace tavoli {
+
+ConvertedDate DescribeGregorianDay(JD day) {
+  ConvertedDate result;
+  result.day = day;
+  result.date = JDToDate(day);
+  result.weekday = WeekdayOf(day);
+  result.dayGanzhi = GanzhiOfDay(day);
+  return result;
+}
+
+ConvertedDate DescribeDayOfLunation(const YearAlmanac& almanac, JD day, int lunation, int lunarDay) {
+  ConvertedDate result = DescribeGregorianDay(day);
+  LunarDate lunar;
+  lunar.lunation = lunation;
+  lunar.monthCode = almanac.MonthCode[lunation];
+  lunar.day = lunarDay;
+  lunar.year = LunarYearOfDate(almanac, lunar.monthCode, result.date.year, result.date.month);
+  result.lunar = lunar;
+  return result;
+}
+
+}  // namespace tavoli

@@ -1,0 +1,12 @@
+#include "almanac/ganzhi_cycle.h"
+
+namespace tavoli {
+
+std::optional<int> CycleIndex(int stem, int branch) {
+  if (stem < 0 || stem > 9 || branch < 0 || branch > 11 || (stem + branch) % 2 != 0) return std::nullopt;
+  int k = stem;
+  while (k % 12 != branch) k += 10;
+  return k;
+}
+
+}  // namespace tavoli

@@ -1,0 +1,51 @@
+#include "almanac/ganzhi_year.h"
+
+#include <cstdint>
+
+#include "core/calendar_names.h"
+
+namespace tavoli {
+
+Conversion<Ganzhi> GanzhiOfYear(int year) {
+  if (year < FirstCycleYear) return RefusalReason::YearBeforeCycles;
+  return Ganzhi{WrapStem((year - 1984) % 10), WrapBranch((year - 1984) % 12)};
+}
+
+Conversion<GanzhiYears> YearsOfGanzhi(int stem, int branch) {
+  const std::optional<int> k = CycleIndex(stem, branch);
+  if (!k) return RefusalReason::GanzhiMismatch;
+  // -2636 has cycle index 0, so the first year of index k is k years later.
+  return GanzhiYears{FirstCycleYear + *k};
+}
+
+Conversion<NearestGanzhiYears> NearestYearsOfGanzhi(int stem, int branch, int year) {
+  if (year < FirstCycleYear) return RefusalReason::YearBeforeCycles;
+  const Conversion<GanzhiYears> years = YearsOfGanzhi(stem, branch);
+  if (!years) return years.reason();
+  // The first member above year - 60, found without walking the sequence.
+  const std::int64_t first = years->first;
+  const std::int64_t lowest = std::int64_t{year} - 59;
+  std::int64_t member = first;
+  if (lowest > first) member = first + (lowest - first + 59) / 60 * 60;
+  NearestGanzhiYears nearest;
+  for (; member <= std::int64_t{year} + 59 && nearest.count < 2; member += 60) {
+    nearest.years[nearest.count++] = static_cast<int>(member);
+  }
+  return nearest;
+}
+
+Conversion<std::string> GanzhiYearSentence(int year) {
+  const Conversion<Ganzhi> name = GanzhiOfYear(year);
+  if (!name) return name.reason();
+  std::string text = "公元";
+  text += year > 0 ? " " + std::to_string(year) : "前 " + std::to_string(1 - std::int64_t{year});
+  text += " 年為" + StemName(name->stem) + BranchName(name->branch) + "年.";
+  return text;
+}
+
+std::string NearestYearText(int year) {
+  if (year > 0) return "AD " + std::to_string(year);
+  return std::to_string(1 - std::int64_t{year}) + " BC";
+}
+
+}  // namespace tavoli
