@@ -198,4 +198,13 @@ TextLines HolidayReport(const YearAlmanac& a) {
   return lines;
 }
 
+TextLines HolidayLinesThroughNewYearsEve(const TextLines& lines) {
+  TextLines taken;
+  for (const std::string& line : lines) {
+    taken.push_back(line);
+    if (line.starts_with("小除夕")) break;
+  }
+  return taken;
+}
+
 }  // namespace tavoli

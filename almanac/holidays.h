@@ -29,5 +29,8 @@ std::string HolidayDateText(JD day);
 
 // The holiday list: all Sundays, the public holidays, the festivals; it ends with the 小除夕 line.
 TextLines HolidayReport(const YearAlmanac& almanac);
+// The lines of a holiday list up to and including the first one that begins with "小除夕" (all of
+// them when none does): what the whole-year text and the printed list take.
+TextLines HolidayLinesThroughNewYearsEve(const TextLines& lines);
 
 }  // namespace tavoli

@@ -1,0 +1,54 @@
+#pragma once
+// The report files of a compiled year: the month list, the two tables, the twelve Gregorian and
+// all lunar month calendars, the holidays and the year notes, each a Big5 file with CR LF lines,
+// written after every compilation and deleted when the year changes.
+#include <string>
+#include <vector>
+
+#include "almanac/text_file.h"
+#include "almanac/text_format.h"
+#include "almanac/year_almanac.h"
+
+namespace tavoli {
+
+struct ReportFileOptions {
+  // Put in front of every file name as it is ("" = the current directory; "dir/" for a directory).
+  std::string reportDirectory;
+  // Write the sexagenary day into the month calendars.
+  bool showGanzhiDays = false;
+};
+
+// Told the percentage Round(FilesDone * 100 / FilesTotal) after every file written.
+struct ReportFileProgress {
+  void (*report)(void* context, int percent) = nullptr;
+  void* context = nullptr;
+};
+
+struct ReportFile {
+  std::string name;  // "~c.tmp", "~m1.tmp", "~l105.tmp", ...
+  TextLines lines;
+};
+
+// 30 with a leap month, else 29.
+int FilesTotal(const YearAlmanac& almanac);
+// The file names in the order they are written (without the directory).
+std::vector<std::string> ReportFileNames(const YearAlmanac& almanac);
+// The files' names and texts in the order they are written.
+std::vector<ReportFile> ReportFiles(const YearAlmanac& almanac, bool showGanzhiDays);
+
+struct ReportFilesResult {
+  int filesTotal = 0;
+  int filesDone = 0;   // files written whole; the progress never counted any other
+  FileResult failure;  // ok when every file was written, else the first file that was not
+  bool ok() const { return filesDone == filesTotal && filesTotal > 0; }
+};
+
+// Writes the files in order and stops at the first one that cannot be written.
+ReportFilesResult WriteReportFiles(const YearAlmanac& almanac, const ReportFileOptions& options,
+                                   ReportFileProgress progress = {});
+
+// Deletes every report file of the year (also ~l100.tmp, the leap file of a year without a leap
+// month, which is never written); a file that is missing or cannot be deleted is passed over.
+void DeleteReportFiles(const YearAlmanac& almanac, const std::string& reportDirectory);
+
+}  // namespace tavoli

@@ -1,0 +1,57 @@
+#include "almanac/whole_year_text.h"
+
+#include "almanac/day_lookup.h"
+#include "almanac/holidays.h"
+#include "almanac/month_reports.h"
+#include "almanac/term_phase_tables.h"
+#include "almanac/year_summary.h"
+#include "core/calendar_names.h"
+
+namespace tavoli {
+namespace {
+
+inline constexpr int SectionLines = 25;
+inline constexpr int FirstHolidayYear = 1843;
+
+void Append(TextLines& lines, const TextLines& more) { lines.insert(lines.end(), more.begin(), more.end()); }
+
+std::string GregorianHeading(const YearAlmanac& a, bool file) {
+  std::string line = EraYearText(a.SelectedYear, 4, 4) + " 年";
+  if (file) return line + (a.IsLeapYear ? "（閏年）共有 366 天." : "（平年）共有 365 天.");
+  return line + (a.IsLeapYear ? " (閏年) 共有 366 天." : " (平年) 共有 365 天.");
+}
+
+std::string LunarHeading(const YearAlmanac& a, bool file) {
+  std::string line = "農曆 " + LunarYearName(a.YearStem, a.YearBranch) + " 年";
+  if (a.LunarYearDays < 361) {
+    line += file ? "（平年）" : " (平年)";
+  } else {
+    line += " (" + LunarMonthName(a.LeapMonth + 100) + ")";
+  }
+  return line + (file ? "共有 " : " 共有 ") + IntText(a.LunarYearDays) + " 天.";
+}
+
+}  // namespace
+
+TextLines WholeYearText(const YearAlmanac& a, WholeYearVariant variant, bool showGanzhiDays) {
+  const bool file = variant == WholeYearVariant::File;
+  TextLines lines;
+  lines.push_back(GregorianHeading(a, file));
+  lines.push_back(LunarHeading(a, file));
+  lines.push_back("");
+  Append(lines, MonthListReport(a));
+  lines.push_back("");
+  Append(lines, FirstLines(PhaseTableReport(a), SectionLines));
+  lines.push_back("");
+  Append(lines, FirstLines(TermTableReport(a), SectionLines));
+  lines.push_back("");
+  for (int m = 1; m <= 12; ++m) Append(lines, FirstLines(GregorianMonthReport(a, m, showGanzhiDays), SectionLines));
+  if (a.SelectedYear >= FirstHolidayYear) Append(lines, HolidayLinesThroughNewYearsEve(HolidayReport(a)));
+  return lines;
+}
+
+FileResult WriteWholeYearFile(const std::string& path, const YearAlmanac& a, bool showGanzhiDays) {
+  return WriteBig5TextFile(path, WholeYearText(a, WholeYearVariant::File, showGanzhiDays));
+}
+
+}  // namespace tavoli

@@ -1,0 +1,23 @@
+#pragma once
+// The whole-year text: the year's headings, the month list, the phase and term tables, the twelve
+// Gregorian month calendars and (from 1843 on) the holidays, for a text file or for the printer.
+#include <string>
+
+#include "almanac/text_file.h"
+#include "almanac/text_format.h"
+#include "almanac/year_almanac.h"
+
+namespace tavoli {
+
+// The two variants differ only in the two heading lines: full-width parentheses without a blank
+// for the file, ASCII parentheses with blanks for the printer.
+enum class WholeYearVariant { File, Printer };
+
+// showGanzhiDays as for the report files, whose month calendars the text repeats.
+TextLines WholeYearText(const YearAlmanac& almanac, WholeYearVariant variant, bool showGanzhiDays);
+
+// Writes WholeYearText(File) to path as Big5 with CR LF; an existing file is replaced only once
+// the new one is written whole.
+FileResult WriteWholeYearFile(const std::string& path, const YearAlmanac& almanac, bool showGanzhiDays);
+
+}  // namespace tavoli
