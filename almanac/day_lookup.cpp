@@ -1,10 +1,9 @@
 #include "almanac/day_lookup.h"
 
+#include "almanac/ganzhi_day.h"
 #include "core/calendar_names.h"
 
 namespace tavoli {
-
-inline constexpr JD GanzhiEpochDay = 2449030.5L;
 
 int LunationOfDay(const YearAlmanac& almanac, JD s) {
   int i = 0;
@@ -31,9 +30,8 @@ int LunationWithCode(const YearAlmanac& almanac, int code, int from) {
 }
 
 std::string SexagenaryDayName(JD s) {
-  long long c = static_cast<long long>(Round(s - GanzhiEpochDay));
-  // C++ remainders keep the dividend's sign; the name tables take -9..9 and -11..11.
-  return StemName(static_cast<int>(c % 10)) + BranchName(static_cast<int>(c % 12));
+  const Ganzhi name = GanzhiOfDay(s);
+  return StemName(name.stem) + BranchName(name.branch);
 }
 
 std::string LunarYearName(int stem, int branch) { return StemName(stem) + BranchName(branch); }
