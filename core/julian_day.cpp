@@ -1,0 +1,73 @@
+#include "core/julian_day.h"
+
+namespace tavoli {
+
+JD DateToJD(int year, int month, int day) {
+  // The calendar is chosen on the date as given, before January and February move to the year before.
+  const bool gregorian =
+      year > 1582 || (year == 1582 && (month > 10 || (month == 10 && day >= 15)));
+  int y = year;
+  int m = month;
+  if (m < 3) {
+    y -= 1;
+    m += 12;
+  }
+  Real b = 0;
+  if (gregorian) {
+    const Real a = Trunc(y / 100.0L);
+    b = 2 - a + Trunc(a / 4);
+  }
+  const Real c = y >= 0 ? Trunc(365.25L * y) : Trunc(365.25L * y - 0.75L);
+  const Real e = Trunc(30.6001L * (m + 1));
+  return c + e + day + 1720994.5L + b;
+}
+
+CalendarDate JDToDate(JD jd) {
+  const Real z = Trunc(jd + 0.5L);
+  const Real f = Frac(jd + 0.5L);
+  Real b;
+  if (z < 2299161) {
+    b = z + 1524;
+  } else {
+    const Real alpha = Trunc((z - 1867216.25L) / 36524.25L);
+    b = z + alpha - Trunc(alpha / 4) + 1525;
+  }
+  const Real c = Trunc((b - 122.1L) / 365.25L);
+  const Real d = Trunc(365.25L * c);
+  const Real e = Trunc((b - d) / 30.6001L);
+  CalendarDate date;
+  date.day = static_cast<int>(Trunc(b - d - Trunc(30.6001L * e) + f));
+  const int ei = static_cast<int>(e);
+  date.month = ei - 12 * (ei / 14) - 1;
+  date.year = static_cast<int>(c) - (date.month + 7) / 10 - 4715;
+  return date;
+}
+
+CalendarDateTime JDToDateTime(JD jd) {
+  // A JD ending exactly in .5 is a midnight; Round would send it to the even neighbour.
+  JD start = jd;
+  Real hours = 0;
+  if (Frac(jd) != 0.5L) {
+    start = Round(jd) - 0.5L;
+    hours = (jd - start) * 24;
+  }
+  const HoursMinutesSeconds hms = SplitHours(hours);
+  return {JDToDate(start), hms.hour, hms.minute, hms.second};
+}
+
+HoursMinutesSeconds SplitHours(Real hours) {
+  HoursMinutesSeconds hms;
+  hms.hour = static_cast<int>(Trunc(hours));
+  hms.minute = static_cast<int>(Trunc(Frac(hours) * 60));
+  hms.second = (hours - hms.hour - hms.minute / 60.0L) * 3600;
+  return hms;
+}
+
+JD DayStartJD(JD jd) { return Round(jd) - 0.5L; }
+
+int WeekdayOf(JD jd) {
+  // A sign-keeping remainder, as everywhere in the calendar arithmetic.
+  return static_cast<int>(static_cast<long long>(Trunc(jd + 1.5L)) % 7);
+}
+
+}  // namespace tavoli

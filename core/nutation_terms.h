@@ -1,0 +1,22 @@
+#pragma once
+// IAU 1980 nutation in longitude, 106 terms.
+#include <array>
+
+#include "core/rounding.h"
+
+namespace tavoli {
+
+// Multipliers of l, l', F, D, Omega; amplitude s + st T in 0.0001 arcsecond.
+struct NutationTerm {
+  signed char l;
+  signed char lp;
+  signed char f;
+  signed char d;
+  signed char om;
+  Real s;
+  Real st;
+};
+
+extern const std::array<NutationTerm, 106> NutationLongitudeTerms;
+
+}  // namespace tavoli
