@@ -1,0 +1,87 @@
+#include "console/main_menu.h"
+
+#include "console/compile_step.h"
+#include "console/screens.h"
+#include "console/start_screen.h"
+#include "console/year_screen.h"
+
+namespace tavoli {
+
+namespace {
+
+constexpr int FirstHolidayYear = 1843;
+
+}  // namespace
+
+MenuOutcome DispatchMenuKey(ConsoleLayer& console, ProgramValues& values) {
+  const YearAlmanac& almanac = values.almanac;
+  int& year = values.almanac.SelectedYear;
+  switch (values.MenuKey) {
+    case '1': ShowLunarToSolar(console, almanac); break;
+    case '2': ShowSolarToLunar(console, almanac); break;
+    case '3': ShowGanzhiDayToDates(console, almanac); break;
+    case '4': ShowGanzhiYearToYears(console, almanac); break;
+    case '5': ShowYearToGanzhiYear(console, almanac); break;
+    case '6': ShowGregorianMonth(console, almanac); break;
+    case '7': ShowLunarMonth(console, almanac); break;
+    case '8': ShowTermTableHKT(console, almanac); break;
+    case '9': ShowPhaseTableHKT(console, almanac); break;
+    case 'H':
+    case 'h':  // 'H' is also the Up arrow
+      if (year >= FirstHolidayYear) ShowHolidayScreen(console, almanac);
+      break;
+    case 'P':
+    case 'p':  // 'P' is also the Down arrow
+      ShowWholeYearOutput(console, almanac);
+      values.MenuKey = '9';
+      break;
+    case '+':
+    case 'Q':  // 'Q' is also Page Down
+      if (year < LastConsoleYear) {
+        ++year;
+        values.YearStepped = true;
+      }
+      break;
+    case '-':
+    case 'I':  // 'I' is also Page Up
+      if (year > FirstConsoleYear) {
+        --year;
+        values.YearStepped = true;
+      }
+      break;
+    default:
+      break;
+  }
+  const int key = values.MenuKey;
+  if (values.YearStepped) return MenuOutcome::StartScreen;
+  if (key == keycode::Escape || key == keycode::Enter) return MenuOutcome::EndProgram;
+  if (key == '0' || (key > '9' && key != 'H' && key != 'h')) return MenuOutcome::StartScreen;
+  return MenuOutcome::RedrawYearScreen;
+}
+
+void RunTavolid(ConsoleLayer& console) {
+  ProgramValues values;
+  values.SystemYear = console.SystemDate().year;
+  values.YearStepped = false;
+  for (;;) {
+    if (!StartScreen(console, values)) return;
+    if (!CompileStep(console, values)) {
+      console.SetColour(colour::LightGrey);
+      return;
+    }
+    MenuOutcome outcome = MenuOutcome::RedrawYearScreen;
+    while (outcome == MenuOutcome::RedrawYearScreen) {
+      DrawYearScreen(console, values.almanac);
+      values.MenuKey = console.ReadKeyCode();
+      outcome = DispatchMenuKey(console, values);
+    }
+    if (outcome == MenuOutcome::EndProgram) {
+      console.SetColour(colour::LightGrey);
+      console.WriteLineBreak();
+      console.WriteLineBreak();
+      return;
+    }
+  }
+}
+
+}  // namespace tavoli

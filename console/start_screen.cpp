@@ -1,0 +1,75 @@
+#include "console/start_screen.h"
+
+#include "console/parse_integer.h"
+
+namespace tavoli {
+
+namespace {
+
+void WriteLine(ConsoleLayer& console, std::string_view text) {
+  console.WriteText(text);
+  console.WriteLineBreak();
+}
+
+void WriteHeading(ConsoleLayer& console) {
+  console.ClearScreen();
+  console.SetColour(colour::LightCyan);
+  WriteLine(console, ProgramTitle);
+  console.SetColour(colour::LightGreen);
+  WriteLine(console, AuthorLine);
+  console.SetColour(colour::LightGrey);
+  WriteLine(console, "天文數學式來源: ");
+  console.Brighten();
+  WriteLine(console, "Zidi Rezor: Astronomical Algorithms, Willmann-Bell Inc., 1991");
+  WriteLine(console, "Supplement to the Astronomical Almanac for 1984, USNO");
+  WriteLine(console, "Zirured Ruz: Astronomical Algorithms Software Toolbox, Willmann-Bell Inc., 1991");
+  console.WriteLineBreak();
+  console.SetColour(colour::LightRed);
+  WriteLine(console, "謹以此程式送給我的學生.");
+  console.SetColour(colour::Yellow);
+  console.WriteLineBreak();
+  WriteLine(console, "本程式只接受公元前 104 年 (AD -103) 至 公元 11000 年");
+  console.WriteText("請輸入年份 (只按 'ENTER' 為系統年, 輸入 'Q' 結束) : ");
+}
+
+}  // namespace
+
+bool StartScreen(ConsoleLayer& console, ProgramValues& values) {
+  int& year = values.almanac.SelectedYear;
+  for (;;) {
+    WriteHeading(console);
+    const bool stepped = values.YearStepped;
+    if (stepped) {
+      console.WriteNumber(year, 0);
+      console.WriteLineBreak();
+    } else {
+      values.YearText = console.ReadLineText();
+    }
+    if (values.YearText == "q" || values.YearText == "Q") return false;
+    if (!stepped) {
+      if (values.YearText.empty()) {
+        year = values.SystemYear;
+      } else {
+        const int typed = ParseInteger(values.YearText);
+        if (typed < FirstConsoleYear || typed > LastConsoleYear) continue;
+        year = typed;
+      }
+    }
+    console.SetColour(colour::LightMagenta);
+    console.WriteLineBreak();
+    console.WriteText("公元");
+    if (year <= 0) {
+      console.WriteText("前 ");
+      console.WriteNumber(1 - year, 2);
+    } else {
+      console.WriteText(" ");
+      console.WriteNumber(year, 4);
+    }
+    console.WriteText(" 年");
+    console.WriteLineBreak();
+    values.YearStepped = false;
+    return true;
+  }
+}
+
+}  // namespace tavoli

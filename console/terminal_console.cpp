@@ -1,0 +1,419 @@
+#include "console/terminal_console.h"
+
+#ifndef _XOPEN_SOURCE_EXTENDED
+#define _XOPEN_SOURCE_EXTENDED 1
+#endif
+#include <langinfo.h>
+#include <ncursesw/curses.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <cwchar>
+#include <vector>
+
+#include "console/output_sink.h"
+#include "console/utf8_glyphs.h"
+
+namespace tavoli {
+
+namespace {
+
+volatile std::sig_atomic_t endSignal = 0;
+
+extern "C" void NoteEndSignal(int signal) { endSignal = signal; }
+
+// Palette order of the console (blue 1, green 2, cyan 3, red 4, ...) in curses colour numbers.
+constexpr short CursesColourOf[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// Polls of ReadKeyCode's wait, so that a signal is noticed at once.
+constexpr int KeyWaitMilliseconds = 100;
+// ncurses answers "no key" at once, again and again, when the terminal has gone away.
+constexpr int FastErrorsMeaningHangUp = 50;
+
+}  // namespace
+
+bool TerminalConsole::EndRequested() { return endSignal != 0; }
+
+std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& whyNot) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    whyNot = "Tavolid needs a terminal: standard input and output must both be a terminal.";
+    return nullptr;
+  }
+  std::unique_ptr<TerminalConsole> console(new TerminalConsole);
+  if (!console->Start(whyNot)) return nullptr;
+  return console;
+}
+
+bool TerminalConsole::Start(std::string& whyNot) {
+  // Text goes out in the locale's encoding; a plain ASCII locale could show no Chinese at all.
+  std::setlocale(LC_ALL, "");
+  std::string codeset = nl_langinfo(CODESET);
+  if (codeset == "ANSI_X3.4-1968" || codeset == "ASCII") std::setlocale(LC_ALL, "C.UTF-8");
+
+  if (initscr() == nullptr) {
+    whyNot = "Tavolid cannot set up this terminal.";
+    return false;
+  }
+  started_ = true;
+  cbreak();
+  noecho();
+  nonl();
+  set_escdelay(25);
+  if (has_colors()) {
+    start_color();
+    use_default_colors();
+    manyColours_ = COLORS >= 16 && COLOR_PAIRS > 16;
+    for (short c = 0; c < 16; ++c) {
+      short base = CursesColourOf[c & 7];
+      short foreground = manyColours_ ? static_cast<short>(base + (c >= 8 ? 8 : 0)) : base;
+      init_pair(static_cast<short>(c + 1), foreground, -1);
+    }
+  }
+  window_ = newwin(ScreenRows, ScreenColumns, 0, 0);
+  if (window_ == nullptr) {
+    whyNot = "Tavolid cannot set up this terminal.";
+    Restore();
+    return false;
+  }
+  keypad(window_, TRUE);
+  scrollok(window_, FALSE);
+  leaveok(window_, FALSE);
+
+  struct sigaction action {};
+  action.sa_handler = NoteEndSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no restart: a waiting read comes back and sees the signal
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, nullptr);
+
+  if (!BigEnough()) HandleResize();
+  ClearScreen();
+  Flush();
+  return true;
+}
+
+TerminalConsole::~TerminalConsole() { Restore(); }
+
+void TerminalConsole::Restore() {
+  if (!started_) return;
+  started_ = false;
+  if (window_ != nullptr) {
+    delwin(window_);
+    window_ = nullptr;
+  }
+  endwin();
+  std::fflush(stdout);
+}
+
+void TerminalConsole::EndOnSignal() {
+  Restore();
+  std::exit(0);
+}
+
+bool TerminalConsole::BigEnough() const { return LINES >= ScreenRows && COLS >= ScreenColumns; }
+
+void TerminalConsole::HandleResize() {
+  if (BigEnough()) {
+    clearok(curscr, TRUE);
+    touchwin(window_);
+    Flush();
+    return;
+  }
+  // Waits for a larger terminal; a garbled screen would help nobody.
+  while (!BigEnough()) {
+    if (EndRequested()) EndOnSignal();
+    erase();
+    mvaddstr(0, 0, "Tavolid needs a terminal of at least 80 x 25; please enlarge it.");
+    mvprintw(1, 0, "(now %d x %d)", COLS, LINES);
+    refresh();
+    timeout(KeyWaitMilliseconds);
+    getch();  // KEY_RESIZE updates LINES and COLS
+  }
+  erase();
+  refresh();
+  clearok(curscr, TRUE);
+  touchwin(window_);
+  Flush();
+}
+
+void TerminalConsole::PlaceCursor() { wmove(window_, row_ - 1, column_ - 1); }
+
+void TerminalConsole::Flush() {
+  PlaceCursor();
+  wrefresh(window_);
+}
+
+void TerminalConsole::ClearScreen() {
+  wattr_set(window_, A_NORMAL, static_cast<short>(colour_ + 1), nullptr);
+  werase(window_);
+  column_ = 1;
+  row_ = 1;
+}
+
+void TerminalConsole::MoveCursor(int column, int row) {
+  if (column < 1 || column > ScreenColumns || row < 1 || row > ScreenRows) return;
+  column_ = column;
+  row_ = row;
+}
+
+void TerminalConsole::SetColour(int colour) { colour_ = colour & 0x0F; }
+
+void TerminalConsole::NextRow() {
+  column_ = 1;
+  if (++row_ > ScreenRows) {
+    scrollok(window_, TRUE);
+    wscrl(window_, 1);
+    scrollok(window_, FALSE);
+    row_ = ScreenRows;
+  }
+}
+
+void TerminalConsole::PutCell(int column, int row, wchar_t wide) {
+  wchar_t text[2] = {wide, L'\0'};
+  cchar_t cell;
+  attr_t attributes = (!manyColours_ && colour_ >= 8) ? A_BOLD : A_NORMAL;
+  setcchar(&cell, text, attributes, static_cast<short>(colour_ + 1), nullptr);
+  // The bottom right cell is written but the cursor cannot move past it; that is expected.
+  mvwadd_wch(window_, row - 1, column - 1, &cell);
+}
+
+void TerminalConsole::PutGlyph(std::string_view glyph) {
+  int width = GlyphWidth(glyph);
+  if (width == 1) {
+    PutCell(column_, row_, static_cast<wchar_t>(glyph[0]));
+  } else {
+    if (column_ == ScreenColumns) {
+      PutCell(column_, row_, L' ');
+      NextRow();
+    }
+    wchar_t wide = static_cast<wchar_t>(GlyphCodePoint(glyph));
+    int cells = wcwidth(wide);
+    if (cells == 2) {
+      PutCell(column_, row_, wide);
+    } else {
+      // A character the terminal draws one cell wide (or cannot draw) still takes its two
+      // cells, so that the columns stay where the screens put them.
+      PutCell(column_, row_, cells == 1 ? wide : L'?');
+      PutCell(column_ + 1, row_, L' ');
+    }
+  }
+  column_ += width;
+  if (column_ > ScreenColumns) NextRow();
+}
+
+void TerminalConsole::WriteText(std::string_view utf8) {
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    std::string_view glyph = NextGlyph(utf8, pos);
+    if (glyph == "\a") {
+      beep();
+    } else if (glyph == "\n") {
+      NextRow();
+    } else if (glyph.size() == 1 && static_cast<unsigned char>(glyph[0]) < 0x20) {
+      // Other control characters take no cell.
+    } else {
+      PutGlyph(glyph);
+    }
+  }
+}
+
+void TerminalConsole::WriteLineBreak() { NextRow(); }
+
+bool TerminalConsole::PollRawKey(RawKey& key) {
+  wint_t value = 0;
+  int kind = wget_wch(window_, &value);
+  if (kind == ERR) return false;
+  key.function = kind == KEY_CODE_YES;
+  key.value = static_cast<unsigned>(value);
+  return true;
+}
+
+TerminalConsole::RawKey TerminalConsole::WaitRawKey() {
+  if (havePending_) {
+    havePending_ = false;
+    return pending_;
+  }
+  Flush();
+  for (;;) {
+    if (EndRequested()) EndOnSignal();
+    wtimeout(window_, KeyWaitMilliseconds);
+    auto before = std::chrono::steady_clock::now();
+    RawKey key;
+    if (PollRawKey(key)) {
+      fastErrors_ = 0;
+      if (key.function && key.value == KEY_RESIZE) {
+        HandleResize();
+        continue;
+      }
+      return key;
+    }
+    auto waited = std::chrono::steady_clock::now() - before;
+    if (waited < std::chrono::milliseconds(KeyWaitMilliseconds / 4)) {
+      if (++fastErrors_ > FastErrorsMeaningHangUp) EndOnSignal();
+    } else {
+      fastErrors_ = 0;
+    }
+  }
+}
+
+bool TerminalConsole::KeyWaiting() {
+  if (EndRequested()) return true;
+  if (havePending_) return true;
+  Flush();
+  wtimeout(window_, 0);
+  RawKey key;
+  while (PollRawKey(key)) {
+    if (key.function && key.value == KEY_RESIZE) {
+      HandleResize();
+      wtimeout(window_, 0);
+      continue;
+    }
+    pending_ = key;
+    havePending_ = true;
+    return true;
+  }
+  return false;
+}
+
+namespace {
+
+// The one-byte code of an ncurses key: ordinary keys give their character, extended keys the
+// second code of their two-code form; 0 for a key that has no code here.
+int CodeOfFunctionKey(unsigned key) {
+  switch (key) {
+    case KEY_HOME: return keycode::Home;
+    case KEY_UP: return keycode::Up;
+    case KEY_PPAGE: return keycode::PageUp;
+    case KEY_LEFT: return keycode::Left;
+    case KEY_B2: return 76;
+    case KEY_RIGHT: return keycode::Right;
+    case KEY_END: return keycode::End;
+    case KEY_DOWN: return keycode::Down;
+    case KEY_NPAGE: return keycode::PageDown;
+    case KEY_IC: return keycode::Insert;
+    case KEY_DC: return keycode::Delete;
+    case KEY_ENTER: return keycode::Enter;
+    case KEY_BACKSPACE: return keycode::Backspace;
+    case KEY_F(11): return 133;
+    case KEY_F(12): return 134;
+    default:
+      if (key >= static_cast<unsigned>(KEY_F(1)) && key <= static_cast<unsigned>(KEY_F(10))) {
+        return keycode::F1 + static_cast<int>(key - KEY_F(1));
+      }
+      return 0;
+  }
+}
+
+bool IsTypedKey(unsigned key) { return key == KEY_ENTER || key == KEY_BACKSPACE; }
+
+int CodeOfCharacter(unsigned character) {
+  if (character == '\n') return keycode::Enter;
+  if (character == 127) return keycode::Backspace;
+  if (character < 0x80) return static_cast<int>(character);
+  // A character beyond ASCII gives the first byte of its encoding, as a typed byte would.
+  char32_t point = static_cast<char32_t>(character);
+  if (point < 0x800) return 0xC0 | static_cast<int>(point >> 6);
+  if (point < 0x10000) return 0xE0 | static_cast<int>(point >> 12);
+  return 0xF0 | static_cast<int>(point >> 18);
+}
+
+std::string Utf8Of(char32_t point) {
+  std::string text;
+  if (point < 0x80) {
+    text += static_cast<char>(point);
+  } else if (point < 0x800) {
+    text += static_cast<char>(0xC0 | (point >> 6));
+    text += static_cast<char>(0x80 | (point & 0x3F));
+  } else if (point < 0x10000) {
+    text += static_cast<char>(0xE0 | (point >> 12));
+    text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (point & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | (point >> 18));
+    text += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (point & 0x3F));
+  }
+  return text;
+}
+
+}  // namespace
+
+int TerminalConsole::ReadKeyCode() {
+  for (;;) {
+    RawKey key = WaitRawKey();
+    if (!key.function) {
+      int code = CodeOfCharacter(key.value);
+      // A NUL (Ctrl-Space) opens a two-code key: the code after it is the answer.
+      if (code == 0) continue;
+      return code;
+    }
+    int code = CodeOfFunctionKey(key.value);
+    if (code != 0) return code;
+    // Keys without a code (shifted function keys and the like) are passed over.
+  }
+}
+
+std::string TerminalConsole::ReadLineText() {
+  std::string line;
+  std::vector<int> widths;
+  int lineWidth = 0;
+  for (;;) {
+    RawKey key = WaitRawKey();
+    int code = key.function ? (IsTypedKey(key.value) ? CodeOfFunctionKey(key.value) : -1)
+                            : CodeOfCharacter(key.value);
+    if (code == keycode::Enter) {
+      NextRow();
+      Flush();
+      return line;
+    }
+    if (code == keycode::Backspace) {
+      if (line.empty()) continue;
+      std::size_t cut = line.size() - 1;
+      while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+      line.erase(cut);
+      int width = widths.back();
+      widths.pop_back();
+      lineWidth -= width;
+      int linear = (row_ - 1) * ScreenColumns + (column_ - 1) - width;
+      if (linear < 0) linear = 0;
+      MoveCursor(linear % ScreenColumns + 1, linear / ScreenColumns + 1);
+      WriteBlanks(width);
+      MoveCursor(linear % ScreenColumns + 1, linear / ScreenColumns + 1);
+      Flush();
+      continue;
+    }
+    if (key.function || key.value < 0x20) continue;
+    std::string glyph = Utf8Of(static_cast<char32_t>(key.value));
+    int width = GlyphWidth(glyph);
+    if (lineWidth + width > MaxLineLength) continue;
+    line += glyph;
+    widths.push_back(width);
+    lineWidth += width;
+    WriteText(glyph);
+    Flush();
+  }
+}
+
+std::unique_ptr<TextOutput> TerminalConsole::OpenOutputText(const std::string& name) {
+  return OpenOutputSink(name);
+}
+
+CalendarDate TerminalConsole::SystemDate() const {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+}  // namespace tavoli

@@ -1,0 +1,76 @@
+#pragma once
+// The real terminal behind the console layer, on ncursesw: an 80 x 25 window in the top left
+// corner, sixteen foreground colours on the terminal's own background, Chinese characters two
+// cells wide, extended keys turned into their one-byte codes.
+#include <memory>
+#include <string>
+
+#include "console/console_layer.h"
+
+typedef struct _win_st WINDOW;
+
+namespace tavoli {
+
+class TerminalConsole : public ConsoleLayer {
+ public:
+  // Takes over the terminal. Answers nullptr, with the reason in whyNot, when standard input or
+  // output is not a terminal or the terminal cannot be set up.
+  static std::unique_ptr<TerminalConsole> Open(std::string& whyNot);
+  // Gives the terminal back as it was.
+  ~TerminalConsole() override;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+  void ClearScreen() override;
+  void MoveCursor(int column, int row) override;
+  int CursorColumn() const override { return column_; }
+  int CursorRow() const override { return row_; }
+  void SetColour(int colour) override;
+  int Colour() const override { return colour_; }
+  void WriteText(std::string_view utf8) override;
+  void WriteLineBreak() override;
+  int ReadKeyCode() override;
+  // Also true once SIGINT, SIGTERM or SIGHUP arrived, so that a running compilation stops.
+  bool KeyWaiting() override;
+  std::string ReadLineText() override;
+  std::unique_ptr<TextOutput> OpenOutputText(const std::string& name) override;
+  CalendarDate SystemDate() const override;
+  void Flush() override;
+
+  // True once SIGINT, SIGTERM or SIGHUP arrived.
+  static bool EndRequested();
+
+ private:
+  // One key as ncurses delivered it.
+  struct RawKey {
+    bool function = false;  // an ncurses KEY_ code rather than a character
+    unsigned value = 0;
+  };
+
+  TerminalConsole() = default;
+  bool Start(std::string& whyNot);
+  void Restore();
+  // Blocks until a key arrives (signals end the program from here).
+  RawKey WaitRawKey();
+  bool PollRawKey(RawKey& key);
+  // KEY_RESIZE: waits while the terminal is too small, then shows the screen again.
+  void HandleResize();
+  bool BigEnough() const;
+  [[noreturn]] void EndOnSignal();
+  void PutGlyph(std::string_view glyph);
+  void PutCell(int column, int row, wchar_t wide);
+  void NextRow();
+  void PlaceCursor();
+
+  WINDOW* window_ = nullptr;
+  bool started_ = false;
+  bool manyColours_ = false;
+  int column_ = 1;
+  int row_ = 1;
+  int colour_ = colour::LightGrey;
+  bool havePending_ = false;
+  RawKey pending_;
+  int fastErrors_ = 0;
+};
+
+}  // namespace tavoli
