@@ -1,0 +1,265 @@
+#include "console/output_sink.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "almanac/big5.h"
+#include "console/utf8_glyphs.h"
+
+extern char** environ;
+
+namespace tavoli {
+namespace {
+
+inline constexpr int MessageRow = 24;
+inline constexpr int PromptRow = 25;
+inline constexpr int MessageWidth = 79;
+
+// The reasons a user can do something about, in the program's own language.
+std::string ReasonText(int error) {
+  switch (error) {
+    case ENOENT: return "路徑不存在";
+    case ENOTDIR: return "路徑中有一部分不是目錄";
+    case EACCES:
+    case EPERM: return "沒有寫入的權限";
+    case EROFS: return "檔案系統只可讀取";
+    case ENOSPC:
+    case EDQUOT: return "磁碟已滿";
+    case EISDIR: return "這是一個目錄";
+    case ENAMETOOLONG: return "檔名太長";
+    case EIO: return "讀寫錯誤";
+    default: return "系統錯誤 " + std::to_string(error) + " (" + std::strerror(error) + ")";
+  }
+}
+
+// Everything written so far, as one UTF-8 text.
+class CollectingOutput : public TextOutput {
+ public:
+  void WriteText(std::string_view utf8) override { text_.append(utf8); }
+  void WriteLineBreak() override { text_ += "\r\n"; }
+  bool Close() override {
+    if (!closed_) {
+      closed_ = true;
+      arrived_ = Deliver();
+    }
+    return arrived_;
+  }
+  std::string FailureText() const override { return failure_; }
+
+ protected:
+  // Sends the collected text on; on failure sets failure_ and answers false.
+  virtual bool Deliver() = 0;
+  // The collected text in Big5, or nothing (with failure_ set) when a character has no code.
+  bool EncodedText(const std::string& what, std::string& bytes) {
+    Big5Conversion converted = EncodeBig5(text_);
+    if (!converted.ok) {
+      failure_ = what + ": 「" + converted.failedCharacter + "」無法轉為 Big5";
+      return false;
+    }
+    bytes = std::move(converted.text);
+    return true;
+  }
+  std::string failure_;
+
+ private:
+  std::string text_;
+  bool closed_ = false;
+  bool arrived_ = false;
+};
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The permission bits a newly created file gets: those of the file being replaced, else the
+// usual 0666 less the umask.
+mode_t NewFileMode(const std::string& target) {
+  struct stat existing {};
+  if (stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) return existing.st_mode & 07777;
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+class FileSink : public CollectingOutput {
+ public:
+  explicit FileSink(std::string path) : path_(std::move(path)) {}
+
+ protected:
+  bool Deliver() override {
+    const std::string what = "無法寫入檔案 " + path_;
+    std::string bytes;
+    if (!EncodedText(what, bytes)) return false;
+    if (path_.empty()) return Fail(what, ENOENT);
+    // An existing name may be a link: the file it leads to is the one replaced.
+    std::string target = path_;
+    if (char* resolved = realpath(path_.c_str(), nullptr)) {
+      target = resolved;
+      std::free(resolved);
+    }
+    const std::size_t slash = target.rfind('/');
+    std::string temporary = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
+                            ".tavoli-XXXXXX";
+    int fd = mkstemp(temporary.data());
+    if (fd < 0) return Fail(what, errno);
+    bool written = WriteAll(fd, bytes) && fchmod(fd, NewFileMode(target)) == 0;
+    int error = errno;
+    if (close(fd) != 0 && written) {
+      written = false;
+      error = errno;
+    }
+    if (written && rename(temporary.c_str(), target.c_str()) != 0) {
+      written = false;
+      error = errno;
+    }
+    if (!written) {
+      unlink(temporary.c_str());
+      return Fail(what, error);
+    }
+    return true;
+  }
+
+ private:
+  bool Fail(const std::string& what, int error) {
+    failure_ = what + ": " + ReasonText(error);
+    return false;
+  }
+  std::string path_;
+};
+
+// A file that vanishes when closed, for lp's input and its error messages.
+struct ScratchFile {
+  std::FILE* file = std::tmpfile();
+  ~ScratchFile() {
+    if (file != nullptr) std::fclose(file);
+  }
+  int Descriptor() const { return fileno(file); }
+};
+
+// The first line lp wrote on its error output, if any.
+std::string FirstLine(ScratchFile& scratch) {
+  std::rewind(scratch.file);
+  char buffer[160] = {};
+  if (std::fgets(buffer, sizeof buffer, scratch.file) == nullptr) return {};
+  std::string line = buffer;
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  return line;
+}
+
+class PrinterSink : public CollectingOutput {
+ public:
+  explicit PrinterSink(std::string program) : program_(std::move(program)) {}
+
+ protected:
+  bool Deliver() override {
+    const std::string what = "無法輸出至印字機 prn";
+    std::string bytes;
+    if (!EncodedText(what, bytes)) return false;
+    ScratchFile input, errors;
+    if (input.file == nullptr || errors.file == nullptr) return Fail(what + ": " + ReasonText(errno));
+    if (!WriteAll(input.Descriptor(), bytes) || lseek(input.Descriptor(), 0, SEEK_SET) != 0) {
+      return Fail(what + ": " + ReasonText(errno));
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input.Descriptor(), STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, errors.Descriptor(), STDERR_FILENO);
+    for (int fd : {input.Descriptor(), errors.Descriptor()}) {
+      if (fd > STDERR_FILENO) posix_spawn_file_actions_addclose(&actions, fd);
+    }
+    std::string argument0 = program_;
+    char* argv[] = {argument0.data(), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, program_.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned == ENOENT) return Fail(what + ": 找不到列印程式 " + program_);
+    if (spawned != 0) return Fail(what + ": 無法執行 " + program_ + " (" + ReasonText(spawned) + ")");
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+      if (errno != EINTR) return Fail(what + ": " + ReasonText(errno));
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+    std::string reason = WIFEXITED(status)
+                             ? program_ + " 拒絕了列印工作 (結束碼 " + std::to_string(WEXITSTATUS(status)) + ")"
+                             : program_ + " 中途被終止";
+    const std::string said = FirstLine(errors);
+    return Fail(what + ": " + reason + (said.empty() ? "" : ": " + said));
+  }
+
+ private:
+  bool Fail(std::string text) {
+    failure_ = std::move(text);
+    return false;
+  }
+  std::string program_;
+};
+
+// The text cut to at most width cells, so that it never wraps onto the next row.
+std::string FitToWidth(std::string_view utf8, int width) {
+  std::string fitted;
+  int used = 0;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    std::string_view glyph = NextGlyph(utf8, pos);
+    const int w = GlyphWidth(glyph);
+    // Control characters (a typed name may hold any byte) would move the cursor.
+    if (glyph.size() == 1 && static_cast<unsigned char>(glyph[0]) < 0x20) glyph = "?";
+    if (used + w > width) break;
+    fitted.append(glyph);
+    used += w;
+  }
+  return fitted;
+}
+
+}  // namespace
+
+std::unique_ptr<TextOutput> OpenFileSink(const std::string& path) { return std::make_unique<FileSink>(path); }
+
+std::unique_ptr<TextOutput> OpenPrinterSink(const std::string& program) {
+  return std::make_unique<PrinterSink>(program);
+}
+
+std::unique_ptr<TextOutput> OpenOutputSink(const std::string& name) {
+  return name.empty() ? OpenPrinterSink() : OpenFileSink(name);
+}
+
+bool FinishOutput(ConsoleLayer& console, TextOutput& output) {
+  if (output.Close()) return true;
+  std::string message = output.FailureText();
+  if (message.empty()) message = "輸出失敗";
+  console.SetColour(colour::LightGrey);
+  for (int row : {MessageRow, PromptRow}) {
+    console.MoveCursor(1, row);
+    console.WriteBlanks(MessageWidth);
+  }
+  console.MoveCursor(1, MessageRow);
+  console.SetColour(colour::LightRed);
+  console.WriteText(FitToWidth(message, MessageWidth));
+  console.MoveCursor(1, PromptRow);
+  console.SetColour(colour::LightGrey);
+  console.WriteText("請按一鍵繼續");
+  console.ReadKeyCode();
+  return false;
+}
+
+}  // namespace tavoli

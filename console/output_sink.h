@@ -1,0 +1,27 @@
+#pragma once
+// Where the console's month grids and whole-year text go when the user asks for them: a file or
+// the printer "prn" (the default print queue, reached through lp). Both get Big5 lines ended by
+// CR LF. The text is collected while it is written and delivered whole by Close, so a failure
+// anywhere (a file that cannot be created or written, a print queue that is missing or refuses
+// the job) is known before anything is reported as written.
+#include <memory>
+#include <string>
+
+#include "console/console_layer.h"
+
+namespace tavoli {
+
+// The file is written under a temporary name in its own directory and renamed over `path` only
+// when complete, so an existing file is never left half overwritten.
+std::unique_ptr<TextOutput> OpenFileSink(const std::string& path);
+// `program` is looked up on PATH and run without a shell, with the text on its standard input;
+// only its exit status counts, its own messages are kept off the screen.
+std::unique_ptr<TextOutput> OpenPrinterSink(const std::string& program = "lp");
+// An empty name is the printer, anything else a file name (with its path).
+std::unique_ptr<TextOutput> OpenOutputSink(const std::string& name);
+
+// Closes the output. When it did not arrive, writes its failure on row 24 and a key prompt on
+// row 25, waits for one key and answers false; the caller then goes back to its screen.
+bool FinishOutput(ConsoleLayer& console, TextOutput& output);
+
+}  // namespace tavoli
