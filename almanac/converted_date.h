@@ -13,6 +13,7 @@ enum class LunarYearPlace { Previous = -1, OfSelectedYear = 0, Next = 1 };
 struct LunarYearOf {
   LunarYearPlace place = LunarYearPlace::OfSelectedYear;
   Ganzhi name;  // stem and branch of that lunar year
+  bool operator==(const LunarYearOf&) const = default;
 };
 
 struct LunarDate {

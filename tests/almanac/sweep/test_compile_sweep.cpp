@@ -1,0 +1,99 @@
+// Invariants of the compiled year over every year the console accepts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "almanac/year_almanac.h"
+#include "core/julian_day.h"
+
+#ifndef TAVOLI_SWEEP_STRIDE
+#define TAVOLI_SWEEP_STRIDE 1
+#endif
+
+namespace tavoli {
+namespace {
+
+constexpr int FirstYear = -103;
+constexpr int LastYear = 11000;
+constexpr int BlockYears = 480;
+
+// The lunation of the record whose days hold `day`, -1 when none does.
+int LunationHolding(const YearAlmanac& a, JD day) {
+  for (int i = 0; i <= a.LastLunation; ++i) {
+    if (a.NewMoonDay[i] <= day && day < a.NewMoonDay[i + 1]) return i;
+  }
+  return -1;
+}
+
+// Returns a description of the first broken invariant, empty when all hold.
+std::string CheckYear(int year) {
+  YearAlmanac a;
+  a.SelectedYear = year;
+  if (!CompileYear(a)) return "compilation abandoned";
+  if (a.LastLunation != 15 && a.LastLunation != 16) return "LastLunation " + std::to_string(a.LastLunation);
+  if (a.LastLunation + 1 >= LunationCapacity || a.LastLunation >= MonthCapacity) return "capacity exceeded";
+  if (!(a.NewMoonDay[0] < DateToJD(year, 1, 1) && DateToJD(year, 1, 1) <= a.NewMoonDay[1])) {
+    return "lunation 0 is not the last to open before 1 January";
+  }
+  for (int i = 0; i <= a.LastLunation; ++i) {
+    const JD gap = a.NewMoonDay[i + 1] - a.NewMoonDay[i];
+    if (gap != 29 && gap != 30) return "lunation " + std::to_string(i) + " lasts " + std::to_string(double(gap));
+    if (a.MonthLength[i] != gap) return "MonthLength of lunation " + std::to_string(i);
+    const int code = a.MonthCode[i];
+    if (!((code >= 1 && code <= 12) || (code >= 101 && code <= 112))) return "code " + std::to_string(code);
+  }
+  for (int term : {0, 24}) {
+    const int i = LunationHolding(a, DayStartJD(a.TermHKT[term]));
+    if (i >= 0 && a.MonthCode[i] != 11) return "冬至 in month code " + std::to_string(a.MonthCode[i]);
+    if (term == 24 && i < 0) return "this year's 冬至 outside the record";
+  }
+
+  // The lunar year that begins in the year: from its 正月 up to the next 正月, which the record holds.
+  int first = 0;
+  while (first <= a.LastLunation && a.MonthCode[first] != 1) ++first;
+  if (first > a.LastLunation || JDToDate(a.NewMoonDay[first]).year != year) return "no 正月 in the year";
+  int next = first + 1;
+  while (next <= a.LastLunation && a.MonthCode[next] != 1) ++next;
+  if (next > a.LastLunation) return "no following 正月";
+  int expected = 1, leaps = 0, leapNumber = 0, days = 0;
+  for (int i = first; i < next; ++i) {
+    days += a.MonthLength[i];
+    if (a.MonthCode[i] > 100) {
+      ++leaps;
+      leapNumber = a.MonthCode[i] - 100;
+      if (leapNumber != expected - 1) return "leap month does not repeat the month before";
+    } else if (a.MonthCode[i] != expected++) {
+      return "months out of order at lunation " + std::to_string(i);
+    }
+  }
+  if (expected != 13) return "lunar year without all twelve months";
+  if (leaps > 1) return "two leap months";
+  if (a.LeapMonth != leapNumber) return "LeapMonth " + std::to_string(a.LeapMonth);
+  if (a.LunarYearDays != days) return "LunarYearDays " + std::to_string(a.LunarYearDays);
+  const bool common = days >= 353 && days <= 355;
+  const bool embolismic = days >= 383 && days <= 385;
+  if (!common && !embolismic) return "lunar year of " + std::to_string(days) + " days";
+  if ((days > 359) != (a.LeapMonth != 0)) return "leap month and length disagree";
+  return {};
+}
+
+class CompileSweep : public testing::TestWithParam<int> {};
+
+TEST_P(CompileSweep, EveryYearKeepsTheCalendarRules) {
+  const int begin = GetParam();
+  const int end = std::min(begin + BlockYears - 1, LastYear);
+  for (int year = begin; year <= end; ++year) {
+    if (year != end && (year - begin) % TAVOLI_SWEEP_STRIDE != 0) continue;
+    const std::string broken = CheckYear(year);
+    EXPECT_TRUE(broken.empty()) << year << ": " << broken;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, CompileSweep, testing::Range(FirstYear, LastYear + 1, BlockYears),
+                         [](const testing::TestParamInfo<int>& info) {
+                           const int y = info.param;
+                           return (y < 0 ? "BC" + std::to_string(1 - y) : std::to_string(y));
+                         });
+
+}  // namespace
+}  // namespace tavoli

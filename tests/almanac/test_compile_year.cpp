@@ -1,0 +1,213 @@
+// The compiled year against published months, the 1998 example and the pass structure.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "almanac/year_almanac.h"
+#include "core/julian_day.h"
+
+namespace tavoli {
+namespace {
+
+YearAlmanac Compiled(int year) {
+  YearAlmanac almanac;
+  almanac.SelectedYear = year;
+  EXPECT_TRUE(CompileYear(almanac));
+  return almanac;
+}
+
+CalendarDate Date(int y, int m, int d) { return {y, m, d}; }
+
+int LunationStartingOn(const YearAlmanac& a, CalendarDate date) {
+  const JD day = DateToJD(date.year, date.month, date.day);
+  for (int i = 0; i <= a.LastLunation; ++i) {
+    if (a.NewMoonDay[i] == day) return i;
+  }
+  return -1;
+}
+
+TEST(CompileYear, Year1998HoldsSixteenMonthsWithLeapFifth) {
+  const YearAlmanac a = Compiled(1998);
+  EXPECT_EQ(a.LastLunation, 15);
+  EXPECT_EQ(JDToDate(a.NewMoonDay[0]), Date(1997, 12, 30));
+  EXPECT_EQ(a.MonthCode[0], 12);
+  EXPECT_EQ(a.MonthCode[15], 2);
+  EXPECT_EQ(JDToDate(a.NewMoonDay[15]).year, 1999);
+  EXPECT_EQ(a.LeapMonth, 5);
+  EXPECT_EQ(a.LunarYearDays, 384);
+  EXPECT_EQ(a.MonthCode[LunationStartingOn(a, Date(1998, 1, 28))], 1);
+  EXPECT_EQ(a.MonthCode[LunationStartingOn(a, Date(1998, 5, 26))], 5);
+  EXPECT_EQ(a.MonthCode[LunationStartingOn(a, Date(1998, 6, 24))], 105);
+  EXPECT_EQ(a.YearStem, 4);    // 戊
+  EXPECT_EQ(a.YearBranch, 2);  // 寅
+  EXPECT_FALSE(a.IsLeapYear);
+  // The last month's length comes from the extra lunation after it.
+  EXPECT_EQ(a.MonthLength[15], a.NewMoonDay[16] - a.NewMoonDay[15]);
+}
+
+TEST(CompileYear, StemsBranchesAndLeapYearsKeepTheirRules) {
+  struct Case {
+    int year, stem, branch;
+    bool leap;
+  };
+  for (const Case c : {Case{1984, 0, 0, true}, Case{1983, -1, -1, false}, Case{1900, -4, 0, false},
+                       Case{1500, -4, -4, true}, Case{-100, -4, -8, true}, Case{2000, 6, 4, true}}) {
+    const YearAlmanac a = Compiled(c.year);
+    EXPECT_EQ(a.YearStem, c.stem) << c.year;
+    EXPECT_EQ(a.YearBranch, c.branch) << c.year;
+    EXPECT_EQ(a.IsLeapYear, c.leap) << c.year;
+  }
+}
+
+// Every lunar month whose first day lies in 1950-1999, as published.
+TEST(CompileYear, AgreesWithThePublishedMonthsOf1950To1999) {
+  std::ifstream file(std::string(TAVOLI_TEST_DATA) + "/months_1950_1999.csv");
+  ASSERT_TRUE(file) << "months_1950_1999.csv";
+  struct Row {
+    int lunarYear, month, leap, days;
+  };
+  std::map<JD, Row> published;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#' || line.rfind("first_day", 0) == 0) continue;
+    int y, m, d;
+    Row row;
+    char sep;
+    std::istringstream in(line);
+    in >> y >> sep >> m >> sep >> d >> sep >> row.lunarYear >> sep >> row.month >> sep >> row.leap >> sep >> row.days;
+    ASSERT_TRUE(in) << line;
+    published[DateToJD(y, m, d)] = row;
+  }
+  ASSERT_EQ(published.size(), 618u);
+
+  int checked = 0;
+  for (int year = 1950; year <= 1999; ++year) {
+    const YearAlmanac a = Compiled(year);
+    const int first = LunarYearFirstOf(a);
+    const int last = LunarYearLastOf(a);
+    for (int i = 0; i <= a.LastLunation; ++i) {
+      const CalendarDate start = JDToDate(a.NewMoonDay[i]);
+      if (start.year != year) continue;
+      const auto row = published.find(a.NewMoonDay[i]);
+      ASSERT_NE(row, published.end()) << "no published month begins " << start.year << "-" << start.month << "-"
+                                      << start.day;
+      const int lunarYear = i < first ? year - 1 : (i > last ? year + 1 : year);
+      EXPECT_EQ(a.MonthCode[i] % 100, row->second.month) << year << " lunation " << i;
+      EXPECT_EQ(a.MonthCode[i] > 100, row->second.leap == 1) << year << " lunation " << i;
+      EXPECT_EQ(a.MonthLength[i], row->second.days) << year << " lunation " << i;
+      EXPECT_EQ(lunarYear, row->second.lunarYear) << year << " lunation " << i;
+      ++checked;
+    }
+  }
+  // Each published month was met in the year of its first day.
+  EXPECT_EQ(checked, static_cast<int>(published.size()));
+}
+
+// 冬至 2033 falls in the lunation of 2033-11-22, so that lunation is 十一月 and the leap month
+// comes after it.
+TEST(CompileYear, Months2033And2034KeepWinterSolsticeInTheEleventhMonth) {
+  struct Expected {
+    CalendarDate start;
+    int code;
+  };
+  const std::vector<Expected> months = {
+      {Date(2033, 7, 26), 7},   {Date(2033, 8, 25), 8},    {Date(2033, 9, 23), 9}, {Date(2033, 10, 23), 10},
+      {Date(2033, 11, 22), 11}, {Date(2033, 12, 22), 111}, {Date(2034, 1, 20), 12}};
+  const YearAlmanac y2033 = Compiled(2033);
+  for (const Expected& m : months) {
+    const int i = LunationStartingOn(y2033, m.start);
+    ASSERT_GE(i, 0) << m.start.year << "-" << m.start.month << "-" << m.start.day;
+    EXPECT_EQ(y2033.MonthCode[i], m.code) << m.start.month;
+  }
+  EXPECT_EQ(y2033.LeapMonth, 11);
+  EXPECT_EQ(y2033.LunarYearDays, 384);
+
+  const YearAlmanac y2034 = Compiled(2034);
+  EXPECT_EQ(JDToDate(y2034.NewMoonDay[0]), Date(2033, 12, 22));
+  EXPECT_EQ(y2034.MonthCode[0], 111);
+  EXPECT_EQ(y2034.MonthCode[1], 12);
+  EXPECT_EQ(y2034.MonthCode[2], 1);
+  EXPECT_EQ(y2034.LeapMonth, 0);
+  EXPECT_LT(y2034.LunarYearDays, 360);
+}
+
+TEST(CompileYear, ApsidesBelongToTheYearOrTheNextFirstOfJanuary) {
+  const YearAlmanac y2000 = Compiled(2000);
+  EXPECT_EQ(JDToDate(y2000.PerihelionDay), Date(2000, 1, 3));
+  EXPECT_EQ(JDToDate(y2000.AphelionDay), Date(2000, 7, 4));
+  EXPECT_NEAR(static_cast<double>(y2000.PerihelionTD), 2451546.9013, 1e-4);
+  EXPECT_NEAR(static_cast<double>(y2000.AphelionTD), 2451729.3290, 1e-4);
+  // The first perihelion of 1583 lies in December 1582; the search moves on a year.
+  EXPECT_EQ(JDToDate(Compiled(1583).PerihelionDay).year, 1583);
+  // 1759 holds no perihelion: the second result, 1 January 1760, stands.
+  EXPECT_EQ(JDToDate(Compiled(1759).PerihelionDay), Date(1760, 1, 1));
+}
+
+struct ProgressLog {
+  std::vector<int> percents;
+  int polls = 0;
+  int stopAfterPolls = -1;
+};
+
+CompileProgress Watching(ProgressLog& log) {
+  CompileProgress progress;
+  progress.context = &log;
+  progress.report = [](void* context, int percent) { static_cast<ProgressLog*>(context)->percents.push_back(percent); };
+  progress.shouldStop = [](void* context) {
+    auto* log = static_cast<ProgressLog*>(context);
+    ++log->polls;
+    return log->stopAfterPolls >= 0 && log->polls > log->stopAfterPolls;
+  };
+  return progress;
+}
+
+TEST(CompileYear, ReportsProgressAfterEveryTermOfBothPasses) {
+  ProgressLog log;
+  YearAlmanac a;
+  a.SelectedYear = 1998;
+  ASSERT_TRUE(CompileYear(a, Watching(log)));
+  ASSERT_EQ(log.percents.size(), 66u);
+  EXPECT_EQ(log.percents.front(), 0);
+  EXPECT_EQ(log.percents[1], 2);    // 1/64 of the way
+  EXPECT_EQ(log.percents[32], 50);  // the first pass ends halfway
+  EXPECT_EQ(log.percents[33], 50);
+  EXPECT_EQ(log.percents.back(), 100);
+  for (size_t i = 1; i < log.percents.size(); ++i) EXPECT_LE(log.percents[i - 1], log.percents[i]);
+  // The term searches asked whether to stop.
+  EXPECT_GT(log.polls, 66);
+}
+
+TEST(CompileYear, StopsWhenAskedInEitherPass) {
+  ProgressLog whole;
+  YearAlmanac a;
+  a.SelectedYear = 2024;
+  ASSERT_TRUE(CompileYear(a, Watching(whole)));
+  for (int stopAfter : {0, 10, whole.polls / 2, whole.polls - 1}) {
+    ProgressLog log;
+    log.stopAfterPolls = stopAfter;
+    EXPECT_FALSE(CompileYear(a, Watching(log))) << stopAfter;
+    EXPECT_LT(log.percents.size(), 66u) << stopAfter;
+    EXPECT_EQ(log.polls, stopAfter + 1) << "a stop answer ends the compilation at once";
+  }
+  ProgressLog log;
+  log.stopAfterPolls = 0;
+  EXPECT_FALSE(ComputeYearPass(a, 2024, 1, 0, Watching(log)).has_value());
+}
+
+TEST(CompileYear, SecondPassAloneGivesTheSameRecord) {
+  const YearAlmanac compiled = Compiled(2017);
+  YearAlmanac pass = compiled;
+  ASSERT_EQ(ComputeYearPass(pass, 2017, 1, 0), compiled.LeapMonth);
+  EXPECT_EQ(pass.NewMoonDay, compiled.NewMoonDay);
+  EXPECT_EQ(pass.PhaseHKT, compiled.PhaseHKT);
+  EXPECT_EQ(pass.TermTD, compiled.TermTD);
+  EXPECT_EQ(pass.MonthCode, compiled.MonthCode);
+  EXPECT_EQ(compiled.LeapMonth, 6);
+}
+
+}  // namespace
+}  // namespace tavoli
