@@ -1,0 +1,84 @@
+// The formatting helpers and the Big5 encoder every almanac text is built with.
+#include <gtest/gtest.h>
+
+#include "almanac/big5.h"
+#include "almanac/text_format.h"
+
+namespace tavoli {
+namespace {
+
+TEST(TextFormat, NumbersAreRightAlignedWithBlanksAndKeepTheirDigitsWhenTooLong) {
+  struct Case {
+    long long n;
+    int width;
+    const char* text;
+  } cases[] = {{5, 2, " 5"}, {14, 2, "14"}, {0, 2, " 0"}, {-3, 2, "-3"}, {1998, 4, "1998"},
+               {104, 4, " 104"}, {11000, 4, "11000"}, {7, 0, "7"}, {-103, 0, "-103"}, {1, 6, "     1"}};
+  for (const Case& c : cases) EXPECT_EQ(RightAligned(c.n, c.width), c.text) << c.n << " in " << c.width;
+}
+
+TEST(TextFormat, PaddingCountsChineseCharactersAsTwoBytes) {
+  EXPECT_EQ(PadToWidth("勞動節", 10), "勞動節    ");
+  EXPECT_EQ(PadToWidth("a中", 4), "a中 ");
+  EXPECT_EQ(PadToWidth("八月份最後一個星期一為香港重光紀念日", 21), "八月份最後一個星期一為香港重光紀念日");
+  EXPECT_EQ(PadLeftToWidth("正月", 6), "  正月");
+  EXPECT_EQ(TrimLeadingBlanks("    五月"), "五月");
+  EXPECT_EQ(TrimLeadingBlanks("  "), "");
+  EXPECT_EQ(LastCharacter("星期三"), "三");
+  EXPECT_EQ(LastCharacter("ab"), "b");
+  EXPECT_EQ(LastCharacter(""), "");
+}
+
+TEST(TextFormat, EraYearFormsNameTheYearsBeforeTheEraFromOne) {
+  EXPECT_EQ(EraYearText(1998), "公元 1998");
+  EXPECT_EQ(EraYearText(1), "公元 1");
+  EXPECT_EQ(EraYearText(0), "公元前 1");
+  EXPECT_EQ(EraYearText(-103), "公元前 104");
+  EXPECT_EQ(EraYearText(-1, 4, 4), "公元前    2");
+  EXPECT_EQ(EraYearText(843, 4, 4), "公元  843");
+  EXPECT_EQ(EraYearText(11000, 5, 4), "公元 11000");
+}
+
+TEST(TextFormat, DateAndTimeCellsUseBlanksNotZeros) {
+  EXPECT_EQ(DayMonthText(5, 1), " 5/ 1");
+  EXPECT_EQ(DateText(30, 12, 1997, 4), "30/12/1997");
+  EXPECT_EQ(DateText(1, 1, 0, 2), " 1/ 1/ 0");
+  EXPECT_EQ(TimeText(14, 5), "14: 5");
+  EXPECT_EQ(TimeText(0, 56), " 0:56");
+  CalendarDateTime instant{{2000, 1, 1}, 10, 29, 59.9L};
+  EXPECT_EQ(TimeText(instant), "10:29");
+}
+
+TEST(TextFormat, FirstLinesCutsAndFillsWithEmptyLines) {
+  TextLines three = {"a", "b", "c"};
+  EXPECT_EQ(FirstLines(three, 2), (TextLines{"a", "b"}));
+  EXPECT_EQ(FirstLines(three, 5), (TextLines{"a", "b", "c", "", ""}));
+}
+
+TEST(Big5, EncodesTheCalendarTextsToTheirBig5Codes) {
+  // Codes from the Big5 table: 公 A4BD, 元 A4B8, 閏 B67C, 廿 A4DC, full-width （ A15D, full-width blank A140.
+  Big5Conversion big5 = EncodeBig5("公元 1998 閏廿（　");
+  ASSERT_TRUE(big5.ok);
+  EXPECT_EQ(big5.text, "\xA4\xBD\xA4\xB8 1998 \xB6\x7C\xA4\xDC\xA1\x5D\xA1\x40");
+  Big5Conversion back = DecodeBig5(big5.text);
+  ASSERT_TRUE(back.ok);
+  EXPECT_EQ(back.text, "公元 1998 閏廿（　");
+}
+
+TEST(Big5, NamesTheFirstCharacterItCannotEncode) {
+  Big5Conversion big5 = EncodeBig5("年\r\n한국 😀");
+  EXPECT_FALSE(big5.ok);
+  EXPECT_EQ(big5.failedCharacter, "한");
+  EXPECT_EQ(big5.failedOffset, 5u);
+  Big5Conversion broken = EncodeBig5("ab\xE5\xB9");
+  EXPECT_FALSE(broken.ok);
+  EXPECT_EQ(broken.failedOffset, 2u);
+}
+
+TEST(Big5, RefusesBytesThatAreNotBig5WhenDecoding) {
+  EXPECT_FALSE(DecodeBig5("\xA4").ok);
+  EXPECT_TRUE(DecodeBig5("").ok);
+}
+
+}  // namespace
+}  // namespace tavoli

@@ -1,0 +1,147 @@
+// The solar-term and moon-phase tables.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "almanac/term_phase_tables.h"
+#include "text_test_years.h"
+
+namespace tavoli {
+namespace {
+
+using testing::Big5Bytes;
+using testing::Big5Width;
+using testing::CompiledYear;
+
+TEST(TermTableReport, FirstRowOf1998) {
+  TextLines t = TermTableReport(CompiledYear(1998));
+  ASSERT_EQ(t.size(), 21u);
+  EXPECT_EQ(Big5Bytes(t[6]), Big5Bytes("|小寒: 5/ 1 21:18 一 丁丑年  十二月初七|大寒:20/ 1 14:46 二 丁丑年  十二月廿二|"));
+}
+
+TEST(TermTableReport, FrameOf1998) {
+  TextLines t = TermTableReport(CompiledYear(1998));
+  ASSERT_EQ(t.size(), 21u);
+  const std::string separator = "+" + std::string(38, '-') + "+" + std::string(38, '-') + "+";
+  EXPECT_EQ(t[0], "");
+  EXPECT_EQ(t[1], std::string(29, ' ') + "公元 1998 年 (戊寅年)");
+  EXPECT_EQ(t[2], "");
+  EXPECT_EQ(t[3], separator);
+  EXPECT_EQ(t[4], "|" + std::string(17, ' ') + "節氣" + std::string(17, ' ') + "|" + std::string(17, ' ') + "中氣" +
+                      std::string(17, ' ') + "|");
+  EXPECT_EQ(t[5], separator);
+  EXPECT_EQ(t[20], separator);
+}
+
+// The help text on the Chinese calendar shows the 1998 term table with box characters and tabs.
+// Read with "│" (two bytes) as "|" and each tab as blanks to the next multiple of 8 bytes, its
+// rows are the table's. Its weekday of a term before noon is the day before the term's own civil
+// day (it gives 二 for 立春 on Wednesday 4 February 1998); the table names the civil day.
+std::string HelpRowAsTableRow(const std::string& helpRow) {
+  std::string row;
+  int column = 0;  // in Big5 bytes of the help text
+  for (size_t i = 0; i < helpRow.size();) {
+    const unsigned char c = static_cast<unsigned char>(helpRow[i]);
+    const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    const std::string character = helpRow.substr(i, length);
+    i += length;
+    if (character == "\t") {
+      do {
+        row += ' ';
+        ++column;
+      } while (column % 8 != 0);
+    } else if (character == "│") {
+      row += '|';
+      column += 2;
+    } else {
+      row += character;
+      column += length == 1 ? 1 : 2;
+    }
+  }
+  return row;
+}
+
+std::string WithMorningWeekdaysMended(const std::string& row) {
+  static const std::string weekdays[] = {"日", "一", "二", "三", "四", "五", "六"};
+  std::string mended;
+  size_t start = 0;
+  while (start < row.size()) {
+    size_t bar = row.find('|', start);
+    std::string cell = row.substr(start, bar - start);
+    // Cell: name(6 UTF-8 bytes) ":" dd/mm " " hh:mm " " weekday ...
+    if (cell.size() > 20) {
+      const int hour = std::stoi(cell.substr(13, 2));
+      if (hour < 12) {
+        const std::string weekday = cell.substr(19, 3);
+        for (int w = 0; w < 7; ++w) {
+          if (weekdays[w] == weekday) {
+            cell.replace(19, 3, weekdays[(w + 1) % 7]);
+            break;
+          }
+        }
+      }
+    }
+    mended += cell;
+    if (bar == std::string::npos) break;
+    mended += '|';
+    start = bar + 1;
+  }
+  return mended;
+}
+
+TEST(TermTableReport, The1998TableOfTheHelpText) {
+  std::ifstream file(std::string(TAVOLI_TEST_DATA) + "/term_table_1998_help_rows.txt");
+  ASSERT_TRUE(file) << "missing term_table_1998_help_rows.txt";
+  TextLines t = TermTableReport(CompiledYear(1998));
+  ASSERT_EQ(t.size(), 21u);
+  std::string helpRow;
+  int k = 0;
+  while (std::getline(file, helpRow)) {
+    ASSERT_LT(k, 14);
+    const std::string expected = WithMorningWeekdaysMended(HelpRowAsTableRow(helpRow));
+    EXPECT_EQ(Big5Bytes(t[6 + k]), Big5Bytes(expected)) << "row " << k + 1 << "\n" << t[6 + k] << "\n" << expected;
+    ++k;
+  }
+  EXPECT_EQ(k, 14);
+  // 立春 of 1998 at 08:56 on Wednesday 4 February.
+  EXPECT_TRUE(t[7].starts_with("|立春: 4/ 2  8:56 三 戊寅年")) << t[7];
+}
+
+TEST(PhaseTableReport, CellOfTheNewMoonOf30December1997) {
+  const YearAlmanac& a = CompiledYear(1998);
+  EXPECT_EQ(DateCell(a, a.PhaseHKT[0][0], 0), "30/12/97  0:56 初一");
+  TextLines p = PhaseTableReport(a);
+  ASSERT_EQ(p.size(), static_cast<size_t>(a.LastLunation + 8));
+  EXPECT_EQ(p[1], std::string(30, ' ') + "公元 1998 年 (戊寅年)");
+  EXPECT_EQ(p[3], "+--------+-------------------+-------------------+-------------------+-------------------+");
+  EXPECT_EQ(p[4], "|農曆月份|        朔         |       上弦        |        望         |       下弦        |");
+  EXPECT_TRUE(p[6].starts_with("|  十二月|30/12/97  0:56 初一|")) << p[6];
+  // The leap month's row.
+  EXPECT_TRUE(p[6 + 6].starts_with("|閏  五月|24/ 6/98 11:50 初一|")) << p[12];
+}
+
+TEST(PhaseTableReport, TwoDigitYearKeepsItsSignBeforeTheEra) {
+  // -103: the first row is the month that began in December -104, 正月 is in -103.
+  TextLines p = PhaseTableReport(CompiledYear(-103));
+  EXPECT_NE(p[6].find("/12/-4 "), std::string::npos) << p[6];
+  EXPECT_NE(p[8].find("/-3 "), std::string::npos) << p[8];
+  EXPECT_EQ(p[1], std::string(30, ' ') + "公元前 104 年 (丁丑年)");
+  TextLines zero = PhaseTableReport(CompiledYear(0));
+  EXPECT_EQ(zero[1], std::string(30, ' ') + "公元前 1 年 (庚申年)");
+  EXPECT_NE(zero[8].find("/ 0 "), std::string::npos) << zero[8];
+}
+
+TEST(TableWidths, TermRowsAre79AndPhaseRows90BytesInASampleOfYears) {
+  for (int year : {-103, -1, 0, 1582, 1843, 1998, 2033, 4000}) {
+    const YearAlmanac& a = CompiledYear(year);
+    TextLines t = TermTableReport(a);
+    ASSERT_EQ(t.size(), 21u);
+    for (size_t i = 3; i < t.size(); ++i) EXPECT_EQ(Big5Width(t[i]), 79) << year << " term line " << i << ": " << t[i];
+    TextLines p = PhaseTableReport(a);
+    ASSERT_EQ(p.size(), static_cast<size_t>(a.LastLunation + 8));
+    for (size_t i = 3; i < p.size(); ++i) EXPECT_EQ(Big5Width(p[i]), 90) << year << " phase line " << i << ": " << p[i];
+  }
+}
+
+}  // namespace
+}  // namespace tavoli
