@@ -118,7 +118,7 @@ TEST(HolidayReport, TransitionList1997) {
   EXPECT_FALSE(HasLine(r, "勞動節                                :  1/ 5/1997 星期四"));
 }
 
-TEST(HolidayReport, SpecialAdministrativeRegionList1999) {
+TEST(HolidayReport, ListAfterTheHandover1999) {
   TextLines r = HolidayReport(CompiledYear(1999));
   EXPECT_TRUE(HasLine(r, "勞動節                                :  1/ 5/1999 星期六"));
   EXPECT_TRUE(HasLine(r, "佛誕                                  : 22/ 5/1999 星期六"));
