@@ -104,7 +104,7 @@ MemoryConsole::MemoryConsole()
     : outputs_(std::make_shared<std::vector<CapturedOutput>>()) {}
 
 void MemoryConsole::Type(std::string_view typed) {
-  for (char c : typed) keys_.push_back({static_cast<unsigned char>(c), 0});
+  for (char c : typed) keys_.push_back({static_cast<unsigned char>(c), -1});
 }
 
 void MemoryConsole::TypeLine(std::string_view typed) {
@@ -112,7 +112,7 @@ void MemoryConsole::TypeLine(std::string_view typed) {
   PressKey(keycode::Enter);
 }
 
-void MemoryConsole::PressKey(int code) { keys_.push_back({code & 0xFF, 0}); }
+void MemoryConsole::PressKey(int code) { keys_.push_back({code & 0xFF, -1}); }
 
 void MemoryConsole::PressExtendedKey(int code) {
   PressKey(0);
@@ -120,7 +120,7 @@ void MemoryConsole::PressExtendedKey(int code) {
 }
 
 void MemoryConsole::PressKeyAfterPolls(int code, int polls) {
-  keys_.push_back({code & 0xFF, polls});
+  keys_.push_back({code & 0xFF, polls < 0 ? 0 : polls});
 }
 
 const ScreenImage* MemoryConsole::LastReadShowing(std::string_view utf8) const {
@@ -206,7 +206,7 @@ int MemoryConsole::ReadKeyCode() {
 
 bool MemoryConsole::KeyWaiting() {
   ++polls_;
-  if (keys_.empty()) return false;
+  if (keys_.empty() || keys_.front().pollsBeforeSeen < 0) return false;
   if (keys_.front().pollsBeforeSeen > 0) {
     --keys_.front().pollsBeforeSeen;
     return false;

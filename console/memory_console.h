@@ -55,14 +55,15 @@ class MemoryConsole : public ConsoleLayer {
   MemoryConsole();
 
   // Scripted keys, read in order. Each byte of typed is one key code ("\r" ENTER, "\x1b" Esc).
+  // These keys are pressed when the screen asks for them: KeyWaiting does not see them.
   void Type(std::string_view typed);
   // typed followed by ENTER.
   void TypeLine(std::string_view typed);
   void PressKey(int code);
   // An extended key: a 0 followed by code (see keycode).
   void PressExtendedKey(int code);
-  // A key that KeyWaiting only sees after it has been asked `polls` times (a key pressed while
-  // a compilation runs).
+  // A key pressed while the program is busy (a compilation): KeyWaiting sees it after it has
+  // been asked `polls` times.
   void PressKeyAfterPolls(int code, int polls);
 
   // When the script is used up, ReadKeyCode answers Escape and ReadLineText an empty line, so
@@ -101,7 +102,7 @@ class MemoryConsole : public ConsoleLayer {
  private:
   struct ScriptedKey {
     int code;
-    int pollsBeforeSeen;
+    int pollsBeforeSeen;  // -1: pressed only when read
   };
   int NextCode();
   void PutGlyph(std::string_view glyph, int width);

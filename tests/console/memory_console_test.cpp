@@ -136,7 +136,9 @@ TEST(ReadLineTextTest, TakesChineseAndAtMost255Bytes) {
 
 TEST(KeyWaitingTest, SeesAKeyOnlyOnceItIsPressedAndReadsNothing) {
   MemoryConsole console;
-  EXPECT_FALSE(console.KeyWaiting());
+  console.PressKey('a');
+  EXPECT_FALSE(console.KeyWaiting());  // pressed only when a screen reads it
+  EXPECT_EQ(console.ReadKeyCode(), 'a');
   console.PressKeyAfterPolls('x', 2);
   EXPECT_FALSE(console.KeyWaiting());
   EXPECT_FALSE(console.KeyWaiting());
