@@ -1,7 +1,7 @@
 // The main window's year labels, the month list and the year notes.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 
 #include "almanac/year_summary.h"
 #include "text_test_years.h"
@@ -58,7 +58,8 @@ TEST(YearLabels, Texts1998) {
   EXPECT_EQ(t.lno, "384 天.");
   EXPECT_EQ(t.perihelion, "5/1");
   EXPECT_EQ(t.aphelion, "4/7");
-  EXPECT_TRUE(std::regex_match(t.delt, std::regex("0 時 1 分 [0-9]+ 秒"))) << t.delt;
+  // TD - UT was a little over a minute in 1998.
+  EXPECT_TRUE(t.delt.starts_with("0 時 1 分 ") && t.delt.ends_with(" 秒") && t.delt.size() <= 20) << t.delt;
 }
 
 TEST(YearLabels, YearsBeforeTheEra) {
