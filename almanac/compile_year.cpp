@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "almanac/compile_year_instants.h"
@@ -93,7 +94,9 @@ std::optional<int> RunPass(YearAlmanac& a, int year, int pass, SharedInstants& i
     a.NewMoonDay[i] = DayStartJD(a.PhaseHKT[0][i]);
     if (last == LunationCapacity - 1 && a.NewMoonDay[i] >= nextYearStart) last = i + 2;
   }
-  a.LastLunation = last;
+  // N is at most 14 for real data; the clamp only keeps the arrays' bounds beyond doubt.
+  a.LastLunation = std::min(last, MonthCapacity - 1);
+  last = a.LastLunation;
 
   std::array<JD, TermCapacity> termDay{};
   for (int l = 0; l < TermCapacity; ++l) {
