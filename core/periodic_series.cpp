@@ -1,25 +1,137 @@
 #include "core/periodic_series.h"
 
-#include <cmath>
+#include <numbers>
 
 namespace tavoli {
 
-Real SumCosineSeries(std::span<const CosineTerm> terms, Real tau) {
+namespace {
+
+constexpr int Lanes = 2;
+using Doubles = double __attribute__((vector_size(Lanes * sizeof(double))));
+
+constexpr Real PiL = std::numbers::pi_v<Real>;
+constexpr Real TwoPiL = 2 * PiL;
+constexpr Real InverseTwoPiL = 1 / TwoPiL;
+// 2 pi in two parts; the first has 40 significant bits, so n times it is exact for |n| < 2^24.
+constexpr Real TwoPiHighL = 863554413089.0L / 137438953472.0L;
+constexpr Real TwoPiLowL = 2.97741899219464924943545589433879875021164194989e-12L;
+// Adding and taking away 1.5 * 2^63 rounds an extended real to a whole number.
+constexpr Real RoundingShiftL = 0x1.8p63L;
+
+constexpr double Pi = std::numbers::pi;
+constexpr double InverseTwoPi = 1 / (2 * Pi);
+// 29 significant bits: n times it is exact for |n| < 2^24.
+constexpr double TwoPiHigh = 421657428.0 / 67108864.0;
+constexpr double TwoPiLow = 3.96837431872216176655900576839433879875021164194989e-9;
+constexpr double RoundingShift = 0x1.8p52;
+
+// x - shift brought into [-pi, pi] (a hair beyond at the ends), in double precision; shift is 0 or
+// pi/2 and is taken away only after the whole turns, so that it costs no precision on large angles.
+inline double ReducedToOneTurn(Real x, Real shift) {
+  const Real n = ((x * InverseTwoPiL - shift * InverseTwoPiL) + RoundingShiftL) - RoundingShiftL;
+  return static_cast<double>(((x - n * TwoPiHighL) - n * TwoPiLowL) - shift);
+}
+
+inline Doubles ReducedToOneTurn(Doubles x, double shift) {
+  const Doubles n = ((x * InverseTwoPi - shift * InverseTwoPi) + RoundingShift) - RoundingShift;
+  return ((x - n * TwoPiHigh) - n * TwoPiLow) - shift;
+}
+
+// cos r for |r| <= pi as 1 - 2 sin^2(r / 2), the sine by its Taylor series to the 21st power
+// (remainder below 2e-18 on [-pi/2, pi/2]).
+inline Doubles CosineOfReduced(Doubles r) {
+  const Doubles h = r * 0.5;
+  const Doubles u = h * h;
+  Doubles p = u * (1.0 / 51090942171709440000.0) - 1.0 / 121645100408832000.0;  // 1/21!, 1/19!
+  p = p * u + 1.0 / 355687428096000.0;                                          // 1/17!
+  p = p * u - 1.0 / 1307674368000.0;                                            // 1/15!
+  p = p * u + 1.0 / 6227020800.0;                                               // 1/13!
+  p = p * u - 1.0 / 39916800.0;                                                 // 1/11!
+  p = p * u + 1.0 / 362880.0;                                                   // 1/9!
+  p = p * u - 1.0 / 5040.0;                                                     // 1/7!
+  p = p * u + 1.0 / 120.0;                                                      // 1/5!
+  p = p * u - 1.0 / 6.0;                                                        // 1/3!
+  const Doubles s = h + h * (u * p);
+  return 1.0 - 2.0 * (s * s);
+}
+
+inline int PaddedCount(int count) { return (count + Lanes - 1) / Lanes * Lanes; }
+
+inline Doubles Load(const double* p) {
+  Doubles v;
+  __builtin_memcpy(&v, p, sizeof v);
+  return v;
+}
+
+inline void Store(double* p, Doubles v) { __builtin_memcpy(p, &v, sizeof v); }
+
+// In place: the cosines of angles already reduced to one turn; count padded to whole vectors.
+void CosinesOfReduced(double* angles, int paddedCount) {
+  for (int i = 0; i < paddedCount; i += Lanes) Store(angles + i, CosineOfReduced(Load(angles + i)));
+}
+
+// Sum of amplitudes[i] * cosines[i] in extended precision, term after term in the order of the
+// series, so that the roundings of a large first term and its small followers are the usual ones.
+Real ExtendedDot(const Real* amplitudes, const double* cosines, int count) {
   Real sum = 0;
-  for (const CosineTerm& t : terms) sum += t.a * std::cos(t.b + t.c * tau);
+  for (int i = 0; i < count; ++i) sum += amplitudes[i] * cosines[i];
   return sum;
 }
 
+Real ExtendedSum(const Real* amplitudes, const Real* radians, int count, Real shift) {
+  alignas(32) double angles[MaxSeriesTerms];
+  const int padded = PaddedCount(count);
+  for (int i = 0; i < count; ++i) angles[i] = ReducedToOneTurn(radians[i], shift);
+  for (int i = count; i < padded; ++i) angles[i] = 0;
+  CosinesOfReduced(angles, padded);
+  return ExtendedDot(amplitudes, angles, count);
+}
+
+double DoubleSum(const double* amplitudes, const double* radians, int count, double shift) {
+  alignas(32) double a[MaxSeriesTerms];
+  alignas(32) double x[MaxSeriesTerms];
+  const int padded = PaddedCount(count);
+  for (int i = 0; i < count; ++i) {
+    a[i] = amplitudes[i];
+    x[i] = radians[i];
+  }
+  for (int i = count; i < padded; ++i) a[i] = x[i] = 0;
+  Doubles sum = {0, 0};
+  for (int i = 0; i < padded; i += Lanes) sum += Load(a + i) * CosineOfReduced(ReducedToOneTurn(Load(x + i), shift));
+  return sum[0] + sum[1];
+}
+
+}  // namespace
+
+Real SumCosineSeries(std::span<const CosineTerm> terms, Real tau) {
+  const int count = static_cast<int>(terms.size());
+  alignas(32) double angles[MaxSeriesTerms];
+  Real amplitudes[MaxSeriesTerms];
+  const int padded = PaddedCount(count);
+  for (int i = 0; i < count; ++i) {
+    amplitudes[i] = terms[i].a;
+    angles[i] = ReducedToOneTurn(terms[i].b + terms[i].c * tau, 0);
+  }
+  for (int i = count; i < padded; ++i) angles[i] = 0;
+  CosinesOfReduced(angles, padded);
+  return ExtendedDot(amplitudes, angles, count);
+}
+
+// sin x = cos(x - pi/2)
 Real SumOfSines(const Real* amplitudes, const Real* radians, int count) {
-  Real sum = 0;
-  for (int i = 0; i < count; ++i) sum += amplitudes[i] * std::sin(radians[i]);
-  return sum;
+  return ExtendedSum(amplitudes, radians, count, PiL / 2);
 }
 
 Real SumOfCosines(const Real* amplitudes, const Real* radians, int count) {
-  Real sum = 0;
-  for (int i = 0; i < count; ++i) sum += amplitudes[i] * std::cos(radians[i]);
-  return sum;
+  return ExtendedSum(amplitudes, radians, count, 0);
+}
+
+double SumOfSines(const double* amplitudes, const double* radians, int count) {
+  return DoubleSum(amplitudes, radians, count, Pi / 2);
+}
+
+double SumOfCosines(const double* amplitudes, const double* radians, int count) {
+  return DoubleSum(amplitudes, radians, count, 0);
 }
 
 }  // namespace tavoli
