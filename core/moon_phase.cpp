@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <numbers>
 
 #include "core/angles.h"
 #include "core/moon_phase_terms.h"
@@ -19,41 +20,50 @@ struct MoonArguments {
   Real om;  // longitude of the ascending node
 };
 
+// The periodic terms stay below a day, so double precision holds each to far better than 1e-15 day.
 template <std::size_t N>
-void TermsAt(const std::array<MoonPhaseTerm, N>& terms, const MoonArguments& a, Real* amplitudes,
-             Real* radians) {
+void TermsAt(const std::array<MoonPhaseTerm, N>& terms, const MoonArguments& a, double* amplitudes,
+             double* radians) {
+  const double e = static_cast<double>(a.e);
+  const double m = static_cast<double>(a.m);
+  const double mp = static_cast<double>(a.mp);
+  const double f = static_cast<double>(a.f);
+  const double om = static_cast<double>(a.om);
   for (std::size_t i = 0; i < N; ++i) {
     const MoonPhaseTerm& t = terms[i];
-    const Real factor = t.ePower == 0 ? 1 : t.ePower == 1 ? a.e : a.e * a.e;
-    amplitudes[i] = t.amplitude * factor;
-    radians[i] = t.m * a.m + t.mp * a.mp + t.f * a.f + t.om * a.om;
+    const double factor = t.ePower == 0 ? 1 : t.ePower == 1 ? e : e * e;
+    amplitudes[i] = static_cast<double>(t.amplitude) * factor;
+    radians[i] = t.m * m + t.mp * mp + t.f * f + t.om * om;
   }
 }
 
 template <std::size_t N>
 Real SineTerms(const std::array<MoonPhaseTerm, N>& terms, const MoonArguments& a) {
-  Real amplitudes[N];
-  Real radians[N];
+  double amplitudes[N];
+  double radians[N];
   TermsAt(terms, a, amplitudes, radians);
   return SumOfSines(amplitudes, radians, N);
 }
 
 Real QuarterCorrection(const MoonArguments& a) {
   constexpr std::size_t n = QuarterCorrectionTerms.size();
-  Real amplitudes[n];
-  Real radians[n];
+  double amplitudes[n];
+  double radians[n];
   TermsAt(QuarterCorrectionTerms, a, amplitudes, radians);
   return QuarterCorrectionConstant + SumOfCosines(amplitudes, radians, n);
 }
 
+// The arguments grow to millions of degrees; they are turned into radians in extended precision and
+// reduced to one turn by the series sum.
 Real PlanetaryCorrection(Real c, Real t2) {
   constexpr int n = static_cast<int>(PlanetaryMoonTerms.size());
+  constexpr Real radiansPerDegree = std::numbers::pi_v<Real> / 180;
   Real amplitudes[n];
   Real radians[n];
   for (int i = 0; i < n; ++i) {
     const PlanetaryTerm& p = PlanetaryMoonTerms[i];
     amplitudes[i] = p.amplitude;
-    radians[i] = DegreesToRadians(p.a0 + p.a1 * c + p.a2 * t2);
+    radians[i] = (p.a0 + p.a1 * c + p.a2 * t2) * radiansPerDegree;
   }
   return SumOfSines(amplitudes, radians, n);
 }

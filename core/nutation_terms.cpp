@@ -4,7 +4,9 @@
 
 namespace tavoli {
 
-const std::array<NutationTerm, 106> NutationLongitudeTerms = {{
+namespace {
+
+constexpr std::array<NutationTerm, NutationTermCount> Terms = {{
     {0, 0, 0, 0, 1, -171996.0L, -174.2L},
     {0, 0, 0, 0, 2, 2062.0L, 0.2L},
     {-2, 0, 2, 0, 1, 46.0L, 0.0L},
@@ -112,5 +114,24 @@ const std::array<NutationTerm, 106> NutationLongitudeTerms = {{
     {0, 0, 2, 4, 2, -1.0L, 0.0L},
     {0, 1, 0, 1, 0, 1.0L, 0.0L},
 }};
+
+constexpr NutationColumns ByColumns(const std::array<NutationTerm, NutationTermCount>& terms) {
+  NutationColumns c{};
+  for (int i = 0; i < NutationTermCount; ++i) {
+    c.l[i] = terms[i].l;
+    c.lp[i] = terms[i].lp;
+    c.f[i] = terms[i].f;
+    c.d[i] = terms[i].d;
+    c.om[i] = terms[i].om;
+    c.s[i] = static_cast<double>(terms[i].s);
+    c.st[i] = static_cast<double>(terms[i].st);
+  }
+  return c;
+}
+
+}  // namespace
+
+const std::array<NutationTerm, NutationTermCount> NutationLongitudeTerms = Terms;
+constinit const NutationColumns NutationLongitudeColumns = ByColumns(Terms);
 
 }  // namespace tavoli

@@ -105,16 +105,15 @@ double DoubleSum(const double* amplitudes, const double* radians, int count, dou
 
 Real SumCosineSeries(std::span<const CosineTerm> terms, Real tau) {
   const int count = static_cast<int>(terms.size());
-  alignas(32) double angles[MaxSeriesTerms];
-  Real amplitudes[MaxSeriesTerms];
+  alignas(32) double cosines[MaxSeriesTerms];
   const int padded = PaddedCount(count);
-  for (int i = 0; i < count; ++i) {
-    amplitudes[i] = terms[i].a;
-    angles[i] = ReducedToOneTurn(terms[i].b + terms[i].c * tau, 0);
-  }
-  for (int i = count; i < padded; ++i) angles[i] = 0;
-  CosinesOfReduced(angles, padded);
-  return ExtendedDot(amplitudes, angles, count);
+  for (int i = 0; i < count; ++i) cosines[i] = ReducedToOneTurn(terms[i].b + terms[i].c * tau, 0);
+  for (int i = count; i < padded; ++i) cosines[i] = 0;
+  CosinesOfReduced(cosines, padded);
+  // Term after term in the order of the series, as for ExtendedDot.
+  Real sum = 0;
+  for (int i = 0; i < count; ++i) sum += terms[i].a * cosines[i];
+  return sum;
 }
 
 // sin x = cos(x - pi/2)

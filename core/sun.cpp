@@ -47,15 +47,23 @@ Real NutationInLongitude(JD jde) {
   const Real d = ArcsecondsToReducedDegrees(1072261.307L + 1602961601.328L * t - 6.891L * t2 + 0.019L * t3);
   const Real om = ArcsecondsToReducedDegrees(450160.280L - 6962890.539L * t + 7.455L * t2 + 0.008L * t3);
 
-  constexpr int n = static_cast<int>(NutationLongitudeTerms.size());
-  Real amplitudes[n];
-  Real radians[n];
-  for (int i = 0; i < n; ++i) {
-    const NutationTerm& term = NutationLongitudeTerms[i];
-    amplitudes[i] = (term.s + term.st * t) * 0.0001L;
-    radians[i] = DegreesToRadians(term.l * l + term.lp * lp + term.f * f + term.d * d + term.om * om);
+  // The whole series is below 20 arcseconds, so double precision holds its terms to far better
+  // than 1e-12 arcsecond; each argument is formed from the reduced fundamental arguments.
+  constexpr double radiansPerDegree = std::numbers::pi / 180;
+  const double lr = static_cast<double>(l) * radiansPerDegree;
+  const double lpr = static_cast<double>(lp) * radiansPerDegree;
+  const double fr = static_cast<double>(f) * radiansPerDegree;
+  const double dr = static_cast<double>(d) * radiansPerDegree;
+  const double omr = static_cast<double>(om) * radiansPerDegree;
+  const double td = static_cast<double>(t);
+  const NutationColumns& c = NutationLongitudeColumns;
+  double amplitudes[NutationTermCount];
+  double radians[NutationTermCount];
+  for (int i = 0; i < NutationTermCount; ++i) {
+    amplitudes[i] = (c.s[i] + c.st[i] * td) * 0.0001;
+    radians[i] = c.l[i] * lr + c.lp[i] * lpr + c.f[i] * fr + c.d[i] * dr + c.om[i] * omr;
   }
-  return SumOfSines(amplitudes, radians, n);
+  return SumOfSines(amplitudes, radians, NutationTermCount);
 }
 
 Real EarthRadiusVector(JD jde) { return RadiusVectorAt(MillenniaFromJ2000(jde)); }
