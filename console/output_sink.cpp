@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "almanac/big5.h"
 #include "console/utf8_glyphs.h"
@@ -214,20 +215,42 @@ class PrinterSink : public CollectingOutput {
   std::string program_;
 };
 
-// The text cut to at most width cells, so that it never wraps onto the next row.
-std::string FitToWidth(std::string_view utf8, int width) {
-  std::string fitted;
-  int used = 0;
+// The characters of a text with their widths; control characters (a typed name may hold any
+// byte) become "?" so that they cannot move the cursor.
+std::vector<std::string> Glyphs(std::string_view utf8) {
+  std::vector<std::string> glyphs;
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     std::string_view glyph = NextGlyph(utf8, pos);
-    const int w = GlyphWidth(glyph);
-    // Control characters (a typed name may hold any byte) would move the cursor.
     if (glyph.size() == 1 && static_cast<unsigned char>(glyph[0]) < 0x20) glyph = "?";
-    if (used + w > width) break;
-    fitted.append(glyph);
-    used += w;
+    glyphs.emplace_back(glyph);
   }
+  return glyphs;
+}
+
+// The text in at most width cells, so that it never wraps: a text too wide keeps its beginning
+// and its end (where the reason stands) around "...".
+std::string FitToWidth(std::string_view utf8, int width) {
+  const std::vector<std::string> glyphs = Glyphs(utf8);
+  int total = 0;
+  for (const std::string& g : glyphs) total += GlyphWidth(g);
+  std::string fitted;
+  if (total <= width) {
+    for (const std::string& g : glyphs) fitted += g;
+    return fitted;
+  }
+  const int headWidth = 24;
+  int used = 0;
+  std::size_t head = 0;
+  while (head < glyphs.size() && used + GlyphWidth(glyphs[head]) <= headWidth) used += GlyphWidth(glyphs[head++]);
+  int tailUsed = 0;
+  std::size_t tail = glyphs.size();
+  while (tail > head && used + 3 + tailUsed + GlyphWidth(glyphs[tail - 1]) <= width) {
+    tailUsed += GlyphWidth(glyphs[--tail]);
+  }
+  for (std::size_t i = 0; i < head; ++i) fitted += glyphs[i];
+  fitted += "...";
+  for (std::size_t i = tail; i < glyphs.size(); ++i) fitted += glyphs[i];
   return fitted;
 }
 

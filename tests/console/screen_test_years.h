@@ -9,8 +9,14 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "almanac/year_almanac.h"
 #include "console/memory_console.h"
+#include "console/output_sink.h"
 
 namespace tavoli::screen_testing {
 
@@ -54,5 +60,68 @@ inline bool EndsWith(const std::string& text, const std::string& end) {
 inline std::string CellText(const ScreenImage& screen, int row, int k) {
   return screen.Text(row, 2 + 11 * k, 11 + 11 * k);
 }
+
+// The in-memory screen with the real outputs: files on disk and the print queue through lp.
+class RealOutputConsole : public MemoryConsole {
+ public:
+  std::unique_ptr<TextOutput> OpenOutputText(const std::string& name) override { return OpenOutputSink(name); }
+};
+
+// A fresh directory, removed with everything in it at the end of the test.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tavoli-test-XXXXXX").string();
+    path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+    EXPECT_FALSE(path_.empty());
+  }
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  const std::string& Path() const { return path_; }
+  // Names of the files in it.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
+    return names;
+  }
+
+ private:
+  std::string path_;
+};
+
+inline std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes, bool executable = false) {
+  { std::ofstream(path, std::ios::binary) << bytes; }
+  if (executable) std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+}
+
+// PATH set for the test's lifetime (lp is looked up there).
+class ScopedPath {
+ public:
+  explicit ScopedPath(const std::string& path) {
+    const char* old = std::getenv("PATH");
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    setenv("PATH", path.c_str(), 1);
+  }
+  ~ScopedPath() {
+    if (had_) {
+      setenv("PATH", old_.c_str(), 1);
+    } else {
+      unsetenv("PATH");
+    }
+  }
+
+ private:
+  bool had_ = false;
+  std::string old_;
+};
 
 }  // namespace tavoli::screen_testing
