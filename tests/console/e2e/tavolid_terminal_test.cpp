@@ -1,0 +1,238 @@
+// The real Tavolid in an 80 x 25 pseudo-terminal: typing a year, the year screen, every menu
+// key, leaving, keys during a compile, signals, a small terminal and no terminal at all.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tmux_terminal.h"
+
+namespace tavoli::e2e {
+namespace {
+
+constexpr const char* YearPrompt = "請輸入年份 (只按 'ENTER' 為系統年, 輸入 'Q' 結束) :";
+constexpr const char* MenuPrompt = "你的選擇是 ('ESC' 離開) :";
+constexpr const char* Finished = "RUN-FINISHED";
+
+// Runs Tavolid in a scratch directory; afterwards the shell reports its exit code and the
+// terminal settings it was left with.
+std::string TavolidCommand(const std::string& term = "tmux-256color") {
+  static const std::string scratch = [] {
+    char pattern[] = "/tmp/tavolid-e2e-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    return std::string(made != nullptr ? made : "/tmp");
+  }();
+  return "cd " + ShellQuoted(scratch) + " && TERM=" + term + " LANG=C.UTF-8 " + ShellQuoted(TAVOLID_PROGRAM) +
+         "; echo \"EXIT=$?\"; stty -a | tr '\\n' ' '; echo; echo " + Finished + "; sleep 600";
+}
+
+class TavolidTerminal : public ::testing::Test {
+ protected:
+  TavolidTerminal() : terminal_(TavolidCommand(), 80, 25) {}
+
+  void StartYear(const std::string& year) {
+    ASSERT_TRUE(terminal_.WaitFor(YearPrompt)) << terminal_.Screen();
+    terminal_.Type(year);
+    terminal_.Press("Enter");
+    ASSERT_TRUE(terminal_.WaitFor(MenuPrompt)) << terminal_.Screen();
+  }
+
+  // The program ended with exit code 0 and gave the terminal back: no alternate screen, echo
+  // and line editing on.
+  void ExpectEndedCleanly() {
+    ASSERT_TRUE(terminal_.WaitFor(Finished)) << terminal_.Screen();
+    const std::string screen = terminal_.Screen();
+    EXPECT_NE(screen.find("EXIT=0"), std::string::npos) << screen;
+    EXPECT_EQ(terminal_.PaneValue("alternate_on"), "0");
+    EXPECT_EQ(terminal_.PaneValue("cursor_flag"), "1");
+    EXPECT_NE(screen.find(" icanon"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("-icanon"), std::string::npos) << screen;
+    EXPECT_NE(screen.find(" echo "), std::string::npos) << screen;
+  }
+
+  TmuxTerminal terminal_;
+};
+
+TEST_F(TavolidTerminal, YearScreenPageDownAndEsc) {
+  ASSERT_TRUE(terminal_.WaitFor(YearPrompt)) << terminal_.Screen();
+  EXPECT_NE(terminal_.Screen().find("Tavoli (中文 4.13 版)"), std::string::npos);
+  StartYear("1998");
+  const std::string screen = terminal_.Screen();
+  EXPECT_NE(screen.find("|   十二月小 初一日: 30/12/ 1997 星期二 |"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("| 閏  五月小 初一日: 24/ 6/ 1998 星期三 |"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("|     二月小 初一日: 18/ 3/ 1999 星期四 |"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("| 公元 1998 年 (平年) 共有 365 天."), std::string::npos) << screen;
+  // 閏五月 in light red (bright red, SGR 91).
+  const std::string coloured = terminal_.ColouredScreen();
+  const std::size_t leap = coloured.find("閏  五月小");
+  ASSERT_NE(leap, std::string::npos);
+  const std::size_t lastColour = coloured.rfind("\x1b[", leap);
+  EXPECT_NE(coloured.substr(lastColour, leap - lastColour).find("91"), std::string::npos)
+      << coloured.substr(lastColour, leap - lastColour);
+
+  terminal_.Press("NPage");
+  ASSERT_TRUE(terminal_.WaitFor("| 公元 1999 年")) << terminal_.Screen();
+  ASSERT_TRUE(terminal_.WaitFor(MenuPrompt));
+  terminal_.Press("Escape");
+  ExpectEndedCleanly();
+}
+
+// Every menu key, one after another in one run.
+TEST_F(TavolidTerminal, EveryMenuKey) {
+  StartYear("1998");
+  struct Step {
+    const char* key;
+    bool named;
+    const char* opens;  // text the key's screen shows
+    const char* leave;  // key that leaves that screen (named)
+  };
+  const Step screens[] = {
+      {"1", false, "請輸入農曆日期:", "Enter"},
+      {"2", false, "年內的公曆日期 :", "Enter"},
+      {"3", false, "請輸入公曆年份", "Enter"},  // the selected year, then an empty stem leaves
+      {"4", false, "請輸入天干", "Enter"},
+      {"5", false, "請輸入公元年份", "Enter"},
+      {"6", false, "年內的公曆月份", "Enter"},
+      {"7", false, "年內的農曆月份", "Enter"},
+      {"8", false, "請按一鍵離開", "Escape"},
+      {"9", false, "請按一鍵離開", "Escape"},
+      {"H", false, "公元 1998 年重要節日及假期一覽表", "Escape"},
+      {"Up", true, "公元 1998 年重要節日及假期一覽表", "Escape"},
+  };
+  for (const Step& step : screens) {
+    step.named ? terminal_.Press(step.key) : terminal_.Type(step.key);
+    ASSERT_TRUE(terminal_.WaitFor(step.opens)) << step.key << "\n" << terminal_.Screen();
+    terminal_.Press(step.leave);
+    if (std::string(step.key) == "3") terminal_.Press("Enter");
+    ASSERT_TRUE(terminal_.WaitFor(MenuPrompt)) << step.key << "\n" << terminal_.Screen();
+    EXPECT_NE(terminal_.Screen().find("| 公元 1998 年"), std::string::npos) << step.key;
+  }
+  // Keys that draw the year screen again.
+  for (const char* key : {" ", "/"}) {
+    terminal_.Type(key);
+    ASSERT_TRUE(terminal_.WaitFor(MenuPrompt));
+  }
+  // Year steps: "+", Page Down, "-", Page Up.
+  terminal_.Type("+");
+  ASSERT_TRUE(terminal_.WaitFor("| 公元 1999 年")) << terminal_.Screen();
+  terminal_.Press("PPage");
+  ASSERT_TRUE(terminal_.WaitFor("| 公元 1998 年")) << terminal_.Screen();
+  terminal_.Press("NPage");
+  ASSERT_TRUE(terminal_.WaitFor("| 公元 1999 年")) << terminal_.Screen();
+  terminal_.Type("-");
+  ASSERT_TRUE(terminal_.WaitFor("| 公元 1998 年")) << terminal_.Screen();
+  ASSERT_TRUE(terminal_.WaitFor(MenuPrompt));
+  // Keys that go back to the start screen to ask for a year.
+  for (const char* key : {"0", "a", "F1", "Left"}) {
+    const std::string name = key;
+    (name.size() == 1) ? terminal_.Type(key) : terminal_.Press(key);
+    ASSERT_TRUE(terminal_.WaitFor(YearPrompt)) << key << "\n" << terminal_.Screen();
+    ASSERT_TRUE(terminal_.WaitForNo(MenuPrompt)) << key;
+    terminal_.Type("1998");
+    terminal_.Press("Enter");
+    ASSERT_TRUE(terminal_.WaitFor(MenuPrompt)) << key << "\n" << terminal_.Screen();
+  }
+  // ENTER ends the program like Esc.
+  terminal_.Press("Enter");
+  ExpectEndedCleanly();
+}
+
+TEST_F(TavolidTerminal, LimitsOfTheYearRange) {
+  StartYear("11000");
+  terminal_.Type("+");  // nothing to step: the year screen again
+  ASSERT_TRUE(terminal_.WaitFor(MenuPrompt));
+  EXPECT_NE(terminal_.Screen().find("| 公元 11000 年"), std::string::npos);
+  terminal_.Press("NPage");  // "Q": asks for a year
+  ASSERT_TRUE(terminal_.WaitFor(YearPrompt)) << terminal_.Screen();
+  terminal_.Type("-103");
+  terminal_.Press("Enter");
+  ASSERT_TRUE(terminal_.WaitFor(MenuPrompt)) << terminal_.Screen();
+  EXPECT_NE(terminal_.Screen().find("| 公元前 104 年"), std::string::npos);
+  terminal_.Press("PPage");  // "I": asks for a year
+  ASSERT_TRUE(terminal_.WaitFor(YearPrompt)) << terminal_.Screen();
+  terminal_.Type("q");
+  terminal_.Press("Enter");
+  ExpectEndedCleanly();
+}
+
+TEST_F(TavolidTerminal, WholeYearOutputKeyComesBack) {
+  StartYear("1998");
+  for (const char* key : {"P", "Down"}) {
+    std::string(key).size() == 1 ? terminal_.Type(key) : terminal_.Press(key);
+    terminal_.Press("Escape");  // leaves its first question
+    ASSERT_TRUE(terminal_.WaitFor(MenuPrompt)) << key << "\n" << terminal_.Screen();
+  }
+  terminal_.Press("Escape");
+  ExpectEndedCleanly();
+}
+
+TEST_F(TavolidTerminal, AKeyDuringTheCompileEndsTheProgram) {
+  ASSERT_TRUE(terminal_.WaitFor(YearPrompt));
+  // The key follows ENTER at once, so it is waiting when the compilation starts.
+  terminal_.Type("1998\rx");
+  ExpectEndedCleanly();
+}
+
+TEST_F(TavolidTerminal, InterruptRestoresTheTerminal) {
+  ASSERT_TRUE(terminal_.WaitFor(YearPrompt));
+  terminal_.Press("C-c");
+  ExpectEndedCleanly();
+}
+
+TEST_F(TavolidTerminal, TerminateAndHangUpRestoreTheTerminal) {
+  for (const char* signal : {"TERM", "HUP"}) {
+    TmuxTerminal terminal(TavolidCommand(), 80, 25);
+    ASSERT_TRUE(terminal.WaitFor(YearPrompt));
+    // The pane's shell runs Tavolid as its only child.
+    const std::string shell = terminal.PaneValue("pane_pid");
+    const CommandResult child = RunCommand("cat /proc/" + shell + "/task/" + shell + "/children");
+    const int pid = std::atoi(child.output.c_str());
+    ASSERT_GT(pid, 0) << child.output;
+    ASSERT_EQ(RunCommand("kill -" + std::string(signal) + " " + std::to_string(pid)).exitCode, 0);
+    ASSERT_TRUE(terminal.WaitFor(Finished)) << signal << "\n" << terminal.Screen();
+    EXPECT_NE(terminal.Screen().find("EXIT=0"), std::string::npos) << signal;
+    EXPECT_EQ(terminal.PaneValue("alternate_on"), "0") << signal;
+    EXPECT_EQ(terminal.Screen().find("-icanon"), std::string::npos) << signal;
+  }
+}
+
+TEST(TavolidSmallTerminal, AsksToEnlargeThenStarts) {
+  TmuxTerminal terminal(TavolidCommand(), 70, 20);
+  ASSERT_TRUE(terminal.WaitFor("at least 80 x 25")) << terminal.Screen();
+  terminal.Resize(80, 25);
+  ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
+  terminal.Type("q");
+  terminal.Press("Enter");
+  ASSERT_TRUE(terminal.WaitFor(Finished)) << terminal.Screen();
+  EXPECT_NE(terminal.Screen().find("EXIT=0"), std::string::npos);
+}
+
+TEST(TavolidEightColourTerminal, ShowsTheYearScreen) {
+  TmuxTerminal terminal(TavolidCommand("screen"), 80, 25);
+  ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
+  terminal.Type("1998");
+  terminal.Press("Enter");
+  ASSERT_TRUE(terminal.WaitFor(MenuPrompt)) << terminal.Screen();
+  // Light colours are the bold forms of the eight.
+  const std::string coloured = terminal.ColouredScreen();
+  const std::size_t leap = coloured.find("閏  五月小");
+  ASSERT_NE(leap, std::string::npos);
+  const std::size_t lastColour = coloured.rfind("\x1b[", leap);
+  const std::string sequence = coloured.substr(lastColour, leap - lastColour);
+  EXPECT_TRUE(sequence.find("1") != std::string::npos && sequence.find("31") != std::string::npos) << sequence;
+  terminal.Press("Escape");
+  ASSERT_TRUE(terminal.WaitFor(Finished));
+  EXPECT_NE(terminal.Screen().find("EXIT=0"), std::string::npos);
+}
+
+TEST(TavolidWithoutTerminal, SaysSoAndEnds) {
+  const CommandResult result =
+      RunCommand(ShellQuoted(TAVOLID_PROGRAM) + " </dev/null 2>&1 | cat; exit ${PIPESTATUS:-0}");
+  EXPECT_NE(result.output.find("needs a terminal"), std::string::npos) << result.output;
+  const CommandResult status = RunCommand(ShellQuoted(TAVOLID_PROGRAM) + " </dev/null >/dev/null 2>&1; echo $?");
+  EXPECT_EQ(status.output, "1\n");
+}
+
+}  // namespace
+}  // namespace tavoli::e2e
