@@ -155,7 +155,8 @@ int LunarYearLastOf(const YearAlmanac& a) {
 
 std::optional<int> ComputeYearPass(YearAlmanac& almanac, int year, int pass, int /*prevLeapMonth*/,
                                    CompileProgress progress) {
-  SharedInstants instants = InstantsFor(pass == 0 ? year + 1 : year);
+  // A pass alone shares nothing; the window of the compilation whose first pass it would be fits.
+  SharedInstants instants = InstantsFor(year + 1);
   return RunPass(almanac, year, pass, instants, progress);
 }
 
