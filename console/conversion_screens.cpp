@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/ganzhi_cycle.h"
 #include "almanac/ganzhi_day.h"
 #include "almanac/ganzhi_year.h"
 #include "almanac/lunar_to_solar.h"
@@ -103,9 +104,6 @@ void WriteSolarHeadings(ConsoleLayer& console) {
   console.WriteBlanks(9);
   Line(console, WeekdayHeading);
 }
-
-// A year from -2636 on, or none for an empty line.
-constexpr int FirstYearOfCycles = -2636;
 
 }  // namespace
 
@@ -208,7 +206,7 @@ void ShowGanzhiDayToDates(ConsoleLayer& console, const YearAlmanac& almanac) {
     console.WriteText("請輸入公曆年份 (2637 BC (AD -2636) 或以後, 'ENTER' 為設定年) : ");
     const std::string yearLine = console.ReadLineText();
     const int year = yearLine.empty() ? almanac.SelectedYear : ParseInteger(yearLine);
-    if (year < FirstYearOfCycles) continue;
+    if (year < FirstCycleYear) continue;
     int stem = 0;
     int branch = 0;
     if (!AskGanzhi(console, stem, branch)) return;
@@ -297,7 +295,7 @@ void ShowYearToGanzhiYear(ConsoleLayer& console, const YearAlmanac&) {
     if (yearLine.empty()) return;
     const int year = ParseInteger(yearLine);
     const Conversion<Ganzhi> name = GanzhiOfYear(year);
-    if (year < FirstYearOfCycles || !name) continue;
+    if (year < FirstCycleYear || !name) continue;
 
     console.WriteLineBreak();
     console.SetColour(colour::Yellow);

@@ -155,9 +155,9 @@ void MemoryConsole::NextRow() {
 void MemoryConsole::PutGlyph(std::string_view glyph, int width) {
   if (width == 2 && column_ == ScreenColumns) PutGlyph(" ", 1);
   // Writing over half of a Chinese character leaves a blank in its other half.
-  if (screen_.At(column_, row_).glyph.empty() && column_ > 1) screen_.At(column_ - 1, row_).glyph = " ";
+  if (screen_.At(column_, row_).glyph.empty() && column_ > 1) screen_.At(column_ - 1, row_).glyph.assign(1, ' ');
   int after = column_ + width;
-  if (after <= ScreenColumns && screen_.At(after, row_).glyph.empty()) screen_.At(after, row_).glyph = " ";
+  if (after <= ScreenColumns && screen_.At(after, row_).glyph.empty()) screen_.At(after, row_).glyph.assign(1, ' ');
   screen_.At(column_, row_) = ScreenImage::Cell{std::string(glyph), colour_};
   if (width == 2) screen_.At(column_ + 1, row_) = ScreenImage::Cell{"", colour_};
   column_ = after;

@@ -39,6 +39,10 @@ TEST(ConsoleLayerTest, ChineseTakesTwoCellsAndColoursStick) {
   EXPECT_EQ(console.Screen().At(2, 1).glyph, "");
   EXPECT_EQ(console.Screen().ColourAt(6, 1), colour::LightRed);
   EXPECT_EQ(console.Screen().ColourAt(7, 1), colour::Green);
+  // Writing over the second half of 閏 leaves a blank in its first half.
+  console.MoveCursor(2, 1);
+  console.WriteText("-");
+  EXPECT_EQ(console.Screen().RowText(1), " -五月x");
 }
 
 TEST(ConsoleLayerTest, WrapsAtTheRowEndAndScrollsBelowRow25) {
