@@ -17,13 +17,13 @@ constexpr const char* Finished = "RUN-FINISHED";
 
 // Runs Tavolid in a scratch directory; afterwards the shell reports its exit code and the
 // terminal settings it was left with.
-std::string TavolidCommand(const std::string& term = "tmux-256color") {
+std::string TavolidCommand(const std::string& term = "tmux-256color", const std::string& locale = "LANG=C.UTF-8") {
   static const std::string scratch = [] {
     char pattern[] = "/tmp/tavolid-e2e-XXXXXX";
     const char* made = mkdtemp(pattern);
     return std::string(made != nullptr ? made : "/tmp");
   }();
-  return "cd " + ShellQuoted(scratch) + " && TERM=" + term + " LANG=C.UTF-8 " + ShellQuoted(TAVOLID_PROGRAM) +
+  return "cd " + ShellQuoted(scratch) + " && TERM=" + term + " " + locale + " " + ShellQuoted(TAVOLID_PROGRAM) +
          "; echo \"EXIT=$?\"; stty -a | tr '\\n' ' '; echo; echo " + Finished + "; sleep 600";
 }
 
@@ -222,6 +222,15 @@ TEST(TavolidEightColourTerminal, ShowsTheYearScreen) {
   const std::string sequence = coloured.substr(lastColour, leap - lastColour);
   EXPECT_TRUE(sequence.find("1") != std::string::npos && sequence.find("31") != std::string::npos) << sequence;
   terminal.Press("Escape");
+  ASSERT_TRUE(terminal.WaitFor(Finished));
+  EXPECT_NE(terminal.Screen().find("EXIT=0"), std::string::npos);
+}
+
+TEST(TavolidPlainLocale, StillShowsChinese) {
+  // An ASCII-only locale could show no Chinese at all; the program then writes UTF-8.
+  TmuxTerminal terminal(TavolidCommand("tmux-256color", "LANG= LC_ALL= LC_CTYPE="), 80, 25);
+  ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
+  terminal.Type("q\r");
   ASSERT_TRUE(terminal.WaitFor(Finished));
   EXPECT_NE(terminal.Screen().find("EXIT=0"), std::string::npos);
 }
