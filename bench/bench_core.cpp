@@ -44,4 +44,23 @@ void BM_MoonPhaseJD(benchmark::State& state) {
 }
 BENCHMARK(BM_MoonPhaseJD);
 
+// The core's share of a compiled year: two passes of 33 solar terms and about 70 phases each.
+void BM_CoreInstantsOfAYear(benchmark::State& state) {
+  int year = 1900;
+  for (auto _ : state) {
+    for (int pass = year - 1; pass <= year; ++pass) {
+      benchmark::DoNotOptimize(SolarTermJD(24, pass - 1));
+      for (int term = 1; term <= 30; ++term) benchmark::DoNotOptimize(SolarTermJD(term, pass));
+      benchmark::DoNotOptimize(SolarTermJD(3, pass + 1));
+      benchmark::DoNotOptimize(SolarTermJD(4, pass + 1));
+      const int first = static_cast<int>(Round((pass - 2000) * 12.3685L)) - 1;
+      for (int k = first; k < first + 18; ++k) {
+        for (int phase = 0; phase < 4; ++phase) benchmark::DoNotOptimize(MoonPhaseJD(k, phase));
+      }
+    }
+    year = year >= 2100 ? 1900 : year + 1;
+  }
+}
+BENCHMARK(BM_CoreInstantsOfAYear)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

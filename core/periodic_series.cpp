@@ -6,7 +6,9 @@ namespace tavoli {
 
 namespace {
 
-constexpr int Lanes = 2;
+// Four doubles at a time: two SSE2 registers on any x86-64, one AVX register where the processor
+// has AVX2. The operations are the same either way, and so are the results, to the last bit.
+constexpr int Lanes = 4;
 using Doubles = double __attribute__((vector_size(Lanes * sizeof(double))));
 
 constexpr Real PiL = std::numbers::pi_v<Real>;
@@ -32,14 +34,28 @@ inline double ReducedToOneTurn(Real x, Real shift) {
   return static_cast<double>(((x - n * TwoPiHighL) - n * TwoPiLowL) - shift);
 }
 
-inline Doubles ReducedToOneTurn(Doubles x, double shift) {
+inline int PaddedCount(int count) { return (count + Lanes - 1) / Lanes * Lanes; }
+
+// No vector crosses a call boundary, so the vector-passing convention that differs between SSE2
+// and AVX code does not matter.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+[[gnu::always_inline]] inline Doubles Load(const double* p) {
+  Doubles v;
+  __builtin_memcpy(&v, p, sizeof v);
+  return v;
+}
+
+[[gnu::always_inline]] inline void Store(double* p, Doubles v) { __builtin_memcpy(p, &v, sizeof v); }
+
+[[gnu::always_inline]] inline Doubles ReducedToOneTurn(Doubles x, double shift) {
   const Doubles n = ((x * InverseTwoPi - shift * InverseTwoPi) + RoundingShift) - RoundingShift;
   return ((x - n * TwoPiHigh) - n * TwoPiLow) - shift;
 }
 
 // cos r for |r| <= pi as 1 - 2 sin^2(r / 2), the sine by its Taylor series to the 21st power
 // (remainder below 2e-18 on [-pi/2, pi/2]).
-inline Doubles CosineOfReduced(Doubles r) {
+[[gnu::always_inline]] inline Doubles CosineOfReduced(Doubles r) {
   const Doubles h = r * 0.5;
   const Doubles u = h * h;
   Doubles p = u * (1.0 / 51090942171709440000.0) - 1.0 / 121645100408832000.0;  // 1/21!, 1/19!
@@ -55,36 +71,32 @@ inline Doubles CosineOfReduced(Doubles r) {
   return 1.0 - 2.0 * (s * s);
 }
 
-inline int PaddedCount(int count) { return (count + Lanes - 1) / Lanes * Lanes; }
-
-inline Doubles Load(const double* p) {
-  Doubles v;
-  __builtin_memcpy(&v, p, sizeof v);
-  return v;
-}
-
-inline void Store(double* p, Doubles v) { __builtin_memcpy(p, &v, sizeof v); }
-
 // In place: the cosines of angles already reduced to one turn; count padded to whole vectors.
-void CosinesOfReduced(double* angles, int paddedCount) {
+[[gnu::target_clones("avx2", "default")]] void CosinesOfReduced(double* angles, int paddedCount) {
   for (int i = 0; i < paddedCount; i += Lanes) Store(angles + i, CosineOfReduced(Load(angles + i)));
 }
 
-// Sum of amplitudes[i] * cosines[i] in extended precision, term after term in the order of the
-// series, so that the roundings of a large first term and its small followers are the usual ones.
-Real ExtendedDot(const Real* amplitudes, const double* cosines, int count) {
-  Real sum = 0;
-  for (int i = 0; i < count; ++i) sum += amplitudes[i] * cosines[i];
-  return sum;
+// Sum of amplitudes[i] cos(radians[i] - shift), both arrays padded with zeros to whole vectors.
+[[gnu::target_clones("avx2", "default")]] double DoubleDot(const double* amplitudes, const double* radians,
+                                                           int paddedCount, double shift) {
+  Doubles sum = {0, 0, 0, 0};
+  for (int i = 0; i < paddedCount; i += Lanes) {
+    sum += Load(amplitudes + i) * CosineOfReduced(ReducedToOneTurn(Load(radians + i), shift));
+  }
+  return (sum[0] + sum[1]) + (sum[2] + sum[3]);
 }
 
 Real ExtendedSum(const Real* amplitudes, const Real* radians, int count, Real shift) {
-  alignas(32) double angles[MaxSeriesTerms];
+  alignas(32) double cosines[MaxSeriesTerms];
   const int padded = PaddedCount(count);
-  for (int i = 0; i < count; ++i) angles[i] = ReducedToOneTurn(radians[i], shift);
-  for (int i = count; i < padded; ++i) angles[i] = 0;
-  CosinesOfReduced(angles, padded);
-  return ExtendedDot(amplitudes, angles, count);
+  for (int i = 0; i < count; ++i) cosines[i] = ReducedToOneTurn(radians[i], shift);
+  for (int i = count; i < padded; ++i) cosines[i] = 0;
+  CosinesOfReduced(cosines, padded);
+  // Term after term in the order given, so that the roundings of a large first term and its small
+  // followers are the usual ones.
+  Real sum = 0;
+  for (int i = 0; i < count; ++i) sum += amplitudes[i] * cosines[i];
+  return sum;
 }
 
 double DoubleSum(const double* amplitudes, const double* radians, int count, double shift) {
@@ -96,9 +108,7 @@ double DoubleSum(const double* amplitudes, const double* radians, int count, dou
     x[i] = radians[i];
   }
   for (int i = count; i < padded; ++i) a[i] = x[i] = 0;
-  Doubles sum = {0, 0};
-  for (int i = 0; i < padded; i += Lanes) sum += Load(a + i) * CosineOfReduced(ReducedToOneTurn(Load(x + i), shift));
-  return sum[0] + sum[1];
+  return DoubleDot(a, x, padded, shift);
 }
 
 }  // namespace
@@ -110,7 +120,7 @@ Real SumCosineSeries(std::span<const CosineTerm> terms, Real tau) {
   for (int i = 0; i < count; ++i) cosines[i] = ReducedToOneTurn(terms[i].b + terms[i].c * tau, 0);
   for (int i = count; i < padded; ++i) cosines[i] = 0;
   CosinesOfReduced(cosines, padded);
-  // Term after term in the order of the series, as for ExtendedDot.
+  // Term after term in the order of the series, as in ExtendedSum.
   Real sum = 0;
   for (int i = 0; i < count; ++i) sum += terms[i].a * cosines[i];
   return sum;
