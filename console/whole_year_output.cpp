@@ -127,7 +127,7 @@ std::string ScientificReal(long double value) {
   const char* exponent = std::strchr(buffer, 'e');
   if (exponent == nullptr) return (value < 0 ? "-" : " ") + std::string(buffer);  // not a finite number
   const long power = std::strtol(exponent + 1, nullptr, 10);
-  char tail[16];
+  char tail[32];
   std::snprintf(tail, sizeof tail, "E%c%04ld", power < 0 ? '-' : '+', power < 0 ? -power : power);
   return (value < 0 ? "-" : " ") + std::string(buffer, static_cast<std::size_t>(exponent - buffer)) + tail;
 }
