@@ -86,43 +86,57 @@ inline int PaddedCount(int count) { return (count + Lanes - 1) / Lanes * Lanes; 
   return (sum[0] + sum[1]) + (sum[2] + sum[3]);
 }
 
+// Term after term in the order given, so that the roundings of a large first term and its small
+// followers are the usual ones.
 Real ExtendedSum(const Real* amplitudes, const Real* radians, int count, Real shift) {
-  alignas(32) double cosines[MaxSeriesTerms];
-  const int padded = PaddedCount(count);
-  for (int i = 0; i < count; ++i) cosines[i] = ReducedToOneTurn(radians[i], shift);
-  for (int i = count; i < padded; ++i) cosines[i] = 0;
-  CosinesOfReduced(cosines, padded);
-  // Term after term in the order given, so that the roundings of a large first term and its small
-  // followers are the usual ones.
   Real sum = 0;
-  for (int i = 0; i < count; ++i) sum += amplitudes[i] * cosines[i];
+  for (int start = 0; start < count; start += MaxSeriesTerms) {
+    const int n = count - start < MaxSeriesTerms ? count - start : MaxSeriesTerms;
+    alignas(32) double cosines[MaxSeriesTerms];
+    const int padded = PaddedCount(n);
+    for (int i = 0; i < n; ++i) cosines[i] = ReducedToOneTurn(radians[start + i], shift);
+    for (int i = n; i < padded; ++i) cosines[i] = 0;
+    CosinesOfReduced(cosines, padded);
+    for (int i = 0; i < n; ++i) sum += amplitudes[start + i] * cosines[i];
+  }
   return sum;
 }
 
 double DoubleSum(const double* amplitudes, const double* radians, int count, double shift) {
-  alignas(32) double a[MaxSeriesTerms];
-  alignas(32) double x[MaxSeriesTerms];
-  const int padded = PaddedCount(count);
-  for (int i = 0; i < count; ++i) {
-    a[i] = amplitudes[i];
-    x[i] = radians[i];
+  double sum = 0;
+  for (int start = 0; start < count; start += MaxSeriesTerms) {
+    const int n = count - start < MaxSeriesTerms ? count - start : MaxSeriesTerms;
+    alignas(32) double a[MaxSeriesTerms];
+    alignas(32) double x[MaxSeriesTerms];
+    const int padded = PaddedCount(n);
+    for (int i = 0; i < n; ++i) {
+      a[i] = amplitudes[start + i];
+      x[i] = radians[start + i];
+    }
+    for (int i = n; i < padded; ++i) a[i] = x[i] = 0;
+    sum += DoubleDot(a, x, padded, shift);
   }
-  for (int i = count; i < padded; ++i) a[i] = x[i] = 0;
-  return DoubleDot(a, x, padded, shift);
+  return sum;
 }
 
 }  // namespace
 
 Real SumCosineSeries(std::span<const CosineTerm> terms, Real tau) {
   const int count = static_cast<int>(terms.size());
-  alignas(32) double cosines[MaxSeriesTerms];
-  const int padded = PaddedCount(count);
-  for (int i = 0; i < count; ++i) cosines[i] = ReducedToOneTurn(terms[i].b + terms[i].c * tau, 0);
-  for (int i = count; i < padded; ++i) cosines[i] = 0;
-  CosinesOfReduced(cosines, padded);
-  // Term after term in the order of the series, as in ExtendedSum.
   Real sum = 0;
-  for (int i = 0; i < count; ++i) sum += terms[i].a * cosines[i];
+  for (int start = 0; start < count; start += MaxSeriesTerms) {
+    const int n = count - start < MaxSeriesTerms ? count - start : MaxSeriesTerms;
+    alignas(32) double cosines[MaxSeriesTerms];
+    const int padded = PaddedCount(n);
+    for (int i = 0; i < n; ++i) {
+      const CosineTerm& t = terms[start + i];
+      cosines[i] = ReducedToOneTurn(t.b + t.c * tau, 0);
+    }
+    for (int i = n; i < padded; ++i) cosines[i] = 0;
+    CosinesOfReduced(cosines, padded);
+    // Term after term in the order of the series, as in ExtendedSum.
+    for (int i = 0; i < n; ++i) sum += terms[start + i].a * cosines[i];
+  }
   return sum;
 }
 

@@ -2,16 +2,17 @@
 // Sums of periodic terms: the one place where the series of the Sun, the nutation and the Moon
 // meet the trigonometric functions.
 //
-// Each angle is reduced to one turn in extended precision and its cosine is then taken in double
-// precision by a polynomial, four at a time. The sums differ from those of the extended-precision
-// library functions by far less than 1e-15 of the largest amplitude.
+// Each angle is reduced to one turn (in extended precision for the extended-precision sums) and its
+// cosine is taken in double precision by a polynomial, four at a time; each cosine is within 2e-15
+// of the library's. Extended-precision sums add their terms one after the other in the order given,
+// as a term-by-term evaluation does.
 #include <span>
 
 #include "core/vsop87_earth_terms.h"
 
 namespace tavoli {
 
-// The longest series handled (the nutation, 106 terms).
+// Terms evaluated together; longer series are taken in parts of this size.
 inline constexpr int MaxSeriesTerms = 128;
 
 // Sum of A cos(B + C tau) over the terms.

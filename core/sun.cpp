@@ -83,16 +83,20 @@ Real SunLongitude(JD jde) {
 Real TermTargetLongitude(int term) { return term <= 6 ? 15 * term + 270 : 15 * term - 90; }
 
 JD SolarTermJD(int term, int year, StopCheck stop) {
+  // Targets past 360 are never met; a search that has not settled after far more steps than the
+  // years in use ever need has lost its way.
+  constexpr int stepLimit = 100;
+  if (term < 1 || term > 30) return std::numeric_limits<JD>::quiet_NaN();
   const Real target = TermTargetLongitude(term);
   // Month 0 is December of the year before, 13 to 15 January to March of the year after.
   JD j = DateToJD(year, static_cast<int>(Round(term / 2.0L)), 1);
   Real lambda = SunLongitude(j);
-  for (;;) {
+  for (int step = 1;; ++step) {
     // About 58 days per radian of longitude; the sine keeps the direction across 0/360.
     j += 58 * SinDeg(target - lambda);
     lambda = SunLongitude(j);
     if (std::fabs(lambda - target) < TermTolerance) break;
-    if (stop()) return std::numeric_limits<JD>::quiet_NaN();
+    if (stop() || step == stepLimit) return std::numeric_limits<JD>::quiet_NaN();
   }
   if (stop()) return std::numeric_limits<JD>::quiet_NaN();
   return j;

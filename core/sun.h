@@ -20,7 +20,8 @@ Real SunLongitude(JD jde);
 // term: TermNumber 1..30 (25..30 are the next year's). Returns the target longitude in degrees (15..360).
 Real TermTargetLongitude(int term);
 // term 1..30, year: Gregorian year. Returns the JDE at which SunLongitude meets the target within
-// 0.0000001 degree. When stop answers true the search ends at once and NaN comes back.
+// 0.0000001 degree. When stop answers true the search ends at once and NaN comes back; a term
+// outside 1..30, or a search still unsettled after 100 steps, also gives NaN.
 JD SolarTermJD(int term, int year, StopCheck stop = {});
 
 }  // namespace tavoli

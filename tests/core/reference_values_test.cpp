@@ -138,6 +138,11 @@ TEST(ReferenceValues, NumericFigures) {
   }
 }
 
+TEST(MoonPhases, RefusesAnUnknownPhase) {
+  EXPECT_TRUE(std::isnan(MoonPhaseJD(0, -1)));
+  EXPECT_TRUE(std::isnan(MoonPhaseJD(0, 4)));
+}
+
 // Instants with their quoted date and time; minutes are cut, seconds are checked when quoted.
 struct InstantCase {
   const char* what;

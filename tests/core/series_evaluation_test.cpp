@@ -44,18 +44,25 @@ TEST(SeriesEvaluation, CosinesAndSinesAgreeWithTheLibraryAcrossLargeAngles) {
 }
 
 TEST(SeriesEvaluation, SumsOfUnevenLengthsUseEveryTerm) {
-  Real amplitudes[9];
-  Real angles[9];
-  for (int n = 1; n <= 9; ++n) {
+  constexpr int longest = 2 * MaxSeriesTerms + 3;
+  Real amplitudes[longest];
+  Real angles[longest];
+  double amplitudesD[longest];
+  double anglesD[longest];
+  for (int n : {1, 2, 3, 4, 5, 7, 9, MaxSeriesTerms, MaxSeriesTerms + 1, longest}) {
     Real expectedSin = 0, expectedCos = 0;
+    double amplitudeSum = 0;
     for (int i = 0; i < n; ++i) {
-      amplitudes[i] = i + 1;
-      angles[i] = 0.7L * i - 3;
+      amplitudeSum += i + 1;
+      amplitudes[i] = amplitudesD[i] = i + 1;
+      angles[i] = anglesD[i] = 0.7L * i - 3;
       expectedSin += amplitudes[i] * std::sin(angles[i]);
       expectedCos += amplitudes[i] * std::cos(angles[i]);
     }
-    EXPECT_NEAR(static_cast<double>(SumOfSines(amplitudes, angles, n)), static_cast<double>(expectedSin), 1e-13) << n;
-    EXPECT_NEAR(static_cast<double>(SumOfCosines(amplitudes, angles, n)), static_cast<double>(expectedCos), 1e-13) << n;
+    EXPECT_NEAR(static_cast<double>(SumOfSines(amplitudes, angles, n)), static_cast<double>(expectedSin), 2e-15 * amplitudeSum) << n;
+    EXPECT_NEAR(static_cast<double>(SumOfCosines(amplitudes, angles, n)), static_cast<double>(expectedCos), 2e-15 * amplitudeSum) << n;
+    EXPECT_NEAR(SumOfSines(amplitudesD, anglesD, n), static_cast<double>(expectedSin), 4e-15 * amplitudeSum) << n;
+    EXPECT_NEAR(SumOfCosines(amplitudesD, anglesD, n), static_cast<double>(expectedCos), 4e-15 * amplitudeSum) << n;
   }
 }
 

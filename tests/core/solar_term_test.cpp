@@ -61,6 +61,15 @@ TEST(SunLongitude, StaysWithinItsRangeAcrossTheSeam) {
   }
 }
 
+TEST(SolarTerms, RefusesWhatItCannotFind) {
+  // A target past 360 would never be met.
+  EXPECT_TRUE(std::isnan(SolarTermJD(0, 2000)));
+  EXPECT_TRUE(std::isnan(SolarTermJD(31, 2000)));
+  // Far outside the years in use the search may not settle; it still comes back.
+  const JD far = SolarTermJD(6, 2000000000);
+  EXPECT_TRUE(std::isnan(far) || std::isfinite(far));
+}
+
 struct PollCounter {
   int polls = 0;
   int stopAt = -1;  // poll number that answers true; -1 never
