@@ -3,15 +3,14 @@
 namespace tavoli {
 
 InstantParts SplitInstant(JD instant) {
+  // JDToDateTime puts an instant exactly at midnight at the start of its day, never at 24:00.
+  const CalendarDateTime split = JDToDateTime(instant);
   InstantParts parts;
-  // An instant exactly at midnight starts its day; rounding the half to even could otherwise put
-  // it at 24:00 of the day before.
-  parts.day = Frac(instant) == 0.5L ? instant : DayStartJD(instant);
-  parts.date = JDToDate(parts.day);
-  const HoursMinutesSeconds hms = SplitHours((instant - parts.day) * 24);
-  parts.hour = hms.hour;
-  parts.minute = hms.minute;
-  const int second = static_cast<int>(Trunc(hms.second));
+  parts.date = split.date;
+  parts.day = DateToJD(split.date.year, split.date.month, split.date.day);
+  parts.hour = split.hour;
+  parts.minute = split.minute;
+  const int second = static_cast<int>(Trunc(split.second));
   parts.second = second < 0 ? 0 : (second > 59 ? 59 : second);
   return parts;
 }

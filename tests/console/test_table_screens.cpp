@@ -54,7 +54,9 @@ TEST(TermTableHKT, SpringLineForTwoNoOrOne立春) {
   for (const Case& c : {Case{1998, "戊寅年為雙春兼閏月."}, Case{2019, "己亥年為盲年."}, Case{2022, ""}}) {
     const ScreenImage screen = Show(ShowTermTableHKT, c.year).ScreensAtReads().at(0);
     const int promptRow = c.line.empty() ? 23 : 24;
-    if (!c.line.empty()) EXPECT_EQ(screen.RowText(22), c.line) << c.year;
+    if (!c.line.empty()) {
+      EXPECT_EQ(screen.RowText(22), c.line) << c.year;
+    }
     EXPECT_EQ(screen.RowText(promptRow - 1), "") << c.year;
     EXPECT_EQ(screen.RowText(promptRow).rfind("請按一鍵離開", 0), 0u) << c.year;
   }

@@ -207,7 +207,7 @@ TEST(WholeYearScreen, QuestionsKeysAndEscape) {
   EXPECT_EQ(console.Outputs()[0].text.rfind("1998  365\r\n", 0), 0u);
   EXPECT_EQ(console.Outputs()[0].text.find("甲子"), std::string::npos);
 
-  for (const std::string keys : {std::string("\x1b"), std::string("H\x1b")}) {
+  for (const std::string& keys : {std::string("\x1b"), std::string("H\x1b")}) {
     MemoryConsole leaving;
     leaving.Type(keys);
     leaving.Type("z");
