@@ -30,14 +30,14 @@ class TerminalConsole : public ConsoleLayer {
   void WriteText(std::string_view utf8) override;
   void WriteLineBreak() override;
   int ReadKeyCode() override;
-  // Also true once SIGINT, SIGTERM or SIGHUP arrived, so that a running compilation stops.
+  // Also true once SIGINT, SIGTERM, SIGHUP or SIGQUIT arrived, so that a running compilation stops.
   bool KeyWaiting() override;
   std::string ReadLineText() override;
   std::unique_ptr<TextOutput> OpenOutputText(const std::string& name) override;
   CalendarDate SystemDate() const override;
   void Flush() override;
 
-  // True once SIGINT, SIGTERM or SIGHUP arrived.
+  // True once SIGINT, SIGTERM, SIGHUP or SIGQUIT arrived.
   static bool EndRequested();
 
  private:

@@ -181,7 +181,7 @@ TEST_F(TavolidTerminal, InterruptRestoresTheTerminal) {
 }
 
 TEST_F(TavolidTerminal, TerminateAndHangUpRestoreTheTerminal) {
-  for (const char* signal : {"TERM", "HUP"}) {
+  for (const char* signal : {"TERM", "HUP", "QUIT"}) {
     TmuxTerminal terminal(TavolidCommand(), 80, 25);
     ASSERT_TRUE(terminal.WaitFor(YearPrompt));
     // The pane's shell runs Tavolid as its only child.
