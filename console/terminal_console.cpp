@@ -134,8 +134,9 @@ void TerminalConsole::HandleResize() {
   while (!BigEnough()) {
     if (EndRequested()) EndOnSignal();
     erase();
-    mvaddstr(0, 0, "Tavolid needs a terminal of at least 80 x 25; please enlarge it.");
-    mvprintw(1, 0, "(now %d x %d)", COLS, LINES);
+    mvaddstr(0, 0, "Please enlarge the terminal to 80 x 25.");
+    mvaddstr(1, 0, "請把終端機視窗放大至最少 80 x 25.");
+    mvprintw(2, 0, "(now %d x %d)", COLS, LINES);
     refresh();
     timeout(KeyWaitMilliseconds);
     getch();  // KEY_RESIZE updates LINES and COLS

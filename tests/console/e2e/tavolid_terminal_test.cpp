@@ -199,7 +199,7 @@ TEST_F(TavolidTerminal, TerminateAndHangUpRestoreTheTerminal) {
 
 TEST(TavolidSmallTerminal, AsksToEnlargeThenStarts) {
   TmuxTerminal terminal(TavolidCommand(), 70, 20);
-  ASSERT_TRUE(terminal.WaitFor("at least 80 x 25")) << terminal.Screen();
+  ASSERT_TRUE(terminal.WaitFor("enlarge the terminal to 80 x 25")) << terminal.Screen();
   terminal.Resize(80, 25);
   ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
   terminal.Type("q");
