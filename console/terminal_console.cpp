@@ -56,8 +56,11 @@ bool TerminalConsole::Start(std::string& whyNot) {
   std::string codeset = nl_langinfo(CODESET);
   if (codeset == "ANSI_X3.4-1968" || codeset == "ASCII") std::setlocale(LC_ALL, "C.UTF-8");
 
-  if (initscr() == nullptr) {
-    whyNot = "Tavolid cannot set up this terminal.";
+  // newterm, unlike initscr, comes back (rather than ending the program) for an unknown terminal.
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) {
+    const char* term = std::getenv("TERM");
+    whyNot = "Tavolid cannot use this terminal (TERM=" + std::string(term != nullptr ? term : "") + ").";
     return false;
   }
   started_ = true;
@@ -113,6 +116,8 @@ void TerminalConsole::Restore() {
     window_ = nullptr;
   }
   endwin();
+  delscreen(screen_);
+  screen_ = nullptr;
   std::fflush(stdout);
 }
 

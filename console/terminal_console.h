@@ -8,6 +8,7 @@
 #include "console/console_layer.h"
 
 typedef struct _win_st WINDOW;
+typedef struct screen SCREEN;
 
 namespace tavoli {
 
@@ -62,6 +63,7 @@ class TerminalConsole : public ConsoleLayer {
   void NextRow();
   void PlaceCursor();
 
+  SCREEN* screen_ = nullptr;
   WINDOW* window_ = nullptr;
   bool started_ = false;
   bool manyColours_ = false;

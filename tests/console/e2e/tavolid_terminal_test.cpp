@@ -235,6 +235,13 @@ TEST(TavolidPlainLocale, StillShowsChinese) {
   EXPECT_NE(terminal.Screen().find("EXIT=0"), std::string::npos);
 }
 
+TEST(TavolidUnknownTerminal, SaysSoAndEnds) {
+  TmuxTerminal terminal(TavolidCommand("no-such-terminal"), 80, 25);
+  ASSERT_TRUE(terminal.WaitFor(Finished)) << terminal.Screen();
+  EXPECT_NE(terminal.Screen().find("cannot use this terminal (TERM=no-such-terminal)"), std::string::npos);
+  EXPECT_NE(terminal.Screen().find("EXIT=1"), std::string::npos);
+}
+
 TEST(TavolidWithoutTerminal, SaysSoAndEnds) {
   const CommandResult result =
       RunCommand(ShellQuoted(TAVOLID_PROGRAM) + " </dev/null 2>&1 | cat; exit ${PIPESTATUS:-0}");
