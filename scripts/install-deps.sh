@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev
   fonts-arphic-uming fonts-noto-cjk fonts-liberation
   tmux
+  cups-client
 )
 missing=()
 for p in "${packages[@]}"; do
