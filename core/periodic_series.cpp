@@ -1,6 +1,12 @@
 #include "core/periodic_series.h"
 
+#include <algorithm>
 #include <numbers>
+
+// The whole-turn rounding below relies on additions being carried out as written.
+#ifdef __FAST_MATH__
+#error "periodic_series.cpp must not be built with -ffast-math"
+#endif
 
 namespace tavoli {
 
@@ -32,6 +38,39 @@ constexpr double RoundingShift = 0x1.8p52;
 inline double ReducedToOneTurn(Real x, Real shift) {
   const Real n = ((x * InverseTwoPiL - shift * InverseTwoPiL) + RoundingShiftL) - RoundingShiftL;
   return static_cast<double>(((x - n * TwoPiHighL) - n * TwoPiLowL) - shift);
+}
+
+inline Real ReducedToOneTurnExtended(Real x) {
+  const Real n = (x * InverseTwoPiL + RoundingShiftL) - RoundingShiftL;
+  return (x - n * TwoPiHighL) - n * TwoPiLowL;
+}
+
+// The few leading terms of amplitude 5000 or more (units of 1e-8) would, with a double-precision
+// cosine, move a series by more than its last extended digit; they get an extended-precision one.
+constexpr Real ExtendedAmplitude = 5000;
+constexpr int MaxExtendedTerms = 4;
+
+// cos r for |r| <= pi, as the double-precision polynomial below but in extended precision and to the
+// 25th power (remainder below 2e-23). The sine's series is summed as two interleaved halves, in the
+// even and the odd powers of u, to shorten the chain of dependent operations.
+inline Real ExtendedCosineOfReduced(Real r) {
+  const Real h = r * 0.5L;
+  const Real u = h * h;
+  const Real v = u * u;
+  Real even = -1.0L / 25852016738884976640000.0L;    // 1/23!
+  Real odd = 1.0L / 15511210043330985984000000.0L;   // 1/25!
+  even = even * v - 1.0L / 121645100408832000.0L;    // 1/19!
+  odd = odd * v + 1.0L / 51090942171709440000.0L;    // 1/21!
+  even = even * v - 1.0L / 1307674368000.0L;         // 1/15!
+  odd = odd * v + 1.0L / 355687428096000.0L;         // 1/17!
+  even = even * v - 1.0L / 39916800.0L;              // 1/11!
+  odd = odd * v + 1.0L / 6227020800.0L;              // 1/13!
+  even = even * v - 1.0L / 5040.0L;                  // 1/7!
+  odd = odd * v + 1.0L / 362880.0L;                  // 1/9!
+  even = even * v - 1.0L / 6.0L;                     // 1/3!
+  odd = odd * v + 1.0L / 120.0L;                     // 1/5!
+  const Real s = h + h * (u * (even + u * odd));
+  return 1 - 2 * (s * s);
 }
 
 inline int PaddedCount(int count) { return (count + Lanes - 1) / Lanes * Lanes; }
@@ -125,17 +164,24 @@ Real SumCosineSeries(std::span<const CosineTerm> terms, Real tau) {
   const int count = static_cast<int>(terms.size());
   Real sum = 0;
   for (int start = 0; start < count; start += MaxSeriesTerms) {
-    const int n = count - start < MaxSeriesTerms ? count - start : MaxSeriesTerms;
+    const std::span<const CosineTerm> part = terms.subspan(start, std::min(count - start, MaxSeriesTerms));
+    const int n = static_cast<int>(part.size());
     alignas(32) double cosines[MaxSeriesTerms];
     const int padded = PaddedCount(n);
-    for (int i = 0; i < n; ++i) {
-      const CosineTerm& t = terms[start + i];
-      cosines[i] = ReducedToOneTurn(t.b + t.c * tau, 0);
-    }
+    for (int i = 0; i < n; ++i) cosines[i] = ReducedToOneTurn(part[i].b + part[i].c * tau, 0);
     for (int i = n; i < padded; ++i) cosines[i] = 0;
     CosinesOfReduced(cosines, padded);
+
+    Real leading[MaxExtendedTerms];
+    int extended = 0;
+    while (extended < n && extended < MaxExtendedTerms && part[extended].a >= ExtendedAmplitude) {
+      const CosineTerm& t = part[extended];
+      const bool constant = t.b == 0 && t.c == 0;
+      leading[extended++] = constant ? 1 : ExtendedCosineOfReduced(ReducedToOneTurnExtended(t.b + t.c * tau));
+    }
     // Term after term in the order of the series, as in ExtendedSum.
-    for (int i = 0; i < n; ++i) sum += terms[start + i].a * cosines[i];
+    for (int i = 0; i < extended; ++i) sum += part[i].a * leading[i];
+    for (int i = extended; i < n; ++i) sum += part[i].a * cosines[i];
   }
   return sum;
 }
