@@ -85,16 +85,16 @@ inline int PaddedCount(int count) { return (count + Lanes - 1) / Lanes * Lanes; 
   return v;
 }
 
-[[gnu::always_inline]] inline void Store(double* p, Doubles v) { __builtin_memcpy(p, &v, sizeof v); }
+[[gnu::always_inline]] inline void Store(double* p, const Doubles& v) { __builtin_memcpy(p, &v, sizeof v); }
 
-[[gnu::always_inline]] inline Doubles ReducedToOneTurn(Doubles x, double shift) {
+[[gnu::always_inline]] inline Doubles ReducedToOneTurn(const Doubles& x, double shift) {
   const Doubles n = ((x * InverseTwoPi - shift * InverseTwoPi) + RoundingShift) - RoundingShift;
   return ((x - n * TwoPiHigh) - n * TwoPiLow) - shift;
 }
 
 // cos r for |r| <= pi as 1 - 2 sin^2(r / 2), the sine by its Taylor series to the 21st power
 // (remainder below 2e-18 on [-pi/2, pi/2]).
-[[gnu::always_inline]] inline Doubles CosineOfReduced(Doubles r) {
+[[gnu::always_inline]] inline Doubles CosineOfReduced(const Doubles& r) {
   const Doubles h = r * 0.5;
   const Doubles u = h * h;
   Doubles p = u * (1.0 / 51090942171709440000.0) - 1.0 / 121645100408832000.0;  // 1/21!, 1/19!
