@@ -275,12 +275,13 @@ void ShowGanzhiYearToYears(ConsoleLayer& console, const YearAlmanac& almanac) {
           console.WriteBlanks(3);
         }
       }
-      console.WriteLineBreak();
-      console.WriteLineBreak();
       if (lastOfPage == 4000) {
+        console.WriteLineBreak();
+        console.WriteLineBreak();
         if (KeyPromptSaysLeave(console, "未完, 請按一鍵繼續 ( 'ESC' 離開 )")) return;
-      } else if (KeyPromptSaysLeave(console)) {
-        return;
+      } else {
+        // The last page's prompt follows its last entry on the same row.
+        if (KeyPromptSaysLeave(console)) return;
       }
     }
   }

@@ -227,7 +227,7 @@ TEST(GanzhiDayScreen, InTheSelectedYearGivesTheLunarDates) {
   // 17 January 1998 is 十二月十九 of 丁丑.
   EXPECT_EQ(s.RowText(9), Blanks(8) + "星期六    17    1   AD 1998" + Blanks(7) + "丁丑年  十二月十九日甲子");
   EXPECT_EQ(s.ColourAt(43, 9), colour::Cyan);
-  EXPECT_EQ(s.ColourAt(43, 11), colour::LightCyan);  // 16 March 1998 in 二月 of 戊寅
+  EXPECT_EQ(s.ColourAt(43, 11), colour::LightCyan);  // 18 March 1998 in 二月 of 戊寅
   EXPECT_EQ(s.ColourAt(9, 9), colour::LightGreen);
 }
 
@@ -284,7 +284,9 @@ TEST(GanzhiYearScreen, ListsTheYearsOfJiaziOnTwoPages) {
   const ScreenImage& second = AtPrompt(console);
   EXPECT_EQ(second.RowText(1), "以下公曆年份為農曆甲子年:");
   EXPECT_EQ(second.Text(3, 1, 10), "AD 4024   ");
-  EXPECT_NE(second.FindRow("AD10984"), 0);
+  // 117 entries from 4024: fourteen full rows, then five and the key prompt right after them.
+  EXPECT_EQ(second.RowText(17), "AD10744   AD10804   AD10864   AD10924   AD10984   請按一鍵繼續 ( 'ESC' 離開 )");
+  EXPECT_EQ(second.ColourAt(51, 17), colour::LightGrey);
   EXPECT_EQ(second.FindRow("AD11044"), 0);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "compiled_years.h"
 #include "console/compile_step.h"
@@ -121,7 +122,9 @@ TEST(YearScreenTest, YearSummaryForms) {
     EXPECT_TRUE(screen.RowText(4).starts_with(c.gregorianLine)) << screen.RowText(4);
     EXPECT_TRUE(screen.RowText(7).starts_with(c.deltaTLabel)) << screen.RowText(7);
     const int leapColumn = screen.FindInRow(4, "(閏年)");
-    if (leapColumn != 0) EXPECT_EQ(screen.ColourAt(leapColumn, 4), colour::LightMagenta) << c.year;
+    if (leapColumn != 0) {
+      EXPECT_EQ(screen.ColourAt(leapColumn, 4), colour::LightMagenta) << c.year;
+    }
   }
   // A lunar year of 354 days.
   EXPECT_TRUE(YearScreenOf(1999).RowText(5).starts_with("| 農曆 己卯 年 (平年) 共有 354 天."));
@@ -150,6 +153,32 @@ TEST(CompileStepTest, ShowsProgressBelowTheStartScreen) {
   EXPECT_EQ(console.Colour(), colour::LightGrey);
   EXPECT_EQ(values.almanac.LastLunation, 15);
   EXPECT_GT(console.KeyWaitingPolls(), 0);
+}
+
+// Keeps the percentage line every time the compile step shows it.
+class PercentageWatch : public MemoryConsole {
+ public:
+  void Flush() override {
+    const std::string line = Screen().RowText(16);
+    if (!line.empty()) shown.push_back(line);
+  }
+  std::vector<std::string> shown;
+};
+
+TEST(CompileStepTest, PercentageClimbsToFiftyInTheFirstPassAndToAHundredInTheSecond) {
+  PercentageWatch console;
+  ProgramValues values;
+  values.almanac.SelectedYear = 1998;
+  console.MoveCursor(1, 14);
+  ASSERT_TRUE(CompileStep(console, values));
+  // 33 terms a pass, at Round((pass * 32 + l) * 100 / 64).
+  ASSERT_EQ(console.shown.size(), 66u);
+  const std::string label = "已完成編曆之百分比: ";
+  EXPECT_EQ(console.shown[0], label + "  0%");
+  EXPECT_EQ(console.shown[1], label + "  2%");  // 1.5625 rounds up
+  EXPECT_EQ(console.shown[32], label + " 50%");
+  EXPECT_EQ(console.shown[33], label + " 50%");
+  EXPECT_EQ(console.shown[65], label + "100%");
 }
 
 TEST(CompileStepTest, AKeyPressedDuringTheCompileAbandonsIt) {
