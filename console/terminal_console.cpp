@@ -55,6 +55,8 @@ bool TerminalConsole::Start(std::string& whyNot) {
   std::setlocale(LC_ALL, "");
   std::string codeset = nl_langinfo(CODESET);
   if (codeset == "ANSI_X3.4-1968" || codeset == "ASCII") std::setlocale(LC_ALL, "C.UTF-8");
+  // Numbers keep their decimal point whatever the user's locale writes for one.
+  std::setlocale(LC_NUMERIC, "C");
 
   // newterm, unlike initscr, comes back (rather than ending the program) for an unknown terminal.
   screen_ = newterm(nullptr, stdout, stdin);

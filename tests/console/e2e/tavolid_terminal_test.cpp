@@ -235,6 +235,37 @@ TEST(TavolidPlainLocale, StillShowsChinese) {
   EXPECT_NE(terminal.Screen().find("EXIT=0"), std::string::npos);
 }
 
+TEST(TavolidDecimalCommaLocale, KeepsTheDecimalPoint) {
+  // A locale that writes decimals with a comma, built where this test can reach it.
+  static const std::string localeDir = [] {
+    char pattern[] = "/tmp/tavolid-locale-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    return std::string(made != nullptr ? made : "");
+  }();
+  if (localeDir.empty() ||
+      RunCommand("localedef -i de_DE -f UTF-8 " + ShellQuoted(localeDir + "/de_DE.UTF-8") + " >/dev/null 2>&1")
+              .exitCode != 0) {
+    GTEST_SKIP() << "localedef cannot build de_DE.UTF-8 here";
+  }
+  TmuxTerminal terminal(TavolidCommand("tmux-256color", "LOCPATH=" + ShellQuoted(localeDir) + " LANG=de_DE.UTF-8"),
+                        80, 25);
+  ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
+  terminal.Type("1998\r");
+  ASSERT_TRUE(terminal.WaitFor(MenuPrompt)) << terminal.Screen();
+  // The seconds of TD - UT, written with one decimal.
+  const std::string screen = terminal.Screen();
+  const std::string minuteMark = " 分 ";
+  const std::size_t start = screen.find(minuteMark) + minuteMark.size();
+  const std::size_t end = screen.find(" 秒", start);
+  ASSERT_NE(end, std::string::npos) << screen;
+  const std::string value = screen.substr(start, end - start);
+  EXPECT_NE(value.find('.'), std::string::npos) << value;
+  EXPECT_EQ(value.find(','), std::string::npos) << value;
+  terminal.Press("Escape");
+  ASSERT_TRUE(terminal.WaitFor(Finished));
+  RunCommand("rm -rf " + ShellQuoted(localeDir));
+}
+
 TEST(TavolidUnknownTerminal, SaysSoAndEnds) {
   TmuxTerminal terminal(TavolidCommand("no-such-terminal"), 80, 25);
   ASSERT_TRUE(terminal.WaitFor(Finished)) << terminal.Screen();
