@@ -35,9 +35,12 @@ std::string TermCell(const YearAlmanac& a, int t) {
   const CalendarDateTime when = JDToDateTime(instant);
   const int lunation = LunationOfDay(a, d);
   const int code = a.MonthCode[lunation];
-  return TermName(t) + ":" + DayMonthText(when.date) + " " + TimeText(when) + " " + LastCharacter(WeekdayName(d)) +
-         " " + TermLunarYearName(a, when.date, code % 100) + "年" + LunarMonthName(code) +
-         LunarDayName(static_cast<int>(Round(d - a.NewMoonDay[lunation])) + 1);
+  const std::string start = TermName(t) + ":" + DayMonthText(when.date) + " " + TimeText(when) + " " +
+                            LastCharacter(WeekdayName(d)) + " " + TermLunarYearName(a, when.date, code % 100) + "年";
+  // In some Julian years 小寒 falls in the last days of December, before the first new moon the
+  // record holds; its lunar month and day are not known, and blanks keep the column.
+  if (d < a.NewMoonDay[0]) return start + Blanks(12);
+  return start + LunarMonthName(code) + LunarDayName(static_cast<int>(Round(d - a.NewMoonDay[lunation])) + 1);
 }
 
 TextLines TermTableReport(const YearAlmanac& a) {

@@ -19,6 +19,16 @@ TEST(TermTableReport, FirstRowOf1998) {
   EXPECT_EQ(Big5Bytes(t[6]), Big5Bytes("|小寒: 5/ 1 21:18 一 丁丑年  十二月初七|大寒:20/ 1 14:46 二 丁丑年  十二月廿二|"));
 }
 
+TEST(TermTableReport, TermBeforeTheFirstNewMoonOfTheRecordHasNoLunarDate) {
+  // Julian 1332: 小寒 on 29 December 1331, the day before the new moon that opens the record's
+  // first month. Its lunar year is the one before; month and day are left blank.
+  TextLines t = TermTableReport(CompiledYear(1332));
+  ASSERT_EQ(t.size(), 21u);
+  EXPECT_TRUE(t[6].starts_with("|小寒:29/12 ")) << t[6];
+  EXPECT_NE(t[6].find(" 辛未年" + std::string(12, ' ') + "|大寒:12/ 1 "), std::string::npos) << t[6];
+  EXPECT_EQ(Big5Width(t[6]), 79);
+}
+
 TEST(TermTableReport, FrameOf1998) {
   TextLines t = TermTableReport(CompiledYear(1998));
   ASSERT_EQ(t.size(), 21u);
@@ -132,7 +142,7 @@ TEST(PhaseTableReport, TwoDigitYearKeepsItsSignBeforeTheEra) {
 }
 
 TEST(TableWidths, TermRowsAre79AndPhaseRows90BytesInASampleOfYears) {
-  for (int year : {-103, -1, 0, 1582, 1843, 1998, 2033, 4000}) {
+  for (int year : {-103, -1, 0, 1332, 1582, 1843, 1998, 2033, 4000}) {
     const YearAlmanac& a = CompiledYear(year);
     TextLines t = TermTableReport(a);
     ASSERT_EQ(t.size(), 21u);
