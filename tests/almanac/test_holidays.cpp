@@ -131,6 +131,42 @@ TEST(HolidayReport, ListAfterTheHandover1999) {
   EXPECT_EQ(r.back(), "小除夕               : 31/12/1999 星期五");
 }
 
+bool Listed(const std::vector<HolidayDay>& days, const std::string& name) {
+  return std::any_of(days.begin(), days.end(), [&](const HolidayDay& d) { return d.name == name; });
+}
+
+TEST(HolidayRules, EachRuleHoldsFromItsFirstToItsLastYear) {
+  // Each rule with a range of years, checked on the years on both sides of its ends.
+  struct Case {
+    const char* name;
+    bool festival;
+    int first;  // 0: from the earliest year
+    int last;   // 0: no last year
+  } cases[] = {
+      {"勞動節", false, 1999, 0},       {"佛誕", false, 1999, 0},
+      {"英女皇壽辰後第一個星期一", false, 1952, 1997},
+      {"回歸日", false, 1997, 0},       {"回歸日翌日", false, 1997, 1997},
+      {"八月份最後一個星期一之前一個星期六", false, 1946, 1996},
+      {"八月份最後一個星期一為香港重光紀念日", false, 1946, 1996},
+      {"抗日戰爭勝利紀念日", false, 1997, 1998}, {"國慶日", false, 1997, 0},
+      {"國慶日翌日", false, 1997, 1998}, {"英聯邦日", true, 0, 1997},
+      {"勞動節", true, 1950, 1998},     {"六四紀念", true, 1989, 0},
+      {"抗日戰爭勝利紀念日", true, 1999, 0}, {"教師日", true, 1998, 0},
+      {"雙十節", true, 1912, 0},        {"孫中山先生壽辰", true, 1926, 0},
+  };
+  for (const Case& c : cases) {
+    for (int year : {c.first - 1, c.first, c.last, c.last + 1}) {
+      if (year <= 1) continue;
+      const YearAlmanac& a = CompiledYear(year);
+      const bool expected = (c.first == 0 || year >= c.first) && (c.last == 0 || year <= c.last);
+      EXPECT_EQ(Listed(c.festival ? Festivals(a) : PublicHolidays(a), c.name), expected) << c.name << " " << year;
+    }
+  }
+  // The Queen's birthday: the third Saturday of June from 1952 to 1996, 28 June in 1997.
+  EXPECT_TRUE(HasLine(HolidayReport(CompiledYear(1952)), "英女皇壽辰                            : 21/ 6/1952 星期六"));
+  EXPECT_FALSE(Listed(PublicHolidays(CompiledYear(1951)), "英女皇壽辰"));
+}
+
 TEST(HolidayReport, SundayListOfTenPerLine) {
   // 2006 began on a Sunday and has 53 of them; 1998 has 52.
   TextLines r = HolidayReport(CompiledYear(2006));
