@@ -80,7 +80,9 @@ bool TerminalConsole::Start(std::string& whyNot) {
       init_pair(static_cast<short>(c + 1), foreground, -1);
     }
   }
-  window_ = newwin(ScreenRows, ScreenColumns, 0, 0);
+  // A pad rather than a window: ncurses cuts windows down when the terminal shrinks and drops
+  // what they held, while a pad keeps all 80 x 25 cells to show again once it is enlarged.
+  window_ = newpad(ScreenRows, ScreenColumns);
   if (window_ == nullptr) {
     whyNot = "Tavolid cannot set up this terminal.";
     Restore();
@@ -159,7 +161,7 @@ void TerminalConsole::PlaceCursor() { wmove(window_, row_ - 1, column_ - 1); }
 
 void TerminalConsole::Flush() {
   PlaceCursor();
-  wrefresh(window_);
+  prefresh(window_, 0, 0, 0, 0, ScreenRows - 1, ScreenColumns - 1);
 }
 
 void TerminalConsole::ClearScreen() {

@@ -197,13 +197,25 @@ TEST_F(TavolidTerminal, TerminateAndHangUpRestoreTheTerminal) {
   }
 }
 
-TEST(TavolidSmallTerminal, AsksToEnlargeThenStarts) {
+TEST(TavolidSmallTerminal, AsksToEnlargeAndShowsTheWholeScreenAgain) {
   TmuxTerminal terminal(TavolidCommand(), 70, 20);
   ASSERT_TRUE(terminal.WaitFor("enlarge the terminal to 80 x 25")) << terminal.Screen();
   terminal.Resize(80, 25);
   ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
-  terminal.Type("q");
-  terminal.Press("Enter");
+  terminal.Type("1998\r");
+  ASSERT_TRUE(terminal.WaitFor(MenuPrompt)) << terminal.Screen();
+  // Made small again and then large, the terminal gets the whole year screen back, also the
+  // columns and rows it lost for a while.
+  terminal.Resize(70, 20);
+  ASSERT_TRUE(terminal.WaitFor("enlarge the terminal to 80 x 25")) << terminal.Screen();
+  terminal.Resize(80, 25);
+  ASSERT_TRUE(terminal.WaitFor("|     二月小 初一日: 18/ 3/ 1999 星期四 |")) << terminal.Screen();
+  // The border lines above and below the box, full width.
+  const std::string border = "+" + std::string(37, '-') + "+" + std::string(39, '-') + "+";
+  const std::string screen = terminal.Screen();
+  ASSERT_NE(screen.find(border), std::string::npos) << screen;
+  EXPECT_NE(screen.find(border), screen.rfind(border)) << screen;
+  terminal.Press("Escape");
   ASSERT_TRUE(terminal.WaitFor(Finished)) << terminal.Screen();
   EXPECT_NE(terminal.Screen().find("EXIT=0"), std::string::npos);
 }
