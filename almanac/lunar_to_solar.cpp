@@ -17,6 +17,10 @@ LunarYearOf LunarYearOfDate(const YearAlmanac& almanac, int code, int gy, int gm
   return {place, {WrapStem(almanac.YearStem + step), WrapBranch(almanac.YearBranch + step)}};
 }
 
+bool OffersLeapChoice(const YearAlmanac& almanac, int month) {
+  return almanac.LeapMonth != 0 && month == almanac.LeapMonth;
+}
+
 std::optional<int> FindLunarDate(const YearAlmanac& almanac, int code, int day, int from) {
   if (day < 1) return std::nullopt;
   for (int i = std::max(from, 0); i <= almanac.LastLunation; ++i) {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "almanac/year_almanac.h"
+#include "core/delta_t.h"
 #include "core/julian_day.h"
+#include "core/sun.h"
 
 namespace tavoli {
 namespace {
@@ -145,6 +147,38 @@ TEST(CompileYear, ApsidesBelongToTheYearOrTheNextFirstOfJanuary) {
   EXPECT_EQ(JDToDate(Compiled(1583).PerihelionDay).year, 1583);
   // 1759 holds no perihelion: the second result, 1 January 1760, stands.
   EXPECT_EQ(JDToDate(Compiled(1759).PerihelionDay), Date(1760, 1, 1));
+}
+
+// One TD - UT, that of the new moon opening lunation 0, turns every phase and term of a pass into
+// HKT; the apsides take the TD - UT of their own instants. Far from 2000 the two differ by seconds.
+TEST(CompileYear, InstantsTakeThePassDeltaTAndApsidesTheirOwn) {
+  for (int year : {-103, 1998, 8749}) {
+    const YearAlmanac a = Compiled(year);
+    const Real passDeltaT = DeltaT(a.PhaseTD[0][0]);
+    for (int i = 0; i <= a.LastLunation + 1; ++i) {
+      for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(a.PhaseHKT[p][i], HKTFromTD(a.PhaseTD[p][i], passDeltaT)) << year << " phase " << p << " of " << i;
+      }
+      // New moon, then the quarters that follow it, before the next new moon.
+      EXPECT_LT(a.PhaseTD[0][i], a.PhaseTD[1][i]) << year << " lunation " << i;
+      EXPECT_LT(a.PhaseTD[1][i], a.PhaseTD[2][i]) << year << " lunation " << i;
+      EXPECT_LT(a.PhaseTD[2][i], a.PhaseTD[3][i]) << year << " lunation " << i;
+      if (i <= a.LastLunation) {
+        EXPECT_LT(a.PhaseTD[3][i], a.PhaseTD[0][i + 1]) << year << " lunation " << i;
+      }
+      EXPECT_EQ(a.NewMoonDay[i], DayStartJD(a.PhaseHKT[0][i])) << year << " lunation " << i;
+    }
+    for (int l = 0; l < TermCapacity; ++l) {
+      EXPECT_EQ(a.TermHKT[l], HKTFromTD(a.TermTD[l], passDeltaT)) << year << " term " << l;
+    }
+    EXPECT_EQ(a.TermTD[0], SolarTermJD(24, year - 1)) << year;
+    EXPECT_EQ(a.TermTD[1], SolarTermJD(1, year)) << year;
+    EXPECT_EQ(a.TermTD[24], SolarTermJD(24, year)) << year;
+    EXPECT_EQ(a.TermTD[25], SolarTermJD(1, year + 1)) << year;
+    EXPECT_EQ(a.TermTD[32], SolarTermJD(8, year + 1)) << year;
+    EXPECT_EQ(a.PerihelionDay, DayStartJD(HKTFromTD(a.PerihelionTD, DeltaT(a.PerihelionTD)))) << year;
+    EXPECT_EQ(a.AphelionDay, DayStartJD(HKTFromTD(a.AphelionTD, DeltaT(a.AphelionTD)))) << year;
+  }
 }
 
 struct ProgressLog {

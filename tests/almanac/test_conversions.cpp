@@ -1,6 +1,7 @@
 // The five date conversions on a compiled year, and their refusals.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "almanac/ganzhi_day.h"
@@ -13,13 +14,13 @@ namespace tavoli {
 namespace {
 
 const YearAlmanac& Year(int year) {
-  static YearAlmanac y1998, y2034;
-  YearAlmanac& a = year == 1998 ? y1998 : y2034;
-  if (a.SelectedYear != year) {
-    a.SelectedYear = year;
-    EXPECT_TRUE(CompileYear(a));
+  static std::map<int, YearAlmanac> compiled;
+  auto [entry, added] = compiled.try_emplace(year);
+  if (added) {
+    entry->second.SelectedYear = year;
+    EXPECT_TRUE(CompileYear(entry->second));
   }
-  return a;
+  return entry->second;
 }
 
 CalendarDate Date(int y, int m, int d) { return {y, m, d}; }
@@ -77,6 +78,14 @@ TEST(LunarToSolar, DayThirtyOnlyInMonthsOfThirtyDays) {
       EXPECT_EQ(result->lunar->lunation, firstLong);
       EXPECT_EQ(result->day, a.NewMoonDay[firstLong] + 29);
     }
+  }
+}
+
+TEST(LunarToSolar, LeapChoiceOnlyForTheLeapMonthOfTheLunarYear) {
+  for (int month = 0; month <= 13; ++month) {
+    EXPECT_EQ(OffersLeapChoice(Year(1998), month), month == 5) << month;
+    // 2034's list holds the leap eleventh month of the lunar year before.
+    EXPECT_FALSE(OffersLeapChoice(Year(2034), month)) << month;
   }
 }
 
@@ -141,17 +150,31 @@ TEST(SolarToLunar, Year1998Examples) {
   }
 }
 
+// 1582 drops 5..14 October: the lunar days run on from the Julian 4 to the Gregorian 15 October.
 TEST(SolarToLunar, EveryDayOfTheYearRoundTrips) {
-  const YearAlmanac& a = Year(1998);
-  for (JD day = DateToJD(1998, 1, 1); day <= DateToJD(1998, 12, 31); day += 1) {
-    const CalendarDate date = JDToDate(day);
-    const auto lunar = SolarToLunar(a, date.month, date.day);
-    ASSERT_TRUE(lunar.ok());
-    const auto back = LunarToSolar(a, lunar->lunar->monthCode, lunar->lunar->day, lunar->lunar->lunation);
-    ASSERT_TRUE(back.ok());
-    EXPECT_EQ(back->date, date);
-    EXPECT_EQ(back->lunar->year, lunar->lunar->year);
+  for (int year : {1998, 1582}) {
+    const YearAlmanac& a = Year(year);
+    int days = 0;
+    for (JD day = DateToJD(year, 1, 1); day <= DateToJD(year, 12, 31); day += 1) {
+      const CalendarDate date = JDToDate(day);
+      const auto lunar = SolarToLunar(a, date.month, date.day);
+      ASSERT_TRUE(lunar.ok()) << year << "-" << date.month << "-" << date.day;
+      EXPECT_EQ(lunar->day, day);
+      const auto back = LunarToSolar(a, lunar->lunar->monthCode, lunar->lunar->day, lunar->lunar->lunation);
+      ASSERT_TRUE(back.ok());
+      EXPECT_EQ(back->date, date);
+      EXPECT_EQ(back->lunar->year, lunar->lunar->year);
+      ++days;
+    }
+    EXPECT_EQ(days, year == 1582 ? 355 : 365);
   }
+  const auto fourth = SolarToLunar(Year(1582), 10, 4);
+  const auto fifteenth = SolarToLunar(Year(1582), 10, 15);
+  EXPECT_EQ(fifteenth->lunar->day, fourth->lunar->day + 1);
+  EXPECT_EQ(fourth->weekday, 4);     // Thursday
+  EXPECT_EQ(fifteenth->weekday, 5);  // Friday
+  const auto next = LunarToSolar(Year(1582), fourth->lunar->monthCode, fourth->lunar->day + 1, fourth->lunar->lunation);
+  EXPECT_EQ(next->date, Date(1582, 10, 15));
 }
 
 TEST(GregorianDateExists, FollowsJulianAndGregorianRules) {

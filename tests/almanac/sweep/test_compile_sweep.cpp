@@ -25,6 +25,14 @@ int LunationHolding(const YearAlmanac& a, JD day) {
   return -1;
 }
 
+bool HoldsPrincipalTerm(const YearAlmanac& a, int i) {
+  for (int l = 0; l < TermCapacity; l += 2) {
+    const JD day = DayStartJD(a.TermHKT[l]);
+    if (a.NewMoonDay[i] <= day && day < a.NewMoonDay[i + 1]) return true;
+  }
+  return false;
+}
+
 // Returns a description of the first broken invariant, empty when all hold.
 std::string CheckYear(int year) {
   YearAlmanac a;
@@ -41,6 +49,15 @@ std::string CheckYear(int year) {
     if (a.MonthLength[i] != gap) return "MonthLength of lunation " + std::to_string(i);
     const int code = a.MonthCode[i];
     if (!((code >= 1 && code <= 12) || (code >= 101 && code <= 112))) return "code " + std::to_string(code);
+  }
+  // A leap month holds no principal term, and it is the first such lunation after its 十一月.
+  for (int i = 0; i <= a.LastLunation; ++i) {
+    if (a.MonthCode[i] < 100) continue;
+    if (HoldsPrincipalTerm(a, i)) return "leap month at lunation " + std::to_string(i) + " holds a principal term";
+    for (int before = i - 1; before >= 0; --before) {
+      if (!HoldsPrincipalTerm(a, before)) return "leap month after a lunation without a principal term";
+      if (a.MonthCode[before] == 11) break;
+    }
   }
   for (int term : {0, 24}) {
     const int i = LunationHolding(a, DayStartJD(a.TermHKT[term]));
