@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "console/line_editor.h"
 #include "console/utf8_glyphs.h"
 
 namespace tavoli {
@@ -216,36 +217,20 @@ bool MemoryConsole::KeyWaiting() {
 
 std::string MemoryConsole::ReadLineText() {
   reads_.push_back(screen_);
-  std::string line;
-  std::vector<int> widths;  // screen width of every character typed, for backspace
-  int lineWidth = 0;
+  LineEditor editor(*this);
   for (;;) {
     if (keys_.empty()) {
       NextCode();  // counts the read and marks the script used up
       return {};
     }
     int code = NextCode();
-    if (code == keycode::Enter) {
-      NextRow();
-      return line;
-    }
+    if (code == keycode::Enter) return editor.Finish();
     if (code == 0) {  // an extended key does nothing in a typed line
       if (!keys_.empty()) NextCode();
       continue;
     }
     if (code == keycode::Backspace || code == 127) {
-      if (line.empty()) continue;
-      std::size_t cut = line.size() - 1;
-      while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
-      line.erase(cut);
-      int width = widths.back();
-      widths.pop_back();
-      lineWidth -= width;
-      int linear = (row_ - 1) * ScreenColumns + (column_ - 1) - width;
-      if (linear < 0) linear = 0;
-      MoveCursor(linear % ScreenColumns + 1, linear / ScreenColumns + 1);
-      WriteBlanks(width);
-      MoveCursor(linear % ScreenColumns + 1, linear / ScreenColumns + 1);
+      editor.Backspace();
       continue;
     }
     if (code < 0x20) continue;
@@ -253,12 +238,7 @@ std::string MemoryConsole::ReadLineText() {
     for (int more = SequenceLength(static_cast<unsigned char>(code)) - 1; more > 0 && !keys_.empty(); --more) {
       glyph += static_cast<char>(NextCode());
     }
-    int width = GlyphWidth(glyph);
-    if (lineWidth + width > MaxLineLength) continue;
-    lineWidth += width;
-    line += glyph;
-    widths.push_back(width);
-    WriteText(glyph);
+    editor.Type(glyph);
   }
 }
 

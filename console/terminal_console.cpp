@@ -16,6 +16,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "console/line_editor.h"
 #include "console/output_sink.h"
 #include "console/utf8_glyphs.h"
 
@@ -376,42 +377,23 @@ int TerminalConsole::ReadKeyCode() {
 }
 
 std::string TerminalConsole::ReadLineText() {
-  std::string line;
-  std::vector<int> widths;
-  int lineWidth = 0;
+  LineEditor editor(*this);
   for (;;) {
     RawKey key = WaitRawKey();
     int code = key.function ? (IsTypedKey(key.value) ? CodeOfFunctionKey(key.value) : -1)
                             : CodeOfCharacter(key.value);
     if (code == keycode::Enter) {
-      NextRow();
+      std::string line = editor.Finish();
       Flush();
       return line;
     }
     if (code == keycode::Backspace) {
-      if (line.empty()) continue;
-      std::size_t cut = line.size() - 1;
-      while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
-      line.erase(cut);
-      int width = widths.back();
-      widths.pop_back();
-      lineWidth -= width;
-      int linear = (row_ - 1) * ScreenColumns + (column_ - 1) - width;
-      if (linear < 0) linear = 0;
-      MoveCursor(linear % ScreenColumns + 1, linear / ScreenColumns + 1);
-      WriteBlanks(width);
-      MoveCursor(linear % ScreenColumns + 1, linear / ScreenColumns + 1);
+      editor.Backspace();
       Flush();
       continue;
     }
     if (key.function || key.value < 0x20) continue;
-    std::string glyph = Utf8Of(static_cast<char32_t>(key.value));
-    int width = GlyphWidth(glyph);
-    if (lineWidth + width > MaxLineLength) continue;
-    line += glyph;
-    widths.push_back(width);
-    lineWidth += width;
-    WriteText(glyph);
+    editor.Type(Utf8Of(static_cast<char32_t>(key.value)));
     Flush();
   }
 }
