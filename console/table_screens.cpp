@@ -65,9 +65,12 @@ void WriteHKTTermCell(ConsoleLayer& console, const YearAlmanac& a, int term, int
         DayMonthText(instant.date) + " " + TimeText(instant.hour, instant.minute) + " " +
             LastCharacter(WeekdayName(instant.day)) + " ");
   const int lunation = LunationOfDay(a, instant.day);
+  // In some years 小寒 falls in the last days of December, before the first new moon the record
+  // holds; its lunar month and day are not known, and blanks keep the column.
+  const bool known = instant.day >= a.NewMoonDay[0];
   const int code = a.MonthCode[lunation];
   const int month = code % 100;
-  const bool leap = code > 100;
+  const bool leap = known && code > 100;
   // The lunar year the day belongs to, by its Gregorian year and month and its lunar month.
   int yearOffset = 0;
   if (instant.date.year > a.SelectedYear) {
@@ -76,8 +79,8 @@ void WriteHKTTermCell(ConsoleLayer& console, const YearAlmanac& a, int term, int
     yearOffset = -1;
   }
   Write(console, LunarColour(yearOffset != 0, leap),
-        LunarYearName(a.YearStem + yearOffset, a.YearBranch + yearOffset) + "年" + LunarMonthName(code) +
-            LunarDayName(LunarDayOf(a, instant.day, lunation)));
+        LunarYearName(a.YearStem + yearOffset, a.YearBranch + yearOffset) + "年" +
+            (known ? LunarMonthName(code) + LunarDayName(LunarDayOf(a, instant.day, lunation)) : Blanks(12)));
   console.SetColour(colour::LightGrey);
 }
 

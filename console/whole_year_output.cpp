@@ -94,10 +94,16 @@ void WriteHongKongBody(TextWriter& out, const YearAlmanac& a) {
   Line(out, "");
   for (int t = 1; t <= 28; ++t) {
     const InstantParts instant = SplitInstant(a.TermHKT[t]);
+    const std::string head = TermName(t) + "  " + DateTimeText(instant) + " HKT  ";
+    if (instant.day < a.NewMoonDay[0]) {
+      // 小寒 in the last days of December, before the first new moon the record holds: only its
+      // lunar year, the one before, is known.
+      Line(out, head + LunarYearName(a.YearStem - 1, a.YearBranch - 1) + "年");
+      continue;
+    }
     const int lunation = LunationOfDay(a, instant.day);
-    Line(out, TermName(t) + "  " + DateTimeText(instant) + " HKT  " + LunarYearOfLunation(a, lunation) + "年" +
-                  LunarMonthName(a.MonthCode[lunation]) + LunarDayName(LunarDayIn(a, instant.day, lunation)) +
-                  "日");
+    Line(out, head + LunarYearOfLunation(a, lunation) + "年" + LunarMonthName(a.MonthCode[lunation]) +
+                  LunarDayName(LunarDayIn(a, instant.day, lunation)) + "日");
   }
 }
 

@@ -34,11 +34,21 @@ int TableRows(const ScreenImage& screen, int first) {
 }
 
 TEST(TermTableHKT, IsTheTermTableTextWithTheSpringLineAndPrompt) {
+  // 1332 (Julian): 小寒 on 29 December 1331, before the record's first new moon, has no lunar date.
+  for (int year : {1998, 1332, 10179}) {
+    const ScreenImage screen = Show(ShowTermTableHKT, year).ScreensAtReads().at(0);
+    const TextLines report = TermTableReport(CompiledYear(year));
+    ASSERT_EQ(report.size(), 21u);
+    for (int row = 1; row <= 21; ++row) {
+      EXPECT_EQ(screen.RowText(row), TrimTrailingBlanks(report[row - 1])) << year << " row " << row;
+    }
+  }
+  const ScreenImage early = Show(ShowTermTableHKT, 1332).ScreensAtReads().at(0);
+  EXPECT_EQ(early.Text(7, 1, 40), "|小寒:29/12  4:17 日 辛未年            |");
+  EXPECT_EQ(early.ColourAt(22, 7), colour::Cyan);
+
   MemoryConsole console = Show(ShowTermTableHKT, 1998);
   const ScreenImage& screen = console.ScreensAtReads().at(0);
-  const TextLines report = TermTableReport(CompiledYear(1998));
-  ASSERT_EQ(report.size(), 21u);
-  for (int row = 1; row <= 21; ++row) EXPECT_EQ(screen.RowText(row), TrimTrailingBlanks(report[row - 1])) << row;
   EXPECT_EQ(screen.RowText(7), "|小寒: 5/ 1 21:18 一 丁丑年  十二月初七|大寒:20/ 1 14:46 二 丁丑年  十二月廿二|");
   EXPECT_EQ(screen.RowText(22), "戊寅年為雙春兼閏月.");
   EXPECT_EQ(screen.ColourAt(1, 22), colour::Yellow);

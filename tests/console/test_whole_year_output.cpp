@@ -151,6 +151,16 @@ TEST(WholeYearH, Year1998HeadMonthListPhasesAndTerms) {
   EXPECT_EQ(Slice(lines, terms + 29, lines.size() - terms - 29), MonthCalendarLines(a, true));
 }
 
+TEST(WholeYearH, ATermBeforeTheRecordsFirstNewMoonHasOnlyItsLunarYear) {
+  // Julian 1332: 小寒 on 29 December 1331, the day before the record's first lunar month begins.
+  const YearAlmanac& a = CompiledYear(1332);
+  const std::vector<std::string> lines = WrittenLines(1332, 'H');
+  const std::size_t terms = 4 + 5 * (static_cast<std::size_t>(a.LastLunation) + 1);
+  EXPECT_EQ(lines[terms], "");
+  EXPECT_EQ(lines[terms + 1], "小寒  29/12/1331   4:17 HKT  辛未年");
+  EXPECT_EQ(lines[terms + 2], "大寒  12/ 1/1332  22: 4 HKT  辛未年  十二月十四日");
+}
+
 TEST(WholeYearHAndD, Year2022NamesThe閏二月Of2023WithTheNextLunarYear) {
   const YearAlmanac& a = CompiledYear(2022);
   ASSERT_EQ(a.LastLunation, 16);
