@@ -38,6 +38,7 @@ std::string ReasonText(int error) {
     case EISDIR: return "這是一個目錄";
     case ENAMETOOLONG: return "檔名太長";
     case EIO: return "讀寫錯誤";
+    case ENXIO: return "裝置未就緒";
     default: return "系統錯誤 " + std::to_string(error) + " (" + std::strerror(error) + ")";
   }
 }
@@ -117,6 +118,9 @@ class FileSink : public CollectingOutput {
       target = resolved;
       std::free(resolved);
     }
+    // A device or a pipe is written where it is; only a regular file is replaced.
+    struct stat existing {};
+    if (stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) return WriteInPlace(what, target, bytes);
     const std::size_t slash = target.rfind('/');
     std::string temporary = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
                             ".tavoli-XXXXXX";
@@ -143,6 +147,19 @@ class FileSink : public CollectingOutput {
   bool Fail(const std::string& what, int error) {
     failure_ = what + ": " + ReasonText(error);
     return false;
+  }
+  // Opened without waiting, so that a pipe nobody reads is a failure and not a hang.
+  bool WriteInPlace(const std::string& what, const std::string& target, const std::string& bytes) {
+    int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Fail(what, errno);
+    const int flags = fcntl(fd, F_GETFL);
+    bool written = flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 && WriteAll(fd, bytes);
+    int error = errno;
+    if (close(fd) != 0 && written) {
+      written = false;
+      error = errno;
+    }
+    return written || Fail(what, error);
   }
   std::string path_;
 };
@@ -200,11 +217,12 @@ class PrinterSink : public CollectingOutput {
       if (errno != EINTR) return Fail(what + ": " + ReasonText(errno));
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-    std::string reason = WIFEXITED(status)
-                             ? program_ + " 拒絕了列印工作 (結束碼 " + std::to_string(WEXITSTATUS(status)) + ")"
-                             : program_ + " 中途被終止";
+    if (!WIFEXITED(status)) return Fail(what + ": " + program_ + " 中途被終止");
+    // lp's own first line says why (no default destination, scheduler not running) and is kept
+    // whole on the message row; without one the exit status is all there is to tell.
     const std::string said = FirstLine(errors);
-    return Fail(what + ": " + reason + (said.empty() ? "" : ": " + said));
+    if (!said.empty()) return Fail(what + ": " + said);
+    return Fail(what + ": " + program_ + " 拒絕了列印工作 (結束碼 " + std::to_string(WEXITSTATUS(status)) + ")");
   }
 
  private:

@@ -12,7 +12,8 @@
 namespace tavoli {
 
 // The file is written under a temporary name in its own directory and renamed over `path` only
-// when complete, so an existing file is never left half overwritten.
+// when complete, so an existing file is never left half overwritten. A device or a named pipe
+// is written in place (a pipe that nobody reads is a failure, not a wait).
 std::unique_ptr<TextOutput> OpenFileSink(const std::string& path);
 // `program` is looked up on PATH and run without a shell, with the text on its standard input;
 // only its exit status counts, its own messages are kept off the screen.

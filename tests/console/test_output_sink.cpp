@@ -1,7 +1,9 @@
 // Files and the print queue behind the console's outputs, and the message a failed one leaves.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -87,6 +89,30 @@ TEST(FileSink, FailuresNameTheFileAndTheReasonAndKeepTheOlderFile) {
   EXPECT_EQ(names, (std::vector<std::string>{"folder", "keep.txt"}));
 }
 
+TEST(FileSink, ANamedPipeIsWrittenInPlaceAndOneNobodyReadsIsAFailure) {
+  ScratchDirectory dir;
+  const std::string pipe = dir / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  {
+    auto output = OpenFileSink(pipe);
+    output->WriteText("abc");
+    EXPECT_FALSE(output->Close());
+    EXPECT_EQ(output->FailureText(), "無法寫入檔案 " + pipe + ": 裝置未就緒");
+  }
+  const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  auto output = OpenFileSink(pipe);
+  EXPECT_TRUE(WriteTwoLines(*output));
+  char buffer[256] = {};
+  const ssize_t got = read(reader, buffer, sizeof buffer);
+  close(reader);
+  EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0), TwoLinesBig5);
+  struct stat info {};
+  ASSERT_EQ(stat(pipe.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"pipe"});
+}
+
 TEST(PrinterSink, HandsTheBig5TextToLpOnItsStandardInput) {
   ScratchDirectory dir;
   WriteFile(dir / "lp", "#!/bin/sh\n/bin/cat > \"" + (dir / "printed") + "\"\necho 'request id is prn-1'\n", true);
@@ -104,11 +130,19 @@ TEST(PrinterSink, AMissingOrRefusingPrintQueueIsAFailureWithItsReason) {
     EXPECT_FALSE(WriteTwoLines(*output));
     EXPECT_EQ(output->FailureText(), "無法輸出至印字機 prn: 找不到列印程式 lp");
   }
-  WriteFile(dir / "lp", "#!/bin/sh\n/bin/cat > /dev/null\necho 'lp: No default destination.' >&2\nexit 1\n", true);
   ScopedPath path(dir.Path());
-  auto output = OpenOutputSink("");
-  EXPECT_FALSE(WriteTwoLines(*output));
-  EXPECT_EQ(output->FailureText(), "無法輸出至印字機 prn: lp 拒絕了列印工作 (結束碼 1): lp: No default destination.");
+  // lp's own reason when it gives one (as lp of CUPS does without a print server), else its status.
+  const std::pair<std::string, std::string> refusals[] = {
+      {"echo 'lp: Error - No default destination.' >&2\nexit 1",
+       "無法輸出至印字機 prn: lp: Error - No default destination."},
+      {"exit 2", "無法輸出至印字機 prn: lp 拒絕了列印工作 (結束碼 2)"},
+  };
+  for (const auto& [script, message] : refusals) {
+    WriteFile(dir / "lp", "#!/bin/sh\n/bin/cat > /dev/null\n" + script + "\n", true);
+    auto output = OpenOutputSink("");
+    EXPECT_FALSE(WriteTwoLines(*output));
+    EXPECT_EQ(output->FailureText(), message);
+  }
 }
 
 TEST(FinishOutput, ShowsTheFailureOnTheBottomRowsAndWaitsForAKey) {
