@@ -13,6 +13,8 @@ namespace {
 inline constexpr const char* SwitchPrompt = "請按一鍵離開, 或按 'E' 轉到曆書時／力學時";
 inline constexpr const char* LeavePrompt = "請按一鍵離開";
 inline constexpr const char* DynamicalTimeNote = "註: 以上所有顯示時間均為曆書時／力學時";
+// A date and time of the dynamical-time phase table: "dd/mm/yy hh:mm:ss".
+inline constexpr int PhaseTDCellWidth = 17;
 
 void Write(ConsoleLayer& console, int colour, const std::string& text) {
   console.SetColour(colour);
@@ -216,10 +218,12 @@ void ShowPhaseTableTD(ConsoleLayer& console, const YearAlmanac& a) {
     Write(console, colour::LightGrey, "|");
     for (int p = 0; p < 4; ++p) {
       const InstantParts instant = SplitInstant(a.PhaseTD[p][i]);
-      Write(console, DateColour(a, instant),
-            DateText(instant.date.day, instant.date.month, instant.date.year % 100, 2) + " " +
-                TimeWithSeconds(instant));
-      Write(console, colour::LightGrey, " |");
+      const std::string cell =
+          DateText(instant.date.day, instant.date.month, instant.date.year % 100, 2) + " " + TimeWithSeconds(instant);
+      Write(console, DateColour(a, instant), cell);
+      // A year from -99 to -10 takes three cells; the blank before "|" gives way so that the row
+      // keeps its 77 cells and does not run past the screen's edge.
+      Write(console, colour::LightGrey, TextWidth(cell) > PhaseTDCellWidth ? "|" : " |");
     }
     console.WriteLineBreak();
   }

@@ -196,6 +196,15 @@ TEST(PhaseTableTD, YearsBeforeTheEraKeepTheirSign) {
   EXPECT_EQ(screen.Text(8, 2, 9).substr(5), "/-3");
   EXPECT_EQ(screen.ColourAt(2, 8), colour::LightGreen);
   EXPECT_EQ(screen.Text(6, 19, 20), " |");
+
+  // Years -99 to -10 take three cells: the row still fits the screen, under its title.
+  const YearAlmanac& a = CompiledYear(-50);
+  const ScreenImage wide = Show(ShowPhaseTableTD, -50).ScreensAtReads().at(0);
+  EXPECT_EQ(wide.RowText(1), std::string(33, ' ') + "公元前 51 年");
+  EXPECT_EQ(TableRows(wide, 6), a.LastLunation - 1);
+  for (int row = 6; row < 6 + a.LastLunation - 1; ++row) EXPECT_EQ(wide.RowText(row).size(), 77u) << wide.Dump();
+  EXPECT_EQ(wide.Text(7, 7, 11), "/-50 ");
+  EXPECT_EQ(wide.Text(7, 20, 20), "|");
 }
 
 }  // namespace
