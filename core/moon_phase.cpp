@@ -2,9 +2,7 @@
 
 #include <array>
 #include <limits>
-#include <numbers>
 
-#include "core/angles.h"
 #include "core/moon_phase_terms.h"
 #include "core/periodic_series.h"
 
@@ -12,60 +10,31 @@ namespace tavoli {
 
 namespace {
 
-struct MoonArguments {
-  Real e;   // eccentricity factor
-  Real m;   // Sun's mean anomaly, radians
-  Real mp;  // Moon's mean anomaly
-  Real f;   // Moon's argument of latitude
-  Real om;  // longitude of the ascending node
-};
+// Degrees to turns keeping the sign: Frac of the fraction of a turn.
+Real DegreesToReducedTurns(Real degrees) { return Frac(degrees / 360); }
 
-// The periodic terms stay below a day, so double precision holds each to far better than 1e-15 day.
+// Sum of amplitude E^ePower sin (or cos) of the term's combination of M, M', F and Omega.
 template <std::size_t N>
-void TermsAt(const std::array<MoonPhaseTerm, N>& terms, const MoonArguments& a, double* amplitudes,
-             double* radians) {
-  const double e = static_cast<double>(a.e);
-  const double m = static_cast<double>(a.m);
-  const double mp = static_cast<double>(a.mp);
-  const double f = static_cast<double>(a.f);
-  const double om = static_cast<double>(a.om);
-  for (std::size_t i = 0; i < N; ++i) {
-    const MoonPhaseTerm& t = terms[i];
-    const double factor = t.ePower == 0 ? 1 : t.ePower == 1 ? e : e * e;
-    amplitudes[i] = static_cast<double>(t.amplitude) * factor;
-    radians[i] = t.m * m + t.mp * mp + t.f * f + t.om * om;
+Real SumOfTerms(const std::array<MoonPhaseTerm, N>& terms, const AngleCombinations<4>& angles, Real e, bool cosines) {
+  const Real eccentricityPower[] = {1, e, e * e};
+  Real sum = 0;
+  for (const MoonPhaseTerm& t : terms) {
+    const AngleCombinations<4>::Multiples multiples = {t.m, t.mp, t.f, t.om};
+    sum += t.amplitude * eccentricityPower[t.ePower] * (cosines ? angles.Cosine(multiples) : angles.Sine(multiples));
   }
+  return sum;
 }
 
-template <std::size_t N>
-Real SineTerms(const std::array<MoonPhaseTerm, N>& terms, const MoonArguments& a) {
-  double amplitudes[N];
-  double radians[N];
-  TermsAt(terms, a, amplitudes, radians);
-  return SumOfSines(amplitudes, radians, N);
-}
-
-Real QuarterCorrection(const MoonArguments& a) {
-  constexpr std::size_t n = QuarterCorrectionTerms.size();
-  double amplitudes[n];
-  double radians[n];
-  TermsAt(QuarterCorrectionTerms, a, amplitudes, radians);
-  return QuarterCorrectionConstant + SumOfCosines(amplitudes, radians, n);
-}
-
-// The arguments grow to millions of degrees; they are turned into radians in extended precision and
-// reduced to one turn by the series sum.
 Real PlanetaryCorrection(Real c, Real t2) {
   constexpr int n = static_cast<int>(PlanetaryMoonTerms.size());
-  constexpr Real radiansPerDegree = std::numbers::pi_v<Real> / 180;
   Real amplitudes[n];
-  Real radians[n];
+  Real turns[n];
   for (int i = 0; i < n; ++i) {
     const PlanetaryTerm& p = PlanetaryMoonTerms[i];
     amplitudes[i] = p.amplitude;
-    radians[i] = (p.a0 + p.a1 * c + p.a2 * t2) * radiansPerDegree;
+    turns[i] = (p.a0 + p.a1 * c + p.a2 * t2) / 360;
   }
-  return SumOfSines(amplitudes, radians, n);
+  return SumOfSines(amplitudes, turns, n);
 }
 
 }  // namespace
@@ -79,23 +48,25 @@ JD MoonPhaseJD(int lunation, int phase) {
   const Real t4 = t3 * t;
   const JD mean = 2451550.09765L + 29.530588853L * c + 0.0001337L * t2 - 0.000000150L * t3 +
                   0.00000000073L * t4;
-  MoonArguments a;
-  a.e = 1 - 0.002516L * t - 0.0000074L * t2;
-  a.m = DegreesToRadians(2.5534L + 29.10535669L * c - 0.0000218L * t2 - 0.00000011L * t3);
-  a.mp = DegreesToRadians(201.5643L + 385.81693528L * c + 0.0107438L * t2 + 0.00001239L * t3 -
-                          0.000000058L * t4);
-  a.f = DegreesToRadians(160.7108L + 390.67050274L * c - 0.0016341L * t2 - 0.00000227L * t3 +
-                         0.000000011L * t4);
-  a.om = DegreesToRadians(124.7746L - 1.56375580L * c + 0.0020691L * t2 + 0.00000215L * t3);
+  const Real e = 1 - 0.002516L * t - 0.0000074L * t2;
+  const std::array<Real, 4> arguments = {
+      DegreesToReducedTurns(2.5534L + 29.10535669L * c - 0.0000218L * t2 - 0.00000011L * t3),  // M
+      DegreesToReducedTurns(201.5643L + 385.81693528L * c + 0.0107438L * t2 + 0.00001239L * t3 -
+                            0.000000058L * t4),  // M'
+      DegreesToReducedTurns(160.7108L + 390.67050274L * c - 0.0016341L * t2 - 0.00000227L * t3 +
+                            0.000000011L * t4),                                                // F
+      DegreesToReducedTurns(124.7746L - 1.56375580L * c + 0.0020691L * t2 + 0.00000215L * t3),  // Omega
+  };
+  const AngleCombinations<4> angles(arguments);
 
   Real periodic;
   if (phase == NewMoon) {
-    periodic = SineTerms(NewMoonTerms, a);
+    periodic = SumOfTerms(NewMoonTerms, angles, e, false);
   } else if (phase == FullMoon) {
-    periodic = SineTerms(FullMoonTerms, a);
+    periodic = SumOfTerms(FullMoonTerms, angles, e, false);
   } else {
-    const Real w = QuarterCorrection(a);
-    periodic = SineTerms(QuarterMoonTerms, a) + (phase == FirstQuarter ? w : -w);
+    const Real w = QuarterCorrectionConstant + SumOfTerms(QuarterCorrectionTerms, angles, e, true);
+    periodic = SumOfTerms(QuarterMoonTerms, angles, e, false) + (phase == FirstQuarter ? w : -w);
   }
   return mean + periodic + PlanetaryCorrection(c, t2);
 }

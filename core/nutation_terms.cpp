@@ -115,23 +115,8 @@ constexpr std::array<NutationTerm, NutationTermCount> Terms = {{
     {0, 1, 0, 1, 0, 1.0L, 0.0L},
 }};
 
-constexpr NutationColumns ByColumns(const std::array<NutationTerm, NutationTermCount>& terms) {
-  NutationColumns c{};
-  for (int i = 0; i < NutationTermCount; ++i) {
-    c.l[i] = terms[i].l;
-    c.lp[i] = terms[i].lp;
-    c.f[i] = terms[i].f;
-    c.d[i] = terms[i].d;
-    c.om[i] = terms[i].om;
-    c.s[i] = static_cast<double>(terms[i].s);
-    c.st[i] = static_cast<double>(terms[i].st);
-  }
-  return c;
-}
-
 }  // namespace
 
 const std::array<NutationTerm, NutationTermCount> NutationLongitudeTerms = Terms;
-constinit const NutationColumns NutationLongitudeColumns = ByColumns(Terms);
 
 }  // namespace tavoli

@@ -21,17 +21,4 @@ inline constexpr int NutationTermCount = 106;
 
 extern const std::array<NutationTerm, NutationTermCount> NutationLongitudeTerms;
 
-// The same table by columns, in double precision, for evaluation a few terms at a time.
-struct NutationColumns {
-  double l[NutationTermCount];
-  double lp[NutationTermCount];
-  double f[NutationTermCount];
-  double d[NutationTermCount];
-  double om[NutationTermCount];
-  double s[NutationTermCount];
-  double st[NutationTermCount];
-};
-
-extern const NutationColumns NutationLongitudeColumns;
-
 }  // namespace tavoli

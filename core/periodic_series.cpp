@@ -1,6 +1,5 @@
 #include "core/periodic_series.h"
 
-#include <algorithm>
 #include <numbers>
 
 // The whole-turn rounding below relies on additions being carried out as written.
@@ -12,195 +11,101 @@ namespace tavoli {
 
 namespace {
 
-// Four doubles at a time: two SSE2 registers on any x86-64, one AVX register where the processor
-// has AVX2. The operations are the same either way, and so are the results, to the last bit.
-constexpr int Lanes = 4;
-using Doubles = double __attribute__((vector_size(Lanes * sizeof(double))));
+constexpr Real Pi = std::numbers::pi_v<Real>;
 
-constexpr Real PiL = std::numbers::pi_v<Real>;
-constexpr Real TwoPiL = 2 * PiL;
-constexpr Real InverseTwoPiL = 1 / TwoPiL;
-// 2 pi in two parts; the first has 40 significant bits, so n times it is exact for |n| < 2^24.
-constexpr Real TwoPiHighL = 863554413089.0L / 137438953472.0L;
-constexpr Real TwoPiLowL = 2.97741899219464924943545589433879875021164194989e-12L;
-// Adding and taking away 1.5 * 2^63 rounds an extended real to a whole number.
-constexpr Real RoundingShiftL = 0x1.8p63L;
+// Adding and taking away 1.5 * 2^63 rounds an extended real of magnitude below 2^62 to a whole
+// number (a half to the even neighbour).
+constexpr double RoundingShift = 0x1.8p63;
 
-constexpr double Pi = std::numbers::pi;
-constexpr double InverseTwoPi = 1 / (2 * Pi);
-// 29 significant bits: n times it is exact for |n| < 2^24.
-constexpr double TwoPiHigh = 421657428.0 / 67108864.0;
-constexpr double TwoPiLow = 3.96837431872216176655900576839433879875021164194989e-9;
-constexpr double RoundingShift = 0x1.8p52;
+inline Real NearestWhole(Real x) { return (x + RoundingShift) - RoundingShift; }
 
-// x - shift brought into [-pi, pi] (a hair beyond at the ends), in double precision; shift is 0 or
-// pi/2 and is taken away only after the whole turns, so that it costs no precision on large angles.
-inline double ReducedToOneTurn(Real x, Real shift) {
-  const Real n = ((x * InverseTwoPiL - shift * InverseTwoPiL) + RoundingShiftL) - RoundingShiftL;
-  return static_cast<double>(((x - n * TwoPiHighL) - n * TwoPiLowL) - shift);
-}
+// pi in two parts: the first has 40 significant bits, so n times it is exact for |n| < 2^23, and
+// together they hold pi to 93 bits. An estimate of 1 / pi is enough to find n.
+constexpr double PiHigh = 431777206544.5 / 137438953472.0;
+constexpr double PiLow = 1.48870949609732462471772794716939937510582097494e-12;
+constexpr double InversePi = 1 / std::numbers::pi;
 
-inline Real ReducedToOneTurnExtended(Real x) {
-  const Real n = (x * InverseTwoPiL + RoundingShiftL) - RoundingShiftL;
-  return (x - n * TwoPiHighL) - n * TwoPiLowL;
-}
-
-// The few leading terms of amplitude 5000 or more (units of 1e-8) would, with a double-precision
-// cosine, move a series by more than its last extended digit; they get an extended-precision one.
-constexpr Real ExtendedAmplitude = 5000;
-constexpr int MaxExtendedTerms = 4;
-
-// cos r for |r| <= pi, as the double-precision polynomial below but in extended precision and to the
-// 25th power (remainder below 2e-23). The sine's series is summed as two interleaved halves, in the
-// even and the odd powers of u, to shorten the chain of dependent operations.
-inline Real ExtendedCosineOfReduced(Real r) {
-  const Real h = r * 0.5L;
+// sin h for |h| <= pi/2 (and a hair beyond), as h - h u P(u) with u = h^2 and P the polynomial of
+// degree 8 of least greatest error on that range (below 4e-20 in the sine). The first three
+// coefficients need every extended digit; the others are held exactly by doubles.
+inline Real SineOfHalfAngle(Real h) {
+  constexpr Real p0 = 0.1666666666666666666711842L;
+  constexpr Real p1 = -0.008333333333333333300694330L;
+  constexpr Real p2 = 0.0001984126984126980612591069L;
+  constexpr double p3 = -2.7557319223971264e-06;
+  constexpr double p4 = 2.5052108382391406e-08;
+  constexpr double p5 = -1.6059043479419008e-10;
+  constexpr double p6 = 7.647139121983277e-13;
+  constexpr double p7 = -2.8104687777034014e-15;
+  constexpr double p8 = 8.006069885927228e-18;
   const Real u = h * h;
-  const Real v = u * u;
-  Real even = -1.0L / 25852016738884976640000.0L;    // 1/23!
-  Real odd = 1.0L / 15511210043330985984000000.0L;   // 1/25!
-  even = even * v - 1.0L / 121645100408832000.0L;    // 1/19!
-  odd = odd * v + 1.0L / 51090942171709440000.0L;    // 1/21!
-  even = even * v - 1.0L / 1307674368000.0L;         // 1/15!
-  odd = odd * v + 1.0L / 355687428096000.0L;         // 1/17!
-  even = even * v - 1.0L / 39916800.0L;              // 1/11!
-  odd = odd * v + 1.0L / 6227020800.0L;              // 1/13!
-  even = even * v - 1.0L / 5040.0L;                  // 1/7!
-  odd = odd * v + 1.0L / 362880.0L;                  // 1/9!
-  even = even * v - 1.0L / 6.0L;                     // 1/3!
-  odd = odd * v + 1.0L / 120.0L;                     // 1/5!
-  const Real s = h + h * (u * (even + u * odd));
+  Real p = p8;
+  p = p * u + p7;
+  p = p * u + p6;
+  p = p * u + p5;
+  p = p * u + p4;
+  p = p * u + p3;
+  p = p * u + p2;
+  p = p * u + p1;
+  p = p * u + p0;
+  return h - h * (u * p);
+}
+
+// cos 2h = 1 - 2 sin^2 h, for |h| <= pi/2.
+inline Real CosineOfDoubleAngle(Real h) {
+  const Real s = SineOfHalfAngle(h);
   return 1 - 2 * (s * s);
 }
 
-inline int PaddedCount(int count) { return (count + Lanes - 1) / Lanes * Lanes; }
-
-// No vector crosses a call boundary, so the vector-passing convention that differs between SSE2
-// and AVX code does not matter.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
-[[gnu::always_inline]] inline Doubles Load(const double* p) {
-  Doubles v;
-  __builtin_memcpy(&v, p, sizeof v);
-  return v;
+// cos x for x in radians, of any size: half of x less the nearest whole number of half turns.
+inline Real CosineOfRadians(Real x) {
+  const Real half = x * 0.5;
+  const Real n = NearestWhole(half * InversePi);
+  return CosineOfDoubleAngle((half - n * PiHigh) - n * PiLow);
 }
 
-[[gnu::always_inline]] inline void Store(double* p, const Doubles& v) { __builtin_memcpy(p, &v, sizeof v); }
+// cos 2 pi t for t in turns, of any size: t less its nearest whole number, exactly.
+inline Real CosineOfTurns(Real t) { return CosineOfDoubleAngle((t - NearestWhole(t)) * Pi); }
 
-[[gnu::always_inline]] inline Doubles ReducedToOneTurn(const Doubles& x, double shift) {
-  const Doubles n = ((x * InverseTwoPi - shift * InverseTwoPi) + RoundingShift) - RoundingShift;
-  return ((x - n * TwoPiHigh) - n * TwoPiLow) - shift;
-}
-
-// cos r for |r| <= pi as 1 - 2 sin^2(r / 2), the sine by its Taylor series to the 21st power
-// (remainder below 2e-18 on [-pi/2, pi/2]).
-[[gnu::always_inline]] inline Doubles CosineOfReduced(const Doubles& r) {
-  const Doubles h = r * 0.5;
-  const Doubles u = h * h;
-  Doubles p = u * (1.0 / 51090942171709440000.0) - 1.0 / 121645100408832000.0;  // 1/21!, 1/19!
-  p = p * u + 1.0 / 355687428096000.0;                                          // 1/17!
-  p = p * u - 1.0 / 1307674368000.0;                                            // 1/15!
-  p = p * u + 1.0 / 6227020800.0;                                               // 1/13!
-  p = p * u - 1.0 / 39916800.0;                                                 // 1/11!
-  p = p * u + 1.0 / 362880.0;                                                   // 1/9!
-  p = p * u - 1.0 / 5040.0;                                                     // 1/7!
-  p = p * u + 1.0 / 120.0;                                                      // 1/5!
-  p = p * u - 1.0 / 6.0;                                                        // 1/3!
-  const Doubles s = h + h * (u * p);
-  return 1.0 - 2.0 * (s * s);
-}
-
-// In place: the cosines of angles already reduced to one turn; count padded to whole vectors.
-[[gnu::target_clones("avx2", "default")]] void CosinesOfReduced(double* angles, int paddedCount) {
-  for (int i = 0; i < paddedCount; i += Lanes) Store(angles + i, CosineOfReduced(Load(angles + i)));
-}
-
-// Sum of amplitudes[i] cos(radians[i] - shift), both arrays padded with zeros to whole vectors.
-[[gnu::target_clones("avx2", "default")]] double DoubleDot(const double* amplitudes, const double* radians,
-                                                           int paddedCount, double shift) {
-  Doubles sum = {0, 0, 0, 0};
-  for (int i = 0; i < paddedCount; i += Lanes) {
-    sum += Load(amplitudes + i) * CosineOfReduced(ReducedToOneTurn(Load(radians + i), shift));
-  }
-  return (sum[0] + sum[1]) + (sum[2] + sum[3]);
-}
-
-// Term after term in the order given, so that the roundings of a large first term and its small
-// followers are the usual ones.
-Real ExtendedSum(const Real* amplitudes, const Real* radians, int count, Real shift) {
-  Real sum = 0;
-  for (int start = 0; start < count; start += MaxSeriesTerms) {
-    const int n = count - start < MaxSeriesTerms ? count - start : MaxSeriesTerms;
-    alignas(32) double cosines[MaxSeriesTerms];
-    const int padded = PaddedCount(n);
-    for (int i = 0; i < n; ++i) cosines[i] = ReducedToOneTurn(radians[start + i], shift);
-    for (int i = n; i < padded; ++i) cosines[i] = 0;
-    CosinesOfReduced(cosines, padded);
-    for (int i = 0; i < n; ++i) sum += amplitudes[start + i] * cosines[i];
-  }
-  return sum;
-}
-
-double DoubleSum(const double* amplitudes, const double* radians, int count, double shift) {
-  double sum = 0;
-  for (int start = 0; start < count; start += MaxSeriesTerms) {
-    const int n = count - start < MaxSeriesTerms ? count - start : MaxSeriesTerms;
-    alignas(32) double a[MaxSeriesTerms];
-    alignas(32) double x[MaxSeriesTerms];
-    const int padded = PaddedCount(n);
-    for (int i = 0; i < n; ++i) {
-      a[i] = amplitudes[start + i];
-      x[i] = radians[start + i];
-    }
-    for (int i = n; i < padded; ++i) a[i] = x[i] = 0;
-    sum += DoubleDot(a, x, padded, shift);
-  }
-  return sum;
-}
+// sin 2 pi t = cos 2 pi (t - 1/4); the quarter is taken away after the whole turns, so that it costs
+// no digits on a large angle.
+inline Real SineOfTurns(Real t) { return CosineOfTurns((t - NearestWhole(t)) - 0.25L); }
 
 }  // namespace
 
-Real SumCosineSeries(std::span<const CosineTerm> terms, Real tau) {
-  const int count = static_cast<int>(terms.size());
+Real SumPowerSeries(std::span<const std::span<const CosineTerm>> series, Real tau) {
+  // All the series in one call: an extended argument passes through memory, and every call would
+  // wait for it.
   Real sum = 0;
-  for (int start = 0; start < count; start += MaxSeriesTerms) {
-    const std::span<const CosineTerm> part = terms.subspan(start, std::min(count - start, MaxSeriesTerms));
-    const int n = static_cast<int>(part.size());
-    alignas(32) double cosines[MaxSeriesTerms];
-    const int padded = PaddedCount(n);
-    for (int i = 0; i < n; ++i) cosines[i] = ReducedToOneTurn(part[i].b + part[i].c * tau, 0);
-    for (int i = n; i < padded; ++i) cosines[i] = 0;
-    CosinesOfReduced(cosines, padded);
-
-    Real leading[MaxExtendedTerms];
-    int extended = 0;
-    while (extended < n && extended < MaxExtendedTerms && part[extended].a >= ExtendedAmplitude) {
-      const CosineTerm& t = part[extended];
-      const bool constant = t.b == 0 && t.c == 0;
-      leading[extended++] = constant ? 1 : ExtendedCosineOfReduced(ReducedToOneTurnExtended(t.b + t.c * tau));
-    }
-    // Term after term in the order of the series, as in ExtendedSum.
-    for (int i = 0; i < extended; ++i) sum += part[i].a * leading[i];
-    for (int i = extended; i < n; ++i) sum += part[i].a * cosines[i];
+  Real power = 1;
+  for (const std::span<const CosineTerm>& terms : series) {
+    Real s = 0;
+    for (const CosineTerm& t : terms) s += t.a * CosineOfRadians(t.b + t.c * tau);
+    sum += s * power;
+    power *= tau;
   }
   return sum;
 }
 
-// sin x = cos(x - pi/2)
-Real SumOfSines(const Real* amplitudes, const Real* radians, int count) {
-  return ExtendedSum(amplitudes, radians, count, PiL / 2);
+Real SumOfSines(const Real* amplitudes, const Real* turns, int count) {
+  Real sum = 0;
+  for (int i = 0; i < count; ++i) sum += amplitudes[i] * SineOfTurns(turns[i]);
+  return sum;
 }
 
-Real SumOfCosines(const Real* amplitudes, const Real* radians, int count) {
-  return ExtendedSum(amplitudes, radians, count, 0);
+template <int Angles>
+AngleCombinations<Angles>::AngleCombinations(const std::array<Real, Angles>& turns) {
+  for (int j = 0; j < Angles; ++j) {
+    UnitVector* p = powers_[j];
+    p[0] = {CosineOfTurns(turns[j]), SineOfTurns(turns[j])};
+    for (int k = 1; k < MaxMultiple; ++k) {
+      p[k] = {p[k - 1].cos * p[0].cos - p[k - 1].sin * p[0].sin, p[k - 1].sin * p[0].cos + p[k - 1].cos * p[0].sin};
+    }
+  }
 }
 
-double SumOfSines(const double* amplitudes, const double* radians, int count) {
-  return DoubleSum(amplitudes, radians, count, Pi / 2);
-}
-
-double SumOfCosines(const double* amplitudes, const double* radians, int count) {
-  return DoubleSum(amplitudes, radians, count, 0);
-}
+// The nutation's l, l', F, D, Omega and the Moon's M, M', F, Omega.
+template class AngleCombinations<4>;
+template class AngleCombinations<5>;
 
 }  // namespace tavoli

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "core/julian_day.h"
 #include "core/moon_phase.h"
@@ -23,47 +24,94 @@ Real LongitudeDifference(Real a, Real b) {
   return std::fabs(d);
 }
 
-TEST(SeriesEvaluation, CosinesAndSinesAgreeWithTheLibraryAcrossLargeAngles) {
-  // Angles as large as the highest frequency of the series reaches at year 11001.
-  double worst = 0;
-  for (int i = 0; i < 20000; ++i) {
-    const Real x = -1.6e6L + i * 160.0000123L + std::sin(Real(i));
-    const Real one = 1;
-    worst = std::max(worst, static_cast<double>(std::fabs(SumOfCosines(&one, &x, 1) - std::cos(x))));
-    worst = std::max(worst, static_cast<double>(std::fabs(SumOfSines(&one, &x, 1) - std::sin(x))));
+// sin and cos of 2 pi t from the library, the whole turns taken away exactly first, so that the
+// reference itself is good to a few units of 1e-19.
+Real LibrarySine(Real turns) { return std::sin(2 * std::numbers::pi_v<Real> * (turns - std::nearbyint(turns))); }
+Real LibraryCosine(Real turns) { return std::cos(2 * std::numbers::pi_v<Real> * (turns - std::nearbyint(turns))); }
+
+// Within a few units of the last extended digit; a double-precision sine would be off by 1e-16.
+constexpr Real KernelTolerance = 1.5e-18L;
+
+TEST(SeriesEvaluation, SinesAgreeWithTheLibraryToExtendedPrecisionForAnySize) {
+  // Up to the largest angle of the series, some 2.5e5 turns at year 11000.
+  const Real one = 1;
+  Real worst = 0;
+  for (int i = 0; i < 40000; ++i) {
+    for (Real scale : {1e-3L, 1.0L, 3e5L}) {
+      const Real t = scale * (i - 20000) / 20000 + std::sin(Real(i)) * 1e-3L;
+      worst = std::max(worst, std::fabs(SumOfSines(&one, &t, 1) - LibrarySine(t)));
+    }
   }
-  EXPECT_LT(worst, 2e-15);
-  worst = 0;
-  for (int i = 0; i < 20000; ++i) {
-    const double x = -2000 + i * 0.2000123 + std::sin(double(i));
-    const double one = 1;
-    worst = std::max(worst, std::fabs(SumOfCosines(&one, &x, 1) - std::cos(x)));
-    worst = std::max(worst, std::fabs(SumOfSines(&one, &x, 1) - std::sin(x)));
+  // The ends of a turn and its quarters, where the polynomial is taken to its edge.
+  for (Real t : {0.0L, 0.25L, 0.5L, -0.5L, 0.75L, 1.0L, 0.4999999999999999L, 100000.5L}) {
+    worst = std::max(worst, std::fabs(SumOfSines(&one, &t, 1) - LibrarySine(t)));
   }
-  EXPECT_LT(worst, 2e-15);
+  EXPECT_LT(worst, KernelTolerance);
 }
 
-TEST(SeriesEvaluation, SumsOfUnevenLengthsUseEveryTerm) {
-  constexpr int longest = 2 * MaxSeriesTerms + 3;
-  Real amplitudes[longest];
-  Real angles[longest];
-  double amplitudesD[longest];
-  double anglesD[longest];
-  for (int n : {1, 2, 3, 4, 5, 7, 9, MaxSeriesTerms, MaxSeriesTerms + 1, longest}) {
-    Real expectedSin = 0, expectedCos = 0;
-    double amplitudeSum = 0;
-    for (int i = 0; i < n; ++i) {
-      amplitudeSum += i + 1;
-      amplitudes[i] = amplitudesD[i] = i + 1;
-      angles[i] = anglesD[i] = 0.7L * i - 3;
-      expectedSin += amplitudes[i] * std::sin(angles[i]);
-      expectedCos += amplitudes[i] * std::cos(angles[i]);
-    }
-    EXPECT_NEAR(static_cast<double>(SumOfSines(amplitudes, angles, n)), static_cast<double>(expectedSin), 2e-15 * amplitudeSum) << n;
-    EXPECT_NEAR(static_cast<double>(SumOfCosines(amplitudes, angles, n)), static_cast<double>(expectedCos), 2e-15 * amplitudeSum) << n;
-    EXPECT_NEAR(SumOfSines(amplitudesD, anglesD, n), static_cast<double>(expectedSin), 4e-15 * amplitudeSum) << n;
-    EXPECT_NEAR(SumOfCosines(amplitudesD, anglesD, n), static_cast<double>(expectedCos), 4e-15 * amplitudeSum) << n;
+TEST(SeriesEvaluation, SumsOfSinesUseEveryTermInOrder) {
+  const Real amplitudes[] = {1e6L, -3, 0.5L, 2, 1e-9L};
+  const Real turns[] = {0.1L, 12.37L, -0.8L, 3e4L + 0.3L, 0.6L};
+  for (int n = 0; n <= 5; ++n) {
+    Real expected = 0;
+    for (int i = 0; i < n; ++i) expected += amplitudes[i] * LibrarySine(turns[i]);
+    EXPECT_NEAR(static_cast<double>(SumOfSines(amplitudes, turns, n) - expected), 0, 2e-12) << n;
   }
+}
+
+TEST(SeriesEvaluation, PowerSeriesSumEverySeriesWithItsPowerOfTau) {
+  // Angles up to 1e6 radians, as the fastest terms reach at year 11000.
+  const CosineTerm s0[] = {{3, 0, 0}, {2, 1.5L, 100.5L}, {-1, 6.2L, 0.01L}};
+  const CosineTerm s2[] = {{5, 0.1L, 123456.789L}};
+  const std::span<const CosineTerm> series[] = {s0, {}, s2};
+  for (Real tau : {-9.1L, -0.3L, 0.0L, 0.61L, 8.5L}) {
+    Real expected = 0;
+    Real power = 1;
+    for (const std::span<const CosineTerm>& terms : series) {
+      Real sum = 0;
+      for (const CosineTerm& t : terms) sum += t.a * std::cos(t.b + t.c * tau);
+      expected += sum * power;
+      power *= tau;
+    }
+    EXPECT_NEAR(static_cast<double>(SumPowerSeries(series, tau) - expected), 0, 1e-16) << static_cast<double>(tau);
+  }
+}
+
+TEST(SeriesEvaluation, CosinesOfRadiansAgreeWithTheLibraryToExtendedPrecision) {
+  Real worst = 0;
+  for (int i = 0; i < 40000; ++i) {
+    for (Real scale : {1.0L, 1e6L}) {
+      const CosineTerm term[] = {{1, 0, scale * (i - 20000) / 20000 + std::sin(Real(i)) * 1e-3L}};
+      const std::span<const CosineTerm> series[] = {term};
+      worst = std::max(worst, std::fabs(SumPowerSeries(series, 1) - std::cos(term[0].c)));
+    }
+  }
+  EXPECT_LT(worst, KernelTolerance);
+}
+
+TEST(SeriesEvaluation, AngleCombinationsAgreeWithTheSineOfTheCombinedAngle) {
+  // Angles of any size and sign, as the fundamental arguments come.
+  const std::array<Real, 5> turns = {0.3183L, -0.91L, 1234.56789L, 0.5L, -0.0001L};
+  const AngleCombinations<5> angles(turns);
+  constexpr int m = AngleCombinations<5>::MaxMultiple;
+  Real worst = 0;
+  for (int a = -m; a <= m; ++a) {
+    for (int b = -m; b <= m; ++b) {
+      for (int c = -m; c <= m; c += 2) {
+        for (int e = -2; e <= 2; ++e) {
+          const AngleCombinations<5>::Multiples k = {a, b, c, e, -e};
+          Real t = 0;
+          for (int j = 0; j < 5; ++j) t += k[j] * (turns[j] - std::nearbyint(turns[j]));
+          worst = std::max(worst, std::fabs(angles.Sine(k) - LibrarySine(t)));
+          worst = std::max(worst, std::fabs(angles.Cosine(k) - LibraryCosine(t)));
+        }
+      }
+    }
+  }
+  EXPECT_LT(worst, 4e-18L);
+  // No multiple at all is the angle 0, exactly.
+  EXPECT_EQ(angles.Sine({}), 0);
+  EXPECT_EQ(angles.Cosine({}), 1);
 }
 
 TEST(SeriesEvaluation, SunAgreesAtInstantsAcrossTheRange) {

@@ -84,15 +84,6 @@ TEST(SeriesTables, Nutation) {
     EXPECT_EQ(t.om, Integer(r[5])) << i;
     EXPECT_EQ(t.s, Number(r[6])) << i;
     EXPECT_EQ(t.st, Number(r[7])) << i;
-    // The column copy used for evaluation.
-    const NutationColumns& c = NutationLongitudeColumns;
-    EXPECT_EQ(c.l[i], t.l);
-    EXPECT_EQ(c.lp[i], t.lp);
-    EXPECT_EQ(c.f[i], t.f);
-    EXPECT_EQ(c.d[i], t.d);
-    EXPECT_EQ(c.om[i], t.om);
-    EXPECT_EQ(c.s[i], static_cast<double>(t.s));
-    EXPECT_EQ(c.st[i], static_cast<double>(t.st));
   }
 }
 
