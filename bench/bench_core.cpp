@@ -18,6 +18,17 @@ void BM_SunLongitude(benchmark::State& state) {
 }
 BENCHMARK(BM_SunLongitude);
 
+// The 106-term nutation alone, the second largest share of a SunLongitude after the VSOP87 series.
+void BM_NutationInLongitude(benchmark::State& state) {
+  JD j = 2451545;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(NutationInLongitude(j));
+    j += 15.2L;
+    if (j > 3182000) j = 1683500;
+  }
+}
+BENCHMARK(BM_NutationInLongitude);
+
 void BM_SolarTermJD(benchmark::State& state) {
   int term = 1;
   int year = 1900;
