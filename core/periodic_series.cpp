@@ -20,10 +20,10 @@ constexpr double RoundingShift = 0x1.8p63;
 inline Real NearestWhole(Real x) { return (x + RoundingShift) - RoundingShift; }
 
 // pi in two parts: the first has 40 significant bits, so n times it is exact for |n| < 2^23, and
-// together they hold pi to 93 bits. An estimate of 1 / pi is enough to find n.
+// together they hold pi to 93 bits. An estimate of 1 / 2 pi is enough to find n.
 constexpr double PiHigh = 431777206544.5 / 137438953472.0;
 constexpr double PiLow = 1.48870949609732462471772794716939937510582097494e-12;
-constexpr double InversePi = 1 / std::numbers::pi;
+constexpr double InverseTwoPi = 0.5 / std::numbers::pi;
 
 // sin h for |h| <= pi/2 (and a hair beyond), as h - h u P(u) with u = h^2 and P the polynomial of
 // degree 8 of least greatest error on that range (below 4e-20 in the sine). The first three
@@ -57,11 +57,11 @@ inline Real CosineOfDoubleAngle(Real h) {
   return 1 - 2 * (s * s);
 }
 
-// cos x for x in radians, of any size: half of x less the nearest whole number of half turns.
+// cos x for x in radians, of any size: half of x less n half turns, n the nearest whole number of
+// turns in x, found apart from the halving so that the two run side by side.
 inline Real CosineOfRadians(Real x) {
-  const Real half = x * 0.5;
-  const Real n = NearestWhole(half * InversePi);
-  return CosineOfDoubleAngle((half - n * PiHigh) - n * PiLow);
+  const Real n = NearestWhole(x * InverseTwoPi);
+  return CosineOfDoubleAngle((x * 0.5 - n * PiHigh) - n * PiLow);
 }
 
 // cos 2 pi t for t in turns, of any size: t less its nearest whole number, exactly.
