@@ -38,7 +38,9 @@ Real NutationInLongitude(JD jde) {
   };
   const AngleCombinations<5> angles(fundamental);
   Real sum = 0;  // in 0.0001 arcsecond
-  for (const NutationTerm& n : NutationLongitudeTerms) sum += (n.s + n.st * t) * angles.Sine({n.l, n.lp, n.f, n.d, n.om});
+  for (const NutationTerm& n : NutationLongitudeTerms) {
+    sum += (n.s + n.st * t) * angles.Sine({n.l, n.lp, n.f, n.d, n.om});
+  }
   return sum * 0.0001L;
 }
 

@@ -123,8 +123,12 @@ TEST(SeriesEvaluation, SunAgreesAtInstantsAcrossTheRange) {
     const JD j = first + (last - first) * i / samples + std::fmod(i * 0.618034L, 1.0L);
     SCOPED_TRACE(static_cast<double>(j));
     EXPECT_LE(LongitudeDifference(SunLongitude(j), straightforward::SunLongitude(j)), 1e-12L);
-    EXPECT_LE(std::fabs(NutationInLongitude(j) - straightforward::NutationInLongitude(j)), 1e-12L);
-    EXPECT_LE(std::fabs(EarthRadiusVector(j) - straightforward::EarthRadiusVector(j)), 1e-15L);
+    // The fundamental arguments reach 1e11 arcseconds, whose last extended digit the two ways of
+    // squaring T may round apart.
+    EXPECT_LE(std::fabs(NutationInLongitude(j) - straightforward::NutationInLongitude(j)), 1e-13L);
+    // A few units of the last extended digit: a double-precision cosine of any large term would
+    // show here.
+    EXPECT_LE(std::fabs(EarthRadiusVector(j) - straightforward::EarthRadiusVector(j)), 1e-18L);
   }
 }
 
