@@ -1,27 +1,15 @@
 #pragma once
-// Compiled years for the text tests, each compiled once per test program.
+// Compiled years and Big5 helpers for the text tests.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
 #include <string>
 
 #include "almanac/big5.h"
 #include "almanac/text_format.h"
 #include "almanac/year_almanac.h"
+#include "tests/support/compiled_years.h"
 
 namespace tavoli::testing {
-
-inline const YearAlmanac& CompiledYear(int year) {
-  static std::map<int, std::unique_ptr<YearAlmanac>> years;
-  auto& slot = years[year];
-  if (!slot) {
-    slot = std::make_unique<YearAlmanac>();
-    slot->SelectedYear = year;
-    EXPECT_TRUE(CompileYear(*slot)) << year;
-  }
-  return *slot;
-}
 
 // The bytes a line takes in a report file.
 inline std::string Big5Bytes(const std::string& utf8) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "compiled_years.h"
+#include "tests/support/compiled_years.h"
 #include "console/memory_console.h"
 #include "console/screens.h"
 

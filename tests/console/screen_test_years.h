@@ -17,19 +17,11 @@
 #include "almanac/year_almanac.h"
 #include "console/memory_console.h"
 #include "console/output_sink.h"
+#include "tests/support/compiled_years.h"
 
 namespace tavoli::screen_testing {
 
-inline const YearAlmanac& CompiledYear(int year) {
-  static std::map<int, std::unique_ptr<YearAlmanac>> years;
-  auto& slot = years[year];
-  if (!slot) {
-    slot = std::make_unique<YearAlmanac>();
-    slot->SelectedYear = year;
-    EXPECT_TRUE(CompileYear(*slot)) << year;
-  }
-  return *slot;
-}
+using tavoli::testing::CompiledYear;
 
 // The lines of a text whose lines end in CR LF; a final line without one is kept too.
 inline std::vector<std::string> CrLfLines(const std::string& text) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "compiled_years.h"
+#include "tests/support/compiled_years.h"
 #include "console/compile_step.h"
 #include "console/memory_console.h"
 
