@@ -1,5 +1,6 @@
 #include "console/start_screen.h"
 
+#include "almanac/text_format.h"
 #include "console/parse_integer.h"
 
 namespace tavoli {
@@ -57,15 +58,7 @@ bool StartScreen(ConsoleLayer& console, ProgramValues& values) {
     }
     console.SetColour(colour::LightMagenta);
     console.WriteLineBreak();
-    console.WriteText("公元");
-    if (year <= 0) {
-      console.WriteText("前 ");
-      console.WriteNumber(1 - year, 2);
-    } else {
-      console.WriteText(" ");
-      console.WriteNumber(year, 4);
-    }
-    console.WriteText(" 年");
+    console.WriteText(EraYearText(year, 4, 2) + " 年");
     console.WriteLineBreak();
     values.YearStepped = false;
     return true;

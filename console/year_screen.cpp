@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "almanac/text_format.h"
 #include "console/start_screen.h"
 #include "core/calendar_names.h"
 #include "core/delta_t.h"
@@ -66,15 +67,7 @@ void WriteGregorianYearLine(ConsoleLayer& console, const YearAlmanac& almanac) {
   console.SetColour(colour::LightGrey);
   console.WriteText("| ");
   console.SetColour(colour::LightGreen);
-  console.WriteText("公元");
-  if (year < 1) {
-    console.WriteText("前 ");
-    console.WriteNumber(1 - year, 2);
-  } else {
-    console.WriteText(" ");
-    console.WriteNumber(year, 4);
-  }
-  console.WriteText(" 年 ");
+  console.WriteText(EraYearText(year, 4, 2) + " 年 ");
   if (almanac.IsLeapYear) {
     console.SetColour(colour::LightMagenta);
     console.WriteText("(閏年)");
