@@ -7,6 +7,12 @@
 #include "core/calendar_names.h"
 
 namespace tavoli {
+
+bool HasHolidayList(int year) {
+  constexpr int FirstHolidayYear = 1843;
+  return year >= FirstHolidayYear;
+}
+
 namespace {
 
 enum class Rule {

@@ -9,6 +9,9 @@
 
 namespace tavoli {
 
+// Whether the almanac has a holiday list for the year: the rules start in 1843.
+bool HasHolidayList(int year);
+
 // Day value (0 h) of Easter Sunday by the Gregorian computus, with truncating integer division,
 // applied unchanged to every year (before 1583 DateToJD reads the result as a Julian date).
 JD EasterJD(int year);

@@ -11,7 +11,6 @@ namespace tavoli {
 namespace {
 
 inline constexpr int SectionLines = 25;
-inline constexpr int FirstHolidayYear = 1843;
 
 void Append(TextLines& lines, const TextLines& more) { lines.insert(lines.end(), more.begin(), more.end()); }
 
@@ -46,7 +45,7 @@ TextLines WholeYearText(const YearAlmanac& a, WholeYearVariant variant, bool sho
   Append(lines, FirstLines(TermTableReport(a), SectionLines));
   lines.push_back("");
   for (int m = 1; m <= 12; ++m) Append(lines, FirstLines(GregorianMonthReport(a, m, showGanzhiDays), SectionLines));
-  if (a.SelectedYear >= FirstHolidayYear) Append(lines, HolidayLinesThroughNewYearsEve(HolidayReport(a)));
+  if (HasHolidayList(a.SelectedYear)) Append(lines, HolidayLinesThroughNewYearsEve(HolidayReport(a)));
   return lines;
 }
 

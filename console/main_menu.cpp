@@ -1,5 +1,6 @@
 #include "console/main_menu.h"
 
+#include "almanac/holidays.h"
 #include "console/compile_step.h"
 #include "console/screens.h"
 #include "console/start_screen.h"
@@ -9,7 +10,6 @@ namespace tavoli {
 
 namespace {
 
-constexpr int FirstHolidayYear = 1843;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ MenuOutcome DispatchMenuKey(ConsoleLayer& console, ProgramValues& values) {
     case '9': ShowPhaseTableHKT(console, almanac); break;
     case 'H':
     case 'h':  // 'H' is also the Up arrow
-      if (year >= FirstHolidayYear) ShowHolidayScreen(console, almanac);
+      if (HasHolidayList(year)) ShowHolidayScreen(console, almanac);
       break;
     case 'P':
     case 'p':  // 'P' is also the Down arrow

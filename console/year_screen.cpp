@@ -1,5 +1,6 @@
 #include "console/year_screen.h"
 
+#include "almanac/holidays.h"
 #include <string>
 
 #include "almanac/text_format.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr int LeftPaneWidth = 37;
 constexpr int RightPaneWidth = 39;
 // The first year with a holiday list.
-constexpr int FirstHolidayYear = 1843;
 
 void WriteBorder(ConsoleLayer& console) {
   console.WriteText("+" + std::string(LeftPaneWidth, '-') + "+" + std::string(RightPaneWidth, '-') + "+");
@@ -124,7 +124,7 @@ void WriteDeltaTLine(ConsoleLayer& console, const YearAlmanac& almanac) {
 
 void WriteMenu(ConsoleLayer& console, int year) {
   console.SetColour(colour::LightGrey);
-  const bool holidays = year >= FirstHolidayYear;
+  const bool holidays = HasHolidayList(year);
   for (std::string_view line : {"| 1   : 農曆日轉公曆日", "| 2   : 公曆日轉農曆日", "| 3   : 干支日轉公曆日(及農曆日)",
                                 "| 4   : 干支年轉公曆年", "| 5   : 公曆年轉干支年", "| 6   : 顯示一個公曆月",
                                 "| 7   : 顯示一個農曆月", "| 8   : 顯示廿四節氣日期及時間",
