@@ -10,6 +10,7 @@ packages=(
   fonts-arphic-uming fonts-noto-cjk fonts-liberation
   tmux
   cups-client
+  poppler-utils desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,28 @@
+#pragma once
+// What the windows ask of the desktop beside drawing: sounds, the save and printer-setup dialogs
+// and the printer. Tests put a recording fake in its place, so nothing waits for a person.
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+namespace tavoli {
+
+class PrinterTextDevice;
+
+class DesktopDevices {
+ public:
+  virtual ~DesktopDevices() = default;
+  virtual void BeepWarning() = 0;
+  virtual void BeepInformation() = 0;
+  // The save dialog of the whole-year export ("Text Files|*.txt", default extension txt, asks
+  // before overwriting, needs an existing directory); empty when the user cancelled.
+  virtual QString AskSaveFileName(QWidget* parent) = 0;
+  // The printer-setup dialog; the printer chosen there is the one printed on afterwards.
+  virtual void RunPrinterSetup(QWidget* parent) = 0;
+  // The chosen (at first the default) printer opened as a text device, or null with the reason in
+  // failure (naming the printer).
+  virtual std::unique_ptr<PrinterTextDevice> OpenPrinter(int fontPoints, QString& failure) = 0;
+};
+
+}  // namespace tavoli

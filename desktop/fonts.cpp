@@ -1,0 +1,42 @@
+#include "desktop/fonts.h"
+
+#include <QStringList>
+
+namespace tavoli::fonts {
+
+namespace {
+
+QFont Family(const QStringList& families, int pixels, bool bold) {
+  QFont font;
+  font.setFamilies(families);
+  font.setPixelSize(pixels > 0 ? pixels : 1);
+  font.setBold(bold);
+  return font;
+}
+
+const QStringList SansFamilies{"Liberation Sans", "Noto Sans CJK TC", "AR PL UMing TW"};
+const QStringList SerifFamilies{"Liberation Serif", "AR PL UMing TW", "Noto Serif CJK TC"};
+const QStringList MingFamilies{"AR PL UMing TW", "Noto Serif CJK TC"};
+const QStringList MonoFamilies{"Noto Sans Mono CJK TC", "Liberation Mono"};
+
+}  // namespace
+
+QFont System(int pixels, bool bold) { return Family(SansFamilies, pixels, bold); }
+QFont MsSansSerif(int pixels) { return Family(SansFamilies, pixels, false); }
+QFont TimesNewRoman(int pixels) { return Family(SerifFamilies, pixels, false); }
+QFont MingLiU(int pixels) { return Family(MingFamilies, pixels, false); }
+
+QFont CourierNew(int pixels) {
+  QFont font = Family(MonoFamilies, pixels, false);
+  font.setFixedPitch(true);
+  font.setStyleHint(QFont::Monospace);
+  return font;
+}
+
+QFont CourierNewPoints(int points) {
+  QFont font = CourierNew(12);
+  font.setPointSize(points > 0 ? points : 1);
+  return font;
+}
+
+}  // namespace tavoli::fonts

@@ -1,0 +1,48 @@
+#include "desktop_fixture.h"
+
+#include <QApplication>
+
+namespace tavoli::testing {
+
+namespace {
+
+class RecordingPrinter : public PrinterTextDevice {
+ public:
+  explicit RecordingPrinter(RecordingDevices& devices) : devices_(devices) {}
+  void WriteLine(const QString& line) override { lines_ << line; }
+  bool Close(QString&) override {
+    devices_.printedJobs.push_back(lines_);
+    return true;
+  }
+
+ private:
+  RecordingDevices& devices_;
+  QStringList lines_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrinterTextDevice> RecordingDevices::OpenPrinter(int fontPoints, QString& failure) {
+  if (!printerFailure.isEmpty()) {
+    failure = printerFailure;
+    return nullptr;
+  }
+  printedFontPoints.push_back(fontPoints);
+  return std::make_unique<RecordingPrinter>(*this);
+}
+
+void DesktopFixture::SetUp() {
+  ASSERT_TRUE(scratch_.isValid());
+  startDirectory_ = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(scratch_.path()));
+  QDir(scratch_.path()).mkdir("reports");
+  reportDirectory_ = (scratch_.path() + "/reports/").toStdString();
+  program_ = std::make_unique<DesktopProgram>(devices_, reportDirectory_);
+}
+
+void DesktopFixture::TearDown() {
+  program_.reset();
+  QDir::setCurrent(startDirectory_);
+}
+
+}  // namespace tavoli::testing
