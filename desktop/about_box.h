@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+class QLabel;
+
 namespace tavoli {
 
 struct DesktopContext;
@@ -11,8 +13,16 @@ class TAboutBox : public QDialog {
  public:
   explicit TAboutBox(DesktopContext& context);
 
+  // Replaces the design texts of Ver and birth; the main window calls it each time it opens the box.
+  void SetVersionAndDate(const QString& version, const QString& date);
+
+ public slots:
+  void close();
+
  private:
   DesktopContext& context_;
+  QLabel* Ver;
+  QLabel* birth;
 };
 
 }  // namespace tavoli

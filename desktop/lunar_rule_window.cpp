@@ -1,12 +1,11 @@
 #include "desktop/lunar_rule_window.h"
 
-#include "desktop/desktop_context.h"
+#include "desktop/colours.h"
+#include "desktop/pure/help_texts.h"
 
 namespace tavoli {
 
-Tlunrule::Tlunrule(DesktopContext& context) : context_(context) {
-  setObjectName("Tlunrule");
-  setWindowTitle("農曆制定法則");
-}
+Tlunrule::Tlunrule(DesktopContext& context)
+    : THelpWindow(context, {"Tlunrule", "農曆制定法則", colours::Navy, 514, LunarRulesText()}) {}
 
 }  // namespace tavoli

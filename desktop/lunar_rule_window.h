@@ -1,18 +1,15 @@
 #pragma once
-#include <QDialog>
+#include "desktop/help_window.h"
 
 namespace tavoli {
 
 struct DesktopContext;
 
-class Tlunrule : public QDialog {
+class Tlunrule : public THelpWindow {
   Q_OBJECT
 
  public:
   explicit Tlunrule(DesktopContext& context);
-
- private:
-  DesktopContext& context_;
 };
 
 }  // namespace tavoli

@@ -1,10 +1,15 @@
 #pragma once
 #include <QDialog>
 
+class QLabel;
+class QPushButton;
+
 namespace tavoli {
 
 struct DesktopContext;
 
+// The one window through which refusals and failures are told. It stays on top until "確定" is
+// pressed, while the window that raised the message can still be used.
 class Twrong : public QDialog {
   Q_OBJECT
 
@@ -13,9 +18,21 @@ class Twrong : public QDialog {
 
   // Puts text into the message label and shows the window on top (a shown one is brought forward).
   void ShowMessage(const QString& text);
+  QString MessageText() const;
+
+ public slots:
+  void Button1Click();
+
+ protected:
+  bool event(QEvent* event) override;
+  void reject() override;
 
  private:
+  void defaultcursor();
+
   DesktopContext& context_;
+  QLabel* messages;
+  QPushButton* Button1;
 };
 
 // A refusal: the text in the message window, with the warning sound unless told otherwise.

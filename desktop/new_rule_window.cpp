@@ -1,12 +1,11 @@
 #include "desktop/new_rule_window.h"
 
-#include "desktop/desktop_context.h"
+#include "desktop/colours.h"
+#include "desktop/pure/help_texts.h"
 
 namespace tavoli {
 
-Tnewrule::Tnewrule(DesktopContext& context) : context_(context) {
-  setObjectName("Tnewrule");
-  setWindowTitle("公曆制定法則");
-}
+Tnewrule::Tnewrule(DesktopContext& context)
+    : THelpWindow(context, {"Tnewrule", "公曆制定法則", colours::Green, 508, GregorianRulesText()}) {}
 
 }  // namespace tavoli

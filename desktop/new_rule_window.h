@@ -1,18 +1,15 @@
 #pragma once
-#include <QDialog>
+#include "desktop/help_window.h"
 
 namespace tavoli {
 
 struct DesktopContext;
 
-class Tnewrule : public QDialog {
+class Tnewrule : public THelpWindow {
   Q_OBJECT
 
  public:
   explicit Tnewrule(DesktopContext& context);
-
- private:
-  DesktopContext& context_;
 };
 
 }  // namespace tavoli

@@ -1,12 +1,11 @@
 #include "desktop/time_rule_window.h"
 
-#include "desktop/desktop_context.h"
+#include "desktop/colours.h"
+#include "desktop/pure/help_texts.h"
 
 namespace tavoli {
 
-Ttimerule::Ttimerule(DesktopContext& context) : context_(context) {
-  setObjectName("Ttimerule");
-  setWindowTitle("時間系統");
-}
+Ttimerule::Ttimerule(DesktopContext& context)
+    : THelpWindow(context, {"Ttimerule", "時間系統", colours::Purple, 508, TimeSystemsText()}) {}
 
 }  // namespace tavoli

@@ -1,18 +1,15 @@
 #pragma once
-#include <QDialog>
+#include "desktop/help_window.h"
 
 namespace tavoli {
 
 struct DesktopContext;
 
-class Ttimerule : public QDialog {
+class Ttimerule : public THelpWindow {
   Q_OBJECT
 
  public:
   explicit Ttimerule(DesktopContext& context);
-
- private:
-  DesktopContext& context_;
 };
 
 }  // namespace tavoli

@@ -1,0 +1,28 @@
+#pragma once
+// SIGINT, SIGTERM and SIGHUP turned into an ordinary event: the signal handler only writes a byte
+// into a pipe, and the event loop, reading it, calls the given action, so the program ends through
+// its usual way out and its report directory is removed.
+#include <QObject>
+#include <functional>
+
+class QSocketNotifier;
+
+namespace tavoli {
+
+class TerminationSignals : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TerminationSignals(std::function<void()> onSignal, QObject* parent = nullptr);
+  ~TerminationSignals() override;
+  // False when the pipe or the handlers could not be set up.
+  bool ok() const { return notifier_ != nullptr; }
+
+ private:
+  void Received();
+
+  std::function<void()> onSignal_;
+  QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace tavoli

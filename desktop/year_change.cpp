@@ -1,0 +1,51 @@
+#include "desktop/year_change.h"
+
+#include <QString>
+
+#include "almanac/holidays.h"
+#include "almanac/report_files.h"
+#include "desktop/busy_cursor.h"
+#include "desktop/desktop_context.h"
+#include "desktop/holiday_window.h"
+#include "desktop/main_window.h"
+#include "desktop/message_window.h"
+#include "desktop/phase_table_window.h"
+#include "desktop/term_table_window.h"
+#include "desktop/wait_window.h"
+
+namespace tavoli {
+
+namespace {
+
+void ReportCompiled(void* wait, int percent) { static_cast<Twait*>(wait)->SetCompileProgress(percent); }
+void ReportWritten(void* wait, int percent) { static_cast<Twait*>(wait)->SetReportProgress(percent); }
+
+}  // namespace
+
+bool CompileAndTakeUpYear(DesktopContext& context) {
+  ProgramValues& values = context.values;
+  WindowSet& windows = context.windows;
+  ShowHourglass();
+  windows.FirstMenu->EnableHolidayItem(HasHolidayList(values.SelectedYear));
+  windows.wait->ShowAtStart();
+
+  values.almanac.SelectedYear = values.SelectedYear;
+  // Nothing asks the compilation to stop, so it always runs to its end.
+  CompileYear(values.almanac, {&ReportCompiled, nullptr, windows.wait});
+  const ReportFilesResult written =
+      WriteReportFiles(values.almanac, {values.ReportDirectory, values.ShowGanzhiDays}, {&ReportWritten, windows.wait});
+
+  windows.FirstMenu->TakeUpYear();
+  windows.outweather->LoadReport();
+  windows.outphase->LoadReport();
+  windows.outholiday->LoadReport();
+  windows.wait->hide();
+  ShowNormalCursor();
+  if (!written.ok()) {
+    Refuse(context, QString::fromStdString(written.failure.Message()));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tavoli
