@@ -275,6 +275,7 @@ void TFirstMenu::StepYear(int step) {
   DeleteReportFiles(values.almanac, values.ReportDirectory);
   values.SelectedYear = year;
   CompileAndTakeUpYear(context_);
+  activateWindow();
 }
 
 void TFirstMenu::HideConversionAndDisplayWindows() {

@@ -39,6 +39,8 @@ Twait::Twait(DesktopContext& context) : context_(context) {
   setObjectName("Twait");
   setWindowTitle("編曆進行中......請稍等");
   SetWindowLook(*this, 353, 76, colours::Black, TitleButtons::None, true);
+  // The window that started the compilation keeps the keyboard.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   Gauge = AddGauge(this, "Gauge", "編曆", "blue", fonts::System(15, true), 12);
   Gauge1 = AddGauge(this, "Gauge1", "寫入報表檔案", "red", fonts::System(15), 44);
   CentreOnScreen(*this);

@@ -1,0 +1,292 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <filesystem>
+
+#include "almanac/report_files.h"
+#include "almanac/year_summary.h"
+#include "desktop/about_box.h"
+#include "desktop/colours.h"
+#include "desktop/main_window.h"
+#include "desktop/main_window_rules.h"
+#include "desktop/colour_memo.h"
+#include "year_fixture.h"
+
+namespace tavoli::testing {
+namespace {
+
+class MainWindowTest : public YearFixture {
+ protected:
+  TFirstMenu* MainWindow() { return Context().windows.FirstMenu; }
+  QAction* Item(const char* name) {
+    QAction* item = MainWindow()->findChild<QAction*>(name);
+    EXPECT_NE(item, nullptr) << name;
+    return item;
+  }
+  QColor TextColour(const char* label) { return InMain<QLabel>(label)->palette().color(QPalette::WindowText); }
+};
+
+TEST_F(MainWindowTest, LabelsShowTheYearInTheirColours) {
+  const struct {
+    int year;
+    const char *syear, *lorf1, *sno, *lyear, *lorf2, *lno;
+    QColor lorf1Colour, lorf2Colour;
+  } cases[] = {
+      {1998, "公元 1998 年", "（平年）", "365 天.", "農曆戊寅年", "（閏年）", "384 天.", colours::Lime, colours::Red},
+      {2033, "公元 2033 年", "（平年）", "365 天.", "農曆癸丑年", "（閏年）", "384 天.", colours::Lime, colours::Red},
+      {2000, "公元 2000 年", "（閏年）", "366 天.", "農曆庚辰年", "（平年）", "354 天.", colours::Fuchsia, colours::Aqua},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.year);
+    StartWithYear(c.year);
+    EXPECT_EQ(InMain<QLabel>("syear")->text(), c.syear);
+    EXPECT_EQ(InMain<QLabel>("lorf1")->text(), c.lorf1);
+    EXPECT_EQ(InMain<QLabel>("sno")->text(), c.sno);
+    EXPECT_EQ(InMain<QLabel>("lyear")->text(), c.lyear);
+    EXPECT_EQ(InMain<QLabel>("lorf2")->text(), c.lorf2);
+    EXPECT_EQ(InMain<QLabel>("lno")->text(), c.lno);
+    EXPECT_EQ(TextColour("lorf1"), c.lorf1Colour);
+    EXPECT_EQ(TextColour("lorf2"), c.lorf2Colour);
+    const YearLabelTexts labels = YearLabels(Context().values.almanac);
+    EXPECT_EQ(InMain<QLabel>("perihelion")->text().toStdString(), labels.perihelion);
+    EXPECT_EQ(InMain<QLabel>("aphelion")->text().toStdString(), labels.aphelion);
+    EXPECT_EQ(InMain<QLabel>("delt")->text().toStdString(), labels.delt);
+    for (const char* name : {"syear", "sno", "Label3"}) EXPECT_EQ(TextColour(name), colours::Lime) << name;
+    for (const char* name : {"lyear", "lno", "Label4"}) EXPECT_EQ(TextColour(name), colours::Aqua) << name;
+    for (const char* name : {"Label5", "perihelion", "Label6", "aphelion", "Label7", "delt"}) {
+      EXPECT_EQ(TextColour(name), colours::White) << name;
+    }
+    EXPECT_EQ(InMain<QLabel>("Label1")->text(), "印表機字元大小:");
+    EXPECT_EQ(TextColour("Label1"), colours::Yellow);
+    MainWindow()->_ReturnClick();
+  }
+}
+
+TEST_F(MainWindowTest, Year1998ShowsItsApsidesAndTheReportTexts) {
+  StartWithYear(1998);
+  EXPECT_EQ(InMain<QLabel>("perihelion")->text(), "5/1");
+  EXPECT_EQ(InMain<QLabel>("aphelion")->text(), "4/7");
+  EXPECT_EQ(MainWindow()->windowTitle(), QString("Tavoli－") + VersionText);
+  const QStringList months = MainWindow()->MonthListLines();
+  EXPECT_EQ(months, ToQt(MonthListReport(Context().values.almanac)));
+  ASSERT_EQ(months.size(), 16);
+  EXPECT_TRUE(months[6].startsWith("閏")) << months[6].toStdString();
+  EXPECT_EQ(InMain<QPlainTextEdit>("Memo2")->toPlainText().split('\n'),
+            ToQt(YearNotesReport(Context().values.almanac)));
+  auto* memo = InMain<TColorMemo>("Memo");
+  EXPECT_EQ(memo->ColorRules().size(), MainWindowColorRules().size());
+  EXPECT_TRUE(memo->isReadOnly());
+  EXPECT_FALSE(memo->accessibleName().isEmpty());
+  EXPECT_FALSE(InMain<QPlainTextEdit>("Memo2")->accessibleName().isEmpty());
+}
+
+TEST_F(MainWindowTest, Memo2ShowsTheNotesOf2033) {
+  StartWithYear(2033);
+  EXPECT_EQ(MainWindow()->MonthListLines(), ToQt(MonthListReport(Context().values.almanac)));
+  EXPECT_EQ(InMain<QPlainTextEdit>("Memo2")->toPlainText().split('\n'),
+            ToQt(YearNotesReport(Context().values.almanac)));
+}
+
+TEST_F(MainWindowTest, ColourRulesOfTheMonthList) {
+  const TDrawRules rules = MainWindowColorRules();
+  ASSERT_EQ(rules.size(), 3u);
+  const struct {
+    int zOrder;
+    bool partWord;
+    RgbColour colour;
+    size_t keywords;
+    const char* first;
+    const char* last;
+  } expected[] = {{1, true, {0, 255, 0}, 18, "1", "星期日"}, {0, true, {0, 255, 255}, 17, "初", "小"},
+                  {0, false, {255, 0, 0}, 1, "閏", "閏"}};
+  for (size_t i = 0; i < rules.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rules[i].ZOrder, expected[i].zOrder);
+    EXPECT_EQ(rules[i].PartWord, expected[i].partWord);
+    EXPECT_EQ(rules[i].DefKeyColor, expected[i].colour);
+    EXPECT_EQ(rules[i].KeyDrawingType, TKeyDrawingType::dtKeyShow);
+    EXPECT_TRUE(rules[i].Enabled);
+    ASSERT_EQ(rules[i].Keywords.size(), expected[i].keywords);
+    EXPECT_EQ(rules[i].Keywords.front(), expected[i].first);
+    EXPECT_EQ(rules[i].Keywords.back(), expected[i].last);
+  }
+}
+
+TEST_F(MainWindowTest, HolidayItemFrom1843On) {
+  StartWithYear(1843);
+  EXPECT_TRUE(Item("_outholiday")->isEnabled());
+  MainWindow()->_minusClick();
+  EXPECT_EQ(Context().values.almanac.SelectedYear, 1842);
+  EXPECT_FALSE(Item("_outholiday")->isEnabled());
+  MainWindow()->_nextClick();
+  EXPECT_TRUE(Item("_outholiday")->isEnabled());
+  MainWindow()->_ReturnClick();
+  EnterYear("1842");
+  EXPECT_FALSE(Item("_outholiday")->isEnabled());
+  ActivateMainWindow();
+  QTest::keyClick(MainWindow(), Qt::Key_H);
+  EXPECT_FALSE(Context().windows.outholiday->isVisible());
+}
+
+TEST_F(MainWindowTest, StepItemsStopAtTheEndsOfTheRange) {
+  const struct {
+    int year;
+    const char* disabled;
+    Qt::Key key;
+  } cases[] = {{-103, "_minus", Qt::Key_PageUp}, {4000, "_next", Qt::Key_PageDown}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.year);
+    StartWithYear(c.year);
+    EXPECT_FALSE(Item(c.disabled)->isEnabled());
+    EXPECT_TRUE(Item(c.disabled == std::string("_minus") ? "_next" : "_minus")->isEnabled());
+    ActivateMainWindow();
+    QTest::keyClick(MainWindow(), c.key);
+    EXPECT_EQ(Context().values.SelectedYear, c.year);
+    EXPECT_EQ(Context().values.almanac.SelectedYear, c.year);
+    MainWindow()->_ReturnClick();
+  }
+}
+
+// Stepping deletes the files of the year before it compiles: 1998's leap month file does not
+// outlive it, and 1999's files are all there.
+TEST_F(MainWindowTest, SteppingReplacesTheReportFilesAndHidesTheOtherWindows) {
+  StartWithYear(1998);
+  ASSERT_TRUE(std::filesystem::exists(ReportDirectory() + "~l105.tmp"));
+  WindowSet& w = Context().windows;
+  const std::vector<QWidget*> others{w.ltos, w.stol, w.ytokcy, w.kcdto, w.kcyto,
+                                     w.outmonth, w.outlunmonth, w.outweather, w.outphase, w.outholiday};
+  for (QWidget* window : others) window->show();
+  MainWindow()->_nextClick();
+  for (QWidget* window : others) EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+  EXPECT_TRUE(MainWindow()->isVisible());
+  EXPECT_EQ(InMain<QLabel>("syear")->text(), "公元 1999 年");
+  std::vector<std::string> files = ReportDirectoryFiles();
+  std::vector<std::string> expected = ReportFileNames(Context().values.almanac);
+  std::sort(files.begin(), files.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(files, expected);
+}
+
+TEST_F(MainWindowTest, ChoosingAnotherYearDeletesTheFilesAndGoesBackToTheStartWindow) {
+  StartWithYear(1998);
+  Context().windows.ltos->show();
+  Context().windows.outphase->show();
+  QTest::keyClick(MainWindow(), Qt::Key_0);
+  ActivateMainWindow();
+  QTest::keyClick(MainWindow(), Qt::Key_0);
+  EXPECT_TRUE(ReportDirectoryFiles().empty());
+  EXPECT_FALSE(MainWindow()->isVisible());
+  EXPECT_FALSE(Context().windows.ltos->isVisible());
+  EXPECT_FALSE(Context().windows.outphase->isVisible());
+  EXPECT_TRUE(Context().windows.StartMenu->isVisible());
+}
+
+TEST_F(MainWindowTest, PrinterFontSizeZeroOrEmptyBecomesTwelve) {
+  auto* ft = InMain<QLineEdit>("ft");
+  EXPECT_EQ(MainWindow()->PrinterFontSizeText(), "9");
+  EXPECT_EQ(ft->accessibleName(), "印表機字元大小");
+  const struct {
+    const char* typed;
+    const char* kept;
+  } cases[] = {{"", "12"}, {"0", "12"}, {"00", "12"}, {"x", "12"}, {"15", "15"}, {"7a", "7a"}};
+  for (const auto& c : cases) {
+    ft->setText(c.typed);
+    EXPECT_EQ(MainWindow()->PrinterFontSizeText(), c.kept) << c.typed;
+  }
+  EXPECT_EQ(ft->focusPolicy(), Qt::ClickFocus);
+}
+
+class MainWindowKeyTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    StartWithYear(1998);
+    ActivateMainWindow();
+  }
+};
+
+// Every item answers its plain key as soon as the window shows, and with a view focused too.
+TEST_F(MainWindowKeyTest, PlainKeysTriggerTheirItems) {
+  WindowSet& w = Context().windows;
+  const struct {
+    Qt::Key key;
+    const char* item;
+    QWidget* opens;
+  } cases[] = {{Qt::Key_1, "_ltos", w.ltos},           {Qt::Key_2, "_stol", w.stol},
+               {Qt::Key_3, "_kcdto", w.kcdto},         {Qt::Key_4, "_ytokcy", w.ytokcy},
+               {Qt::Key_5, "_kcyto", w.kcyto},         {Qt::Key_6, "_outmonth", w.outmonth},
+               {Qt::Key_7, "_outlunmonth", w.outlunmonth}, {Qt::Key_8, "_outweather", w.outweather},
+               {Qt::Key_9, "_outphase", w.outphase},   {Qt::Key_H, "_outholiday", w.outholiday},
+               {Qt::Key_O, "_outhktime", nullptr},     {Qt::Key_P, "_printhktime", nullptr}};
+  EXPECT_NE(QApplication::focusWidget(), InMain<QLineEdit>("ft"));
+  for (QWidget* focused : {static_cast<QWidget*>(nullptr), InMain<QWidget>("Memo"), InMain<QWidget>("Memo2")}) {
+    if (focused) focused->setFocus();
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.item);
+      if (c.opens) c.opens->hide();
+      QSignalSpy triggered(Item(c.item), &QAction::triggered);
+      QTest::keyClick(MainWindow(), c.key);
+      EXPECT_EQ(triggered.count(), 1);
+      if (c.opens) EXPECT_TRUE(c.opens->isVisible());
+      MainWindow()->activateWindow();
+    }
+  }
+  EXPECT_EQ(InMain<QLineEdit>("ft")->text(), "9");
+}
+
+TEST_F(MainWindowKeyTest, PageDownAndPageUpStepTheYear) {
+  InMain<QWidget>("Memo")->setFocus();
+  QTest::keyClick(MainWindow(), Qt::Key_PageDown);
+  EXPECT_EQ(Context().values.almanac.SelectedYear, 1999);
+  EXPECT_EQ(InMain<QLabel>("syear")->text(), "公元 1999 年");
+  // The main window has the keyboard again once the compilation is done.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(MainWindow()));
+  QTest::keyClick(MainWindow(), Qt::Key_PageUp);
+  EXPECT_EQ(Context().values.almanac.SelectedYear, 1998);
+  EXPECT_EQ(MainWindow()->MonthListLines().size(), 16);
+}
+
+TEST_F(MainWindowKeyTest, WhileTheFontSizeFieldHasTheFocusDigitsGoIntoIt) {
+  auto* ft = InMain<QLineEdit>("ft");
+  QTest::mouseClick(ft, Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), ft);
+  ft->selectAll();
+  QSignalSpy stol(Item("_stol"), &QAction::triggered);
+  QTest::keyClicks(ft, "14");
+  EXPECT_EQ(ft->text(), "14");
+  EXPECT_EQ(stol.count(), 0);
+  EXPECT_FALSE(Context().windows.ltos->isVisible());
+  // The keys that are no text still reach the menu.
+  QTest::keyClick(ft, Qt::Key_PageDown);
+  EXPECT_EQ(Context().values.almanac.SelectedYear, 1999);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(MainWindow()));
+  QSignalSpy exit(Item("_exit"), &QAction::triggered);
+  QTest::keyClick(ft, Qt::Key_Escape);
+  EXPECT_EQ(exit.count(), 1);
+  EXPECT_TRUE(ReportDirectoryFiles().empty());
+}
+
+TEST_F(MainWindowKeyTest, HelpItemsShowTheirWindowsWithTheInformationSound) {
+  WindowSet& w = Context().windows;
+  const struct {
+    const char* item;
+    QWidget* opens;
+  } cases[] = {{"_newrule", w.newrule}, {"_lunrule", w.lunrule}, {"_timerule", w.timerule}, {"_about", w.AboutBox}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    const int before = devices_.informations;
+    EXPECT_TRUE(Item(c.item)->shortcut().isEmpty());
+    Item(c.item)->trigger();
+    EXPECT_TRUE(c.opens->isVisible());
+    EXPECT_EQ(devices_.informations, before + 1);
+  }
+  EXPECT_EQ(In<QLabel>(Context().windows.AboutBox, "Ver")->text(), VersionText);
+  EXPECT_EQ(In<QLabel>(Context().windows.AboutBox, "birth")->text(), ReleaseDateText);
+}
+
+}  // namespace
+}  // namespace tavoli::testing

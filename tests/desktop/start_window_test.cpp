@@ -1,0 +1,205 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "almanac/report_files.h"
+#include "almanac/text_file.h"
+#include "desktop/main_window.h"
+#include "desktop/message_window.h"
+#include "desktop/start_window.h"
+#include "desktop/wait_window.h"
+#include "year_fixture.h"
+
+namespace tavoli::testing {
+namespace {
+
+constexpr const char* RangeRefusal = "輸入年份必須為公元-103年至4000年.";
+
+class StartWindowTest : public YearFixture {
+ protected:
+  QLineEdit* YearEdit() { return InStart<QLineEdit>("YearEdit"); }
+  QWidget* StartWindow() { return Context().windows.StartMenu; }
+  QWidget* MainWindow() { return Context().windows.FirstMenu; }
+  Twrong* Wrong() { return Context().windows.wrong; }
+};
+
+TEST_F(StartWindowTest, OpensWithTheSystemYearTheProgramsVersionAndItsCaption) {
+  const QString systemYear = QString::number(QDate::currentDate().year());
+  EXPECT_EQ(YearEdit()->text(), systemYear);
+  EXPECT_EQ(Context().values.SelectedYear, systemYear.toInt());
+  EXPECT_EQ(InStart<QLabel>("ver")->text(), VersionText);
+  EXPECT_EQ(InStart<QLabel>("birth")->text(), ReleaseDateText);
+  EXPECT_EQ(StartWindow()->windowTitle(), QString("Tavoli－") + VersionText);
+  EXPECT_EQ(YearEdit()->maxLength(), 4);
+  EXPECT_EQ(YearEdit()->accessibleName(), "請輸入年份");
+  // The private directory stays: the report files never go to the current directory.
+  EXPECT_EQ(Context().values.ReportDirectory, ReportDirectory());
+  EXPECT_EQ(StartWindow()->size(), QSize(524, 312));
+}
+
+TEST_F(StartWindowTest, YearEditHasTheFocusAndTypingReplacesTheYearUpToFourCharacters) {
+  StartWindow()->show();
+  StartWindow()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(StartWindow()));
+  EXPECT_EQ(QApplication::focusWidget(), YearEdit());
+  QTest::keyClicks(YearEdit(), "19985");
+  EXPECT_EQ(YearEdit()->text(), "1998");
+  QTest::keyClick(YearEdit(), Qt::Key_Return);
+  EXPECT_TRUE(MainWindow()->isVisible());
+  EXPECT_FALSE(StartWindow()->isVisible());
+  EXPECT_EQ(Context().values.almanac.SelectedYear, 1998);
+}
+
+TEST_F(StartWindowTest, AcceptsTheRangeEndsAndRefusesTheYearsOutsideWithTheWarningSound) {
+  const struct {
+    const char* text;
+    int year;
+    bool accepted;
+  } cases[] = {{"-103", -103, true}, {"4000", 4000, true}, {"-104", -104, false}, {"4001", 4001, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    MainWindow()->hide();
+    Wrong()->hide();
+    StartWindow()->show();
+    const int warningsBefore = devices_.warnings;
+    EnterYear(c.text);
+    EXPECT_EQ(Context().values.SelectedYear, c.year);
+    EXPECT_EQ(MainWindow()->isVisible(), c.accepted);
+    EXPECT_EQ(StartWindow()->isVisible(), !c.accepted);
+    EXPECT_EQ(Wrong()->isVisible(), !c.accepted);
+    EXPECT_EQ(devices_.warnings - warningsBefore, c.accepted ? 0 : 1);
+    if (c.accepted) {
+      EXPECT_EQ(Context().values.almanac.SelectedYear, c.year);
+    } else {
+      EXPECT_EQ(Wrong()->MessageText(), RangeRefusal);
+      // The refused text stays in the field.
+      EXPECT_EQ(YearEdit()->text(), c.text);
+    }
+    EXPECT_FALSE(Context().windows.wait->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
+}
+
+TEST_F(StartWindowTest, ReadsTheDigitsBeforeTheFirstBadCharacterWithoutTheSign) {
+  const struct {
+    const char* text;
+    int year;
+    const char* syear;
+  } cases[] = {{"", 0, "公元前 1 年"}, {"12a", 12, "公元 12 年"}, {"-7x", 7, "公元 7 年"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    StartWindow()->show();
+    EnterYear(c.text);
+    EXPECT_EQ(Context().values.almanac.SelectedYear, c.year);
+    EXPECT_EQ(InMain<QLabel>("syear")->text(), c.syear);
+  }
+}
+
+TEST_F(StartWindowTest, StepButtonsChangeTheFieldWithoutALimitAndAreSkippedByTab) {
+  const struct {
+    const char* name;
+    const char* before;
+    const char* after;
+  } cases[] = {{"addyear", "1998", "1999"}, {"minusyear", "1998", "1997"}, {"add5", "1998", "2003"},
+               {"minus5", "1998", "1993"}, {"add10", "1998", "2008"},   {"minus10", "1998", "1988"},
+               {"add50", "1998", "2048"},  {"minus50", "1998", "1948"}, {"add100", "1998", "2098"},
+               {"minus100", "1998", "1898"}, {"add500", "3600", "4100"}, {"minus500", "-90", "-590"},
+               {"addyear", "12a", "13"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    YearEdit()->setText(c.before);
+    auto* button = InStart<QPushButton>(c.name);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(YearEdit()->text(), c.after);
+    EXPECT_FALSE(button->focusPolicy() & Qt::TabFocus);
+  }
+  EXPECT_FALSE(Wrong()->isVisible());
+  EXPECT_EQ(devices_.warnings, 0);
+  // "+500" gave 4100 without a word; "確定" refuses it.
+  YearEdit()->setText("3600");
+  QTest::mouseClick(InStart<QPushButton>("add500"), Qt::LeftButton);
+  QTest::mouseClick(InStart<QPushButton>("OK"), Qt::LeftButton);
+  EXPECT_TRUE(Wrong()->isVisible());
+  EXPECT_EQ(devices_.warnings, 1);
+
+  Wrong()->hide();
+  StartWindow()->show();
+  StartWindow()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(StartWindow()));
+  YearEdit()->setFocus();
+  QTest::keyClick(YearEdit(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), InStart<QPushButton>("OK"));
+}
+
+TEST_F(StartWindowTest, SystemYearButtonFillsTheFieldOnly) {
+  Context().values.SelectedYear = 1500;
+  YearEdit()->setText("1500");
+  QTest::mouseClick(InStart<QPushButton>("default"), Qt::LeftButton);
+  EXPECT_EQ(YearEdit()->text(), QString::number(QDate::currentDate().year()));
+  EXPECT_EQ(Context().values.SelectedYear, 1500);
+}
+
+TEST_F(StartWindowTest, EnterPressesTheFocusedButtonElseOk) {
+  StartWindow()->show();
+  YearEdit()->setText("1998");
+  auto* quit = InStart<QPushButton>("quit");
+  int quitClicks = 0;
+  QObject::connect(quit, &QPushButton::clicked, [&] { ++quitClicks; });
+  quit->setFocus();
+  QTest::keyClick(StartWindow(), Qt::Key_Return);
+  EXPECT_EQ(quitClicks, 1);
+  EXPECT_FALSE(MainWindow()->isVisible());
+  InStart<QCheckBox>("displaykc")->setFocus();
+  QTest::keyClick(StartWindow(), Qt::Key_Enter);
+  EXPECT_TRUE(MainWindow()->isVisible());
+}
+
+// The check box is read when the report files are written: ticking or unticking it afterwards
+// changes nothing until the next compile.
+TEST_F(StartWindowTest, CheckBoxChangesTheMonthFilesFromTheNextCompileOn) {
+  auto* displaykc = InStart<QCheckBox>("displaykc");
+  EXPECT_FALSE(displaykc->isChecked());
+  const std::string monthFile = ReportDirectory() + "~m1.tmp";
+  auto monthFileLines = [&] { return ReadBig5TextFile(monthFile).lines; };
+  auto expectedLines = [&](bool ganzhi) {
+    for (const ReportFile& file : ReportFiles(Context().values.almanac, ganzhi)) {
+      if (file.name == "~m1.tmp") return file.lines;
+    }
+    return TextLines{};
+  };
+
+  QTest::mouseClick(displaykc, Qt::LeftButton);
+  EXPECT_TRUE(Context().values.ShowGanzhiDays);
+  StartWithYear(1998);
+  ASSERT_NE(expectedLines(true), expectedLines(false));
+  EXPECT_EQ(monthFileLines(), expectedLines(true));
+
+  displaykc->setChecked(false);
+  QTest::mouseClick(displaykc, Qt::LeftButton);
+  QTest::mouseClick(displaykc, Qt::LeftButton);
+  EXPECT_FALSE(Context().values.ShowGanzhiDays);
+  EXPECT_EQ(monthFileLines(), expectedLines(true));
+
+  Context().windows.FirstMenu->_ReturnClick();
+  EnterYear("1998");
+  EXPECT_EQ(monthFileLines(), expectedLines(false));
+}
+
+TEST_F(StartWindowTest, ReturningFromTheMainWindowShowsTheLastAcceptedYear) {
+  StartWithYear(1998);
+  Context().windows.FirstMenu->_nextClick();
+  Context().windows.FirstMenu->_ReturnClick();
+  EXPECT_TRUE(StartWindow()->isVisible());
+  EXPECT_FALSE(MainWindow()->isVisible());
+  StartWindow()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(StartWindow()));
+  EXPECT_EQ(YearEdit()->text(), "1999");
+  EXPECT_EQ(YearEdit()->selectedText(), "1999");
+}
+
+}  // namespace
+}  // namespace tavoli::testing

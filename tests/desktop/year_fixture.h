@@ -1,0 +1,85 @@
+#pragma once
+// The windows with a year chosen as a user chooses it: typed into the start window and "確定"
+// pressed.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+#include <filesystem>
+
+#include "almanac/text_format.h"
+#include "desktop/desktop_context.h"
+#include "desktop/about_box.h"
+#include "desktop/confirm_print_dialog.h"
+#include "desktop/ganzhi_day_dialog.h"
+#include "desktop/ganzhi_to_year_dialog.h"
+#include "desktop/gregorian_month_window.h"
+#include "desktop/holiday_window.h"
+#include "desktop/lunar_month_window.h"
+#include "desktop/lunar_rule_window.h"
+#include "desktop/lunar_to_solar_dialog.h"
+#include "desktop/main_window.h"
+#include "desktop/message_window.h"
+#include "desktop/new_rule_window.h"
+#include "desktop/phase_table_window.h"
+#include "desktop/solar_to_lunar_dialog.h"
+#include "desktop/start_window.h"
+#include "desktop/term_table_window.h"
+#include "desktop/time_rule_window.h"
+#include "desktop/wait_window.h"
+#include "desktop/year_to_ganzhi_dialog.h"
+#include "desktop_fixture.h"
+
+namespace tavoli::testing {
+
+class YearFixture : public DesktopFixture {
+ protected:
+  // A control of one window (names such as "Label1" or "Memo" recur in several windows).
+  template <typename T = QWidget>
+  T* In(QWidget* window, const char* name) {
+    T* found = window->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << window->objectName().toStdString() << " has no " << name;
+    return found;
+  }
+  template <typename T = QWidget>
+  T* InStart(const char* name) { return In<T>(Context().windows.StartMenu, name); }
+  template <typename T = QWidget>
+  T* InMain(const char* name) { return In<T>(Context().windows.FirstMenu, name); }
+
+  void EnterYear(const QString& text) {
+    InStart<QLineEdit>("YearEdit")->setText(text);
+    QTest::mouseClick(InStart<QPushButton>("OK"), Qt::LeftButton);
+  }
+
+  // The first compile of a test, with the start window shown as at program start.
+  void StartWithYear(int year) {
+    Context().windows.StartMenu->show();
+    EnterYear(QString::number(year));
+    ASSERT_EQ(Context().values.almanac.SelectedYear, year);
+  }
+
+  // Shows the main window and makes it the active window, so that its keys reach its menu.
+  void ActivateMainWindow() {
+    QWidget* main = Context().windows.FirstMenu;
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  }
+
+  // The files in the report directory.
+  std::vector<std::string> ReportDirectoryFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(ReportDirectory())) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  static QStringList ToQt(const TextLines& lines) {
+    QStringList result;
+    for (const std::string& line : lines) result << QString::fromStdString(line);
+    return result;
+  }
+};
+
+}  // namespace tavoli::testing
