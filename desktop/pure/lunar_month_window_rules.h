@@ -1,0 +1,9 @@
+#pragma once
+// The colours of the lunar month calendar.
+#include "desktop/pure/colour_rules.h"
+
+namespace tavoli {
+
+TDrawRules LunarMonthWindowRules();
+
+}  // namespace tavoli

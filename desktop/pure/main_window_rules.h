@@ -1,0 +1,10 @@
+#pragma once
+// The colours of the main window's list of lunar months.
+#include "desktop/pure/colour_rules.h"
+
+namespace tavoli {
+
+// Dates and weekdays in lime over the month and day names in aqua, 閏 in red.
+TDrawRules MainWindowMemoRules();
+
+}  // namespace tavoli

@@ -1,0 +1,42 @@
+#pragma once
+// Helpers for the colouring tests: Big5 texts written in UTF-8, and runs written as the text they
+// cover, so a failure names the characters.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "almanac/big5.h"
+#include "desktop/pure/colour_runs.h"
+
+namespace tavoli {
+
+inline std::ostream& operator<<(std::ostream& out, const RgbColour& c) {
+  return out << "rgb(" << int(c.red) << "," << int(c.green) << "," << int(c.blue) << ")";
+}
+
+inline std::ostream& operator<<(std::ostream& out, const ColourRun& run) {
+  return out << "[" << run.start << "," << run.end << "] " << run.colour << " z" << int(run.zOrder)
+             << (run.keyword ? " keyword" : "");
+}
+
+namespace testing {
+
+inline std::string Big5(const std::string& utf8) {
+  Big5Conversion converted = EncodeBig5(utf8);
+  EXPECT_TRUE(converted.ok) << utf8;
+  return converted.text;
+}
+
+// The whole of a Big5 text as one scan range.
+inline ByteRange Whole(const std::string& big5) { return {0, big5.size()}; }
+
+// The runs of rules over one line, the whole line scanned.
+inline std::vector<ColourRun> LineRuns(const TDrawRules& rules, const std::string& utf8Line) {
+  const std::string line = Big5(utf8Line);
+  return FindColourRuns(rules, line, Whole(line));
+}
+
+}  // namespace testing
+}  // namespace tavoli
