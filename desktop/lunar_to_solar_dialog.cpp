@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 #include "almanac/lunar_month_code.h"
@@ -37,9 +38,16 @@ Tltos::Tltos(DesktopContext& context) : ConversionDialog(context, "Tltos", "農�
   leap_ = new QCheckBox("閏", this);
   leap_->setObjectName("leap");
   leap_->setAccessibleName("閏月");
-  SetLightInputColours(*leap_);
-  SetTextColour(*leap_, colours::Red);
-  SetBackgroundColour(*leap_, colours::Black);
+  {
+    // Red on the black window, with a white box to tick.
+    QPalette palette = leap_->palette();
+    palette.setColor(QPalette::WindowText, colours::Red);
+    palette.setColor(QPalette::Text, colours::Red);
+    palette.setColor(QPalette::Base, colours::White);
+    palette.setColor(QPalette::Window, colours::Black);
+    palette.setColor(QPalette::Button, colours::Black);
+    leap_->setPalette(palette);
+  }
   leap_->setGeometry(valueX, 34, 40, 20);
   leap_->setEnabled(false);
   leap_->hide();

@@ -166,7 +166,11 @@ TEST_F(LunarToSolarDialogTest, HidesAnUntickedLeapBoxOnConvertingUntilAFieldIsCl
 }
 
 TEST_F(LunarToSolarDialogTest, NeverOffersTheLeapBoxInAYearWithoutLeapMonth) {
+  Type(month, "5");
+  ASSERT_TRUE(leap->isVisible());
+  // The box of 1998's leap month does not outlive the year.
   ReopenWithYear(dialog, 1999);
+  EXPECT_FALSE(leap->isVisible());
   ASSERT_EQ(Context().values.almanac.LeapMonth, 0);
   for (int m = 1; m <= 12; ++m) {
     Type(month, QString::number(m));
