@@ -6,6 +6,7 @@
 #include "desktop/colours.h"
 #include "desktop/desktop_context.h"
 #include "desktop/dialog_parts.h"
+#include "desktop/message_window.h"
 #include "desktop/window_look.h"
 
 namespace tavoli {
@@ -22,7 +23,13 @@ ConversionDialog::ConversionDialog(DesktopContext& context, const char* name, co
 
 bool ConversionDialog::event(QEvent* event) {
   const bool handled = QDialog::event(event);
-  if (event->type() == QEvent::WindowActivate) Activated();
+  if (event->type() == QEvent::WindowActivate) {
+    if (backFromMessage_) {
+      backFromMessage_ = false;
+    } else {
+      Activated();
+    }
+  }
   return handled;
 }
 
@@ -35,6 +42,16 @@ void ConversionDialog::showEvent(QShowEvent* event) {
   }
   // Shown by a menu item: the dialog takes the keyboard, and so runs its activation handler.
   activateWindow();
+}
+
+void ConversionDialog::hideEvent(QHideEvent* event) {
+  backFromMessage_ = false;
+  QDialog::hideEvent(event);
+}
+
+void ConversionDialog::RefuseInput(std::string_view text, bool warningSound) {
+  backFromMessage_ = true;
+  Refuse(context_, Utf8(text), warningSound);
 }
 
 QPushButton* ConversionDialog::AddConvertButton(QRect geometry) {

@@ -4,6 +4,7 @@
 // the dialog, which keeps its fields. Each dialog hears when it becomes the active window.
 #include <QDialog>
 #include <QRect>
+#include <string_view>
 
 class QPushButton;
 
@@ -25,12 +26,18 @@ class ConversionDialog : public QDialog {
 
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   // Esc does not close the dialog; only "離開" does.
   void reject() override {}
 
   // "轉換", the default button (Enter presses it), and "離開".
   QPushButton* AddConvertButton(QRect geometry);
   QPushButton* AddQuitButton(QRect geometry);
+
+  // The refusal's text in the message window. Coming back from that window is no new opening of
+  // the dialog: the activation handler leaves the fields alone then, so the input stays to be
+  // corrected (the year cannot change while the dialog is shown).
+  void RefuseInput(std::string_view text, bool warningSound = true);
 
   const YearAlmanac& Almanac() const;
   int SelectedYear() const;
@@ -39,6 +46,7 @@ class ConversionDialog : public QDialog {
 
  private:
   bool centred_ = false;
+  bool backFromMessage_ = false;
 };
 
 }  // namespace tavoli

@@ -10,7 +10,6 @@
 #include "desktop/colours.h"
 #include "desktop/desktop_context.h"
 #include "desktop/dialog_parts.h"
-#include "desktop/message_window.h"
 #include "desktop/pure/text_to_int.h"
 #include "desktop/system_date.h"
 #include "desktop/window_look.h"
@@ -102,7 +101,7 @@ void Tkcdto::convertClick() {
       ShowResult(*lun_month_label1_, MissingText, colours::Aqua);
       next_->setEnabled(false);
     }
-    Refuse(context_, Utf8(first.refusal()));
+    RefuseInput(first.refusal());
     return;
   }
   GanzhiCandidate = *first;

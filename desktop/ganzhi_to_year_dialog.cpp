@@ -9,7 +9,6 @@
 #include "desktop/colours.h"
 #include "desktop/desktop_context.h"
 #include "desktop/dialog_parts.h"
-#include "desktop/message_window.h"
 #include "desktop/pure/text_to_int.h"
 
 namespace tavoli {
@@ -54,7 +53,7 @@ void Tkcyto::changedey(int branch) {
 void Tkcyto::convertClick() {
   const Conversion<NearestGanzhiYears> nearest = NearestYearsOfGanzhi(stem_, branch_, FieldNumber(*yearedit_));
   if (!nearest) {
-    Refuse(context_, Utf8(nearest.refusal()));
+    RefuseInput(nearest.refusal());
     return;
   }
   year_->setText(GanzhiText({stem_, branch_}));

@@ -13,7 +13,6 @@
 #include "desktop/colours.h"
 #include "desktop/desktop_context.h"
 #include "desktop/dialog_parts.h"
-#include "desktop/message_window.h"
 #include "desktop/window_look.h"
 
 namespace tavoli {
@@ -145,7 +144,7 @@ void Tltos::convertClick() {
     for (QLabel* result : {lun_kc_, new_day_, new_month_, new_weekday_, new_year_}) result->setText(MissingText);
     lun_year_->setText(LunarYearText({Almanac().YearStem, Almanac().YearBranch}));
     next_->setEnabled(false);
-    Refuse(context_, Utf8(found.refusal()));
+    RefuseInput(found.refusal());
     return;
   }
   ShowFound(*found);

@@ -9,7 +9,6 @@
 #include "desktop/colours.h"
 #include "desktop/desktop_context.h"
 #include "desktop/dialog_parts.h"
-#include "desktop/message_window.h"
 #include "desktop/pure/text_to_int.h"
 #include "desktop/system_date.h"
 #include "desktop/window_look.h"
@@ -81,7 +80,7 @@ void Tstol::convertClick() {
   if (!found) {
     for (QLabel* result : {lun_year_, lun_day_, lun_kc_, new_weekday_}) result->setText(MissingText);
     ShowResult(*lun_month_label1_, MissingText, colours::Aqua);
-    Refuse(context_, Utf8(found.refusal()));
+    RefuseInput(found.refusal());
     return;
   }
   const LunarDate& lunar = *found->lunar;

@@ -8,7 +8,6 @@
 #include "desktop/colours.h"
 #include "desktop/desktop_context.h"
 #include "desktop/dialog_parts.h"
-#include "desktop/message_window.h"
 #include "desktop/pure/text_to_int.h"
 
 namespace tavoli {
@@ -28,7 +27,7 @@ void Tytokcy::convertClick() {
   const Conversion<std::string> sentence = GanzhiYearSentence(FieldNumber(*yearedit_));
   if (!sentence) {
     // The one refusal of the program that makes no sound.
-    Refuse(context_, Utf8(sentence.refusal()), false);
+    RefuseInput(sentence.refusal(), false);
     return;
   }
   kcy_->setText(Utf8(*sentence));

@@ -70,6 +70,13 @@ class ConversionDialogFixture : public DesktopFixture {
     Activate(dialog);
   }
 
+  // The user answers the message window and goes back to the dialog.
+  void ReturnFromMessage(QWidget* dialog) {
+    Activate(Find<Twrong>("Twrong"));
+    Find<Twrong>("Twrong")->hide();
+    Activate(dialog);
+  }
+
   // Replaces the field's text by typing.
   static void Type(QLineEdit* field, const QString& text) {
     field->setFocus();

@@ -106,6 +106,8 @@ TEST_F(GanzhiDayDialogTest, RefusesYearsBeforeTheFirstCycleAndKeepsTheResults) {
   EXPECT_EQ(GregorianDate(), shown);
   EXPECT_EQ(Text(dialog, "lun_year"), "丁丑年");
   EXPECT_EQ(year->text(), "-2637");
+  ReturnFromMessage(dialog);
+  EXPECT_EQ(year->text(), "-2637");
 
   Find<Twrong>("Twrong")->hide();
   Type(year, "-2636");

@@ -87,6 +87,8 @@ TEST_F(GanzhiToYearDialogTest, RefusesAnEarlyYearOrAMismatchedNameWithSound) {
     EXPECT_EQ(Text(dialog, "year"), "戊寅");
     EXPECT_EQ(Text(dialog, "Result1"), "AD 1998");
     EXPECT_EQ(Text(dialog, "Result2"), "AD 2058");
+    ReturnFromMessage(dialog);
+    EXPECT_EQ(year->text(), c.year);
   }
 }
 

@@ -50,6 +50,12 @@ TEST_F(YearToGanzhiDialogTest, RefusesYearsBeforeTheFirstCycleWithoutSound) {
   ExpectRefusal("輸入年份必須為公元-2636年或以後.", false, warnings);
   EXPECT_EQ(Text(dialog, "kcy"), "公元 1998 年為戊寅年.");
   EXPECT_EQ(year->text(), "-2637");
+  // Back from the message the year typed is still there to correct; a later opening refreshes it.
+  ReturnFromMessage(dialog);
+  EXPECT_EQ(year->text(), "-2637");
+  Activate(Find("TFirstMenu"));
+  Activate(dialog);
+  EXPECT_EQ(year->text(), "1998");
 }
 
 }  // namespace
