@@ -35,8 +35,12 @@ TEST_F(GanzhiToYearDialogTest, ConvertsOnlyOnceBothListsHaveBeenPicked) {
   EXPECT_FALSE(convert->isEnabled());
   Pick(List(dialog, "dey"), 2);
   EXPECT_FALSE(convert->isEnabled());
-  Pick(List(dialog, "tin"), 4);
+  // A pick by keyboard counts as well.
+  QComboBox* stems = List(dialog, "tin");
+  stems->setFocus();
+  QTest::keyClick(stems, Qt::Key_Down);
   EXPECT_TRUE(convert->isEnabled());
+  EXPECT_GE(stems->currentIndex(), 0);
 }
 
 TEST_F(GanzhiToYearDialogTest, GivesTheYearsOfTheNameWithin59YearsOfTheYearTyped) {
