@@ -1,18 +1,27 @@
 #pragma once
-#include <QDialog>
+#include "desktop/conversion_dialog.h"
+
+class QLabel;
+class QLineEdit;
 
 namespace tavoli {
 
-struct DesktopContext;
-
-class Tytokcy : public QDialog {
+// The sexagenary name of a Gregorian year, as a sentence.
+class Tytokcy : public ConversionDialog {
   Q_OBJECT
 
  public:
   explicit Tytokcy(DesktopContext& context);
 
+ protected:
+  // defaultyear: the year field gets the compiled year.
+  void Activated() override;
+
  private:
-  DesktopContext& context_;
+  void convertClick();
+
+  QLineEdit* yearedit_ = nullptr;
+  QLabel* kcy_ = nullptr;
 };
 
 }  // namespace tavoli
