@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +40,12 @@ inline QStringList ToStringList(const TextLines& text) {
   QStringList lines;
   for (const std::string& line : text) lines << QString::fromStdString(line);
   return lines;
+}
+
+inline TextLines TextLinesOf(const QStringList& lines) {
+  TextLines text;
+  for (const QString& line : lines) text.push_back(line.toStdString());
+  return text;
 }
 
 // A text file of Big5 lines read back.
@@ -84,7 +90,9 @@ inline QString PopplerOutput(const QString& tool, QStringList arguments, const Q
 // A line as pdftotext gives it back: the words with single blanks between them. The embedded
 // font maps some ideographs to their look-alike Kangxi radicals (十 as U+2F17), which
 // compatibility normalisation turns back.
-inline QString Words(const QString& line) { return line.normalized(QString::NormalizationForm_KC).simplified(); }
+inline QString Words(const QString& line) {
+  return line.normalized(QString::NormalizationForm_KC).simplified();
+}
 
 // The non-empty lines of a PDF's text, as Words.
 inline QStringList PdfTextLines(const QString& pdf) {

@@ -1,10 +1,11 @@
 // What the five display windows share: the font size between 1 and 72 points with its label, the
 // table windows' report files, a report file that cannot be read.
+#include "desktop/display_window.h"
+
 #include <QLabel>
 #include <QPushButton>
 
 #include "desktop/colour_memo.h"
-#include "desktop/display_window.h"
 #include "desktop/gregorian_month_window.h"
 #include "desktop/lunar_month_window.h"
 #include "desktop/message_window.h"
@@ -32,8 +33,8 @@ TEST_F(DisplayWindowTest, FontSizeStaysBetween1And72Points) {
     int designPoints;  // 12 pixels at 96 dpi are 9 points, 15 pixels 11
   };
   const WindowSet& w = Context().windows;
-  for (const Case& c : {Case{w.outmonth, 9}, Case{w.outlunmonth, 9}, Case{w.outweather, 11}, Case{w.outphase, 9},
-                        Case{w.outholiday, 9}}) {
+  for (const Case& c : {Case{w.outmonth, 9}, Case{w.outlunmonth, 9}, Case{w.outweather, 11},
+                        Case{w.outphase, 9}, Case{w.outholiday, 9}}) {
     SCOPED_TRACE(c.window->objectName().toStdString());
     c.window->show();
     auto* label = c.window->findChild<QLabel*>("Label1");
@@ -79,7 +80,8 @@ TEST_F(DisplayWindowTest, AReportFileThatCannotBeReadLeavesTheViewAsItWas) {
 TEST_F(DisplayWindowTest, EveryControlCarriesItsName) {
   for (DisplayWindow* window : Windows()) {
     for (const char* name : {"Memo", "Label1", "quit", "print", "BitBtn1", "BitBtn2"}) {
-      EXPECT_NE(window->findChild<QWidget*>(name), nullptr) << window->objectName().toStdString() << " " << name;
+      EXPECT_NE(window->findChild<QWidget*>(name), nullptr)
+          << window->objectName().toStdString() << " " << name;
     }
     EXPECT_FALSE(window->findChild<QWidget*>("Memo")->accessibleName().isEmpty());
   }

@@ -1,8 +1,9 @@
 // The Gregorian month window of 1998: stepping through the months, January again on activation.
+#include "desktop/gregorian_month_window.h"
+
 #include <QLabel>
 #include <QPushButton>
 
-#include "desktop/gregorian_month_window.h"
 #include "desktop/message_window.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"

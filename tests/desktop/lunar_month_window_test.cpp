@@ -1,8 +1,9 @@
 // The lunar month window of 1998: the months of the lunar year 戊寅 with the leap fifth month.
+#include "desktop/lunar_month_window.h"
+
 #include <QPushButton>
 
 #include "almanac/year_almanac.h"
-#include "desktop/lunar_month_window.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"
 

@@ -1,5 +1,7 @@
 // The print command of the display windows: the confirmation, what is printed and at which size,
 // and a printer that cannot be had.
+#include "desktop/print_command.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -10,7 +12,6 @@
 #include "desktop/gregorian_month_window.h"
 #include "desktop/lunar_month_window.h"
 #include "desktop/message_window.h"
-#include "desktop/print_command.h"
 #include "desktop/system_devices.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"

@@ -1,9 +1,10 @@
 // The printer text device on a QPrinter that prints into a PDF file, read back with poppler.
+#include "desktop/printer_text_device.h"
+
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "desktop/printer_text_device.h"
 #include "desktop_year.h"
 
 namespace tavoli::testing {
@@ -31,7 +32,8 @@ class PdfPrinterTest : public ::testing::Test {
 };
 
 TEST_F(PdfPrinterTest, PrintsEachLineBelowThePreviousOneInTheFixedPitchFaceAtItsSize) {
-  const QStringList lines{"公元 1998 年 (戊寅年)", "", "  十二月小 初一日:30/12/1997 星期二", "小除夕   27/ 1/1998"};
+  const QStringList lines{"公元 1998 年 (戊寅年)", "", "  十二月小 初一日:30/12/1997 星期二",
+                          "小除夕   27/ 1/1998"};
   for (int points : {14, 5}) {
     Print(lines, points);
     EXPECT_EQ(PdfTextLines(Pdf()), PrintedWords(lines)) << points;
