@@ -1,24 +1,21 @@
 #pragma once
-#include <QDialog>
-#include <QStringList>
+#include "desktop/display_window.h"
 
 namespace tavoli {
 
-struct DesktopContext;
-
-class Toutholiday : public QDialog {
+// The holidays and festivals of the year; its print ends with the 小除夕 line.
+class Toutholiday : public DisplayWindow {
   Q_OBJECT
 
  public:
   explicit Toutholiday(DesktopContext& context);
 
-  // Loads its report file after every compilation.
+  // Loads its report file after every compilation; a file that cannot be read is reported and
+  // leaves the view as it was.
   void LoadReport();
-  // The lines the view holds.
-  QStringList Lines() const;
 
- private:
-  DesktopContext& context_;
+ protected:
+  QStringList PrintedLines() const override;
 };
 
 }  // namespace tavoli

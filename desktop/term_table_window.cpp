@@ -1,16 +1,17 @@
 #include "desktop/term_table_window.h"
 
+#include <QPushButton>
+
 #include "desktop/desktop_context.h"
 
 namespace tavoli {
 
-Toutweather::Toutweather(DesktopContext& context) : context_(context) {
-  setObjectName("Toutweather");
-  setWindowTitle("顯示廿四節氣日期及時間");
+Toutweather::Toutweather(DesktopContext& context)
+    : DisplayWindow(context, {"Toutweather", "顯示廿四節氣日期及時間", 632, 448, 15, 6}) {
+  // TODO(merge): Memo->SetColorRules(TermTableWindowRules());
+  quit->setDefault(true);
 }
 
-void Toutweather::LoadReport() {}
-
-QStringList Toutweather::Lines() const { return {}; }
+void Toutweather::LoadReport() { LoadReportFileOrRefuse("~w.tmp"); }
 
 }  // namespace tavoli

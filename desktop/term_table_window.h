@@ -1,24 +1,18 @@
 #pragma once
-#include <QDialog>
-#include <QStringList>
+#include "desktop/display_window.h"
 
 namespace tavoli {
 
-struct DesktopContext;
-
-class Toutweather : public QDialog {
+// The solar-term table of the year.
+class Toutweather : public DisplayWindow {
   Q_OBJECT
 
  public:
   explicit Toutweather(DesktopContext& context);
 
-  // Loads its report file after every compilation.
+  // Loads its report file after every compilation; a file that cannot be read is reported and
+  // leaves the view as it was.
   void LoadReport();
-  // The lines the view holds.
-  QStringList Lines() const;
-
- private:
-  DesktopContext& context_;
 };
 
 }  // namespace tavoli

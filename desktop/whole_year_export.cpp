@@ -1,10 +1,100 @@
 #include "desktop/whole_year_export.h"
 
+#include <QFile>
+#include <algorithm>
+
+#include "almanac/text_file.h"
+#include "almanac/whole_year_sections.h"
+#include "desktop/confirm_print_dialog.h"
 #include "desktop/desktop_context.h"
+#include "desktop/display_window.h"
+#include "desktop/gregorian_month_window.h"
+#include "desktop/holiday_window.h"
+#include "desktop/hourglass_cursor.h"
+#include "desktop/main_window.h"
+#include "desktop/message_window.h"
+#include "desktop/phase_table_window.h"
+#include "desktop/print_command.h"
+#include "desktop/pure/text_to_int.h"
+#include "desktop/term_table_window.h"
 
 namespace tavoli {
 
-void ExportWholeYearToFile(DesktopContext& context) { (void)context; }
-void PrintWholeYear(DesktopContext& context) { (void)context; }
+namespace {
+
+TextLines ToTextLines(const QStringList& lines) {
+  TextLines text;
+  text.reserve(lines.size());
+  for (const QString& line : lines) text.push_back(line.toStdString());
+  return text;
+}
+
+QStringList ToStringList(const TextLines& text) {
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(text.size()));
+  for (const std::string& line : text) lines << QString::fromStdString(line);
+  return lines;
+}
+
+// The texts the windows hold; the twelve month files go through the Gregorian month window's
+// view, which keeps December afterwards. False with the reason when a month file cannot be read,
+// so that no month is written with another month's lines.
+bool CollectSections(DesktopContext& context, WholeYearSections& sections, QString& failure) {
+  const WindowSet& w = context.windows;
+  sections.monthList = ToTextLines(w.FirstMenu->MonthListLines());
+  sections.phaseTable = ToTextLines(w.outphase->Lines());
+  sections.termTable = ToTextLines(w.outweather->Lines());
+  for (int month = 1; month <= 12; ++month) {
+    if (!w.outmonth->LoadMonthFile(month, failure)) return false;
+    sections.gregorianMonths[month - 1] = ToTextLines(w.outmonth->Lines());
+  }
+  sections.holidays = ToTextLines(w.outholiday->Lines());
+  return true;
+}
+
+// The printer's font size field as a size the printer can take.
+int PrinterFontPoints(const TFirstMenu& mainWindow) {
+  const int points = TextToInt(mainWindow.PrinterFontSizeText().toStdString());
+  return std::clamp(points, DisplayWindow::SmallestPoints, DisplayWindow::LargestPoints);
+}
+
+}  // namespace
+
+void ExportWholeYearToFile(DesktopContext& context) {
+  const QString fileName = context.devices.AskSaveFileName(context.windows.FirstMenu);
+  if (fileName.isEmpty()) return;
+  QString failure;
+  {
+    HourglassCursor hourglass;
+    WholeYearSections sections;
+    if (CollectSections(context, sections, failure)) {
+      const TextLines lines = WholeYearTextFrom(context.values.almanac, WholeYearVariant::File, sections);
+      // Written whole under a temporary name and then renamed, so a failure keeps the old file.
+      const FileResult written = WriteBig5TextFile(QFile::encodeName(fileName).toStdString(), lines);
+      if (written.ok) return;
+      failure = QString::fromStdString(written.Message());
+    }
+  }
+  Refuse(context, failure);
+}
+
+void PrintWholeYear(DesktopContext& context) {
+  TConfirmPrint& confirm = *context.windows.ConfirmPrint;
+  if (!confirm.Confirm()) return;
+  QString failure;
+  WholeYearSections sections;
+  bool collected = false;
+  {
+    HourglassCursor hourglass;
+    collected = CollectSections(context, sections, failure);
+  }
+  if (collected) {
+    const TextLines lines = WholeYearTextFrom(context.values.almanac, WholeYearVariant::Printer, sections);
+    PrintLines(context, ToStringList(lines), PrinterFontPoints(*context.windows.FirstMenu));
+  } else {
+    Refuse(context, failure);
+  }
+  confirm.ClearConfirmation();
+}
 
 }  // namespace tavoli

@@ -1,0 +1,155 @@
+// The print command of the display windows: the confirmation, what is printed and at which size,
+// and a printer that cannot be had.
+#include "desktop/print_command.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "desktop/colour_memo.h"
+#include "desktop/confirm_print_dialog.h"
+#include "desktop/desktop_program.h"
+#include "desktop/gregorian_month_window.h"
+#include "desktop/lunar_month_window.h"
+#include "desktop/message_window.h"
+#include "desktop/system_devices.h"
+#include "desktop_fixture.h"
+#include "desktop_year.h"
+
+namespace tavoli::testing {
+namespace {
+
+void PressLarger(QWidget* window, int times) {
+  auto* larger = window->findChild<QPushButton*>("BitBtn1");
+  ASSERT_NE(larger, nullptr);
+  for (int i = 0; i < times; ++i) larger->click();
+}
+
+class PrintCommandTest : public DesktopFixture {
+ protected:
+  void SetUp() override {
+    DesktopFixture::SetUp();
+    TakeUpCompiledYear(Context(), 1998);
+  }
+  void PrintFrom(QWidget* window, const char* answer) {
+    WhenModalShown([answer](QWidget* dialog) { ClickIn(dialog, answer); });
+    ClickIn(window, "print");
+  }
+};
+
+TEST_F(PrintCommandTest, PrintsTheFirst25LinesAtTheViewsFontSize) {
+  Toutweather* window = Context().windows.outweather;
+  window->show();
+  PressLarger(window, 3);  // 11 -> 14 points
+  PrintFrom(window, "OKBtn");
+  ASSERT_EQ(devices_.printedJobs.size(), 1u);
+  EXPECT_EQ(devices_.printedFontPoints, std::vector<int>{14});
+  const QStringList term = ReadReport(Context(), "~w.tmp");
+  ASSERT_EQ(term.size(), 21);
+  EXPECT_EQ(devices_.printedJobs[0], term + QStringList({"", "", "", ""}));
+  EXPECT_FALSE(Context().windows.ConfirmPrint->PrintConfirmed());
+}
+
+TEST_F(PrintCommandTest, TheMonthWindowsPrintTheMonthShown) {
+  Toutlunmonth* window = Context().windows.outlunmonth;
+  window->show();
+  for (int i = 0; i < 5; ++i) ClickIn(window, "down");
+  PrintFrom(window, "OKBtn");
+  ASSERT_EQ(devices_.printedJobs.size(), 1u);
+  EXPECT_EQ(devices_.printedJobs[0], FirstLinesOf(ReadReport(Context(), "~l105.tmp"), 25));
+  EXPECT_EQ(devices_.printedFontPoints, std::vector<int>{9});
+}
+
+TEST_F(PrintCommandTest, TheHolidayPrintEndsWithTheLineOf小除夕) {
+  Toutholiday* window = Context().windows.outholiday;
+  window->show();
+  const QStringList holidays = ReadReport(Context(), "~h.tmp");
+  ASSERT_TRUE(holidays.last().startsWith("小除夕"));
+  ASSERT_GT(holidays.size(), 25);
+  window->findChild<TColorMemo*>("Memo")->SetLines(holidays + QStringList{"", "after the list"});
+  PrintFrom(window, "OKBtn");
+  ASSERT_EQ(devices_.printedJobs.size(), 1u);
+  EXPECT_EQ(devices_.printedJobs[0], holidays);
+}
+
+TEST_F(PrintCommandTest, CancellingPrintsNothing) {
+  Context().windows.outphase->show();
+  PrintFrom(Context().windows.outphase, "CancelBtn");
+  EXPECT_TRUE(devices_.printedJobs.empty());
+  EXPECT_TRUE(devices_.printedFontPoints.empty());
+  EXPECT_FALSE(Context().windows.ConfirmPrint->isVisible());
+}
+
+TEST_F(PrintCommandTest, PrinterSetupLeavesTheConfirmationOpenAndPrintsNothing) {
+  Context().windows.outphase->show();
+  bool stillOpen = false;
+  WhenModalShown([&](QWidget* dialog) {
+    ClickIn(dialog, "HelpBtn");
+    stillOpen = dialog->isVisible();
+    EXPECT_EQ(devices_.printerSetups, 1);
+    EXPECT_TRUE(devices_.printedFontPoints.empty());
+    ClickIn(dialog, "CancelBtn");
+  });
+  ClickIn(Context().windows.outphase, "print");
+  EXPECT_TRUE(stillOpen);
+  EXPECT_TRUE(devices_.printedJobs.empty());
+}
+
+TEST_F(PrintCommandTest, APrinterThatCannotBeHadIsReportedAndNothingElseChanges) {
+  devices_.printerFailure = "無法列印至印表機 Office：系統拒絕了列印工作";
+  Toutmonth* window = Context().windows.outmonth;
+  window->show();
+  const QStringList shown = window->Lines();
+  PrintFrom(window, "OKBtn");
+  EXPECT_TRUE(devices_.printedJobs.empty());
+  EXPECT_TRUE(Context().windows.wrong->isVisible());
+  EXPECT_EQ(devices_.warnings, 1);
+  EXPECT_EQ(window->Lines(), shown);
+  EXPECT_FALSE(Context().windows.ConfirmPrint->PrintConfirmed());
+  if (auto* message = Context().windows.wrong->findChild<QLabel*>("messages")) {
+    EXPECT_EQ(message->text(), devices_.printerFailure);
+  }
+}
+
+// The real devices with a PDF file chosen as the printer, as the setup dialog's "print to file".
+class PrintToPdfTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    program_ = std::make_unique<DesktopProgram>(devices_, (dir_.path() + "/").toStdString());
+    TakeUpCompiledYear(Context(), 1998);
+    devices_.ChoosePdfFile(Pdf());
+  }
+  DesktopContext& Context() { return program_->Context(); }
+  QString Pdf() const { return dir_.filePath("print.pdf"); }
+  void Print(QWidget* window) {
+    WhenModalShown([](QWidget* dialog) { ClickIn(dialog, "OKBtn"); });
+    ClickIn(window, "print");
+  }
+
+  QTemporaryDir dir_;
+  SystemDevices devices_;
+  std::unique_ptr<DesktopProgram> program_;
+};
+
+TEST_F(PrintToPdfTest, TheTermTableAt14PointsReadsBackFromThePdf) {
+  Toutweather* window = Context().windows.outweather;
+  window->show();
+  PressLarger(window, 3);
+  Print(window);
+  EXPECT_EQ(PdfTextLines(Pdf()), PrintedWords(ReadReport(Context(), "~w.tmp")));
+  EXPECT_NEAR(PrintedPointsOfWord(Pdf(), "1998"), 14, 0.1);
+}
+
+TEST_F(PrintToPdfTest, TheHolidayListEndsWith小除夕OnPaper) {
+  Toutholiday* window = Context().windows.outholiday;
+  window->show();
+  Print(window);
+  const QStringList read = PdfTextLines(Pdf());
+  EXPECT_EQ(read, PrintedWords(ReadReport(Context(), "~h.tmp")));
+  ASSERT_FALSE(read.isEmpty());
+  EXPECT_TRUE(read.last().startsWith("小除夕")) << read.last().toStdString();
+}
+
+}  // namespace
+}  // namespace tavoli::testing

@@ -1,0 +1,64 @@
+// The printer text device on a QPrinter that prints into a PDF file, read back with poppler.
+#include "desktop/printer_text_device.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "desktop_year.h"
+
+namespace tavoli::testing {
+namespace {
+
+class PdfPrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    printer_.setOutputFileName(Pdf());
+  }
+  QString Pdf() const { return dir_.filePath("print.pdf"); }
+
+  void Print(const QStringList& lines, int points) {
+    QString failure;
+    std::unique_ptr<PrinterTextDevice> device = OpenPrinterTextDevice(printer_, points, failure);
+    ASSERT_NE(device, nullptr) << failure.toStdString();
+    for (const QString& line : lines) device->WriteLine(line);
+    ASSERT_TRUE(device->Close(failure)) << failure.toStdString();
+  }
+
+  QTemporaryDir dir_;
+  QPrinter printer_{QPrinter::HighResolution};
+};
+
+TEST_F(PdfPrinterTest, PrintsEachLineBelowThePreviousOneInTheFixedPitchFaceAtItsSize) {
+  const QStringList lines{"公元 1998 年 (戊寅年)", "", "  十二月小 初一日:30/12/1997 星期二",
+                          "小除夕   27/ 1/1998"};
+  for (int points : {14, 5}) {
+    Print(lines, points);
+    EXPECT_EQ(PdfTextLines(Pdf()), PrintedWords(lines)) << points;
+    EXPECT_NEAR(PrintedPointsOfWord(Pdf(), "1998"), points, 0.1);
+    EXPECT_TRUE(PdfFonts(Pdf()).contains("NotoSansMonoCJK")) << PdfFonts(Pdf()).toStdString();
+  }
+}
+
+TEST_F(PdfPrinterTest, ANewPageWhenTheNextLineWouldNotFit) {
+  // An A4 page holds 40 lines of 14 points in this face.
+  QStringList lines;
+  for (int i = 1; i <= 120; ++i) lines << QString("line %1").arg(i);
+  Print(lines, 14);
+  EXPECT_EQ(PdfPages(Pdf()), 3);
+  EXPECT_EQ(PdfTextLines(Pdf()), lines);
+}
+
+TEST_F(PdfPrinterTest, AFileThatCannotBeCreatedIsAFailureNamingIt) {
+  const QString pdf = dir_.filePath("missing/print.pdf");
+  printer_.setOutputFileName(pdf);
+  QString failure;
+  EXPECT_EQ(OpenPrinterTextDevice(printer_, 12, failure), nullptr);
+  EXPECT_TRUE(failure.contains(pdf)) << failure.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+}  // namespace
+}  // namespace tavoli::testing
