@@ -140,7 +140,7 @@ TEST(TavoliwProgramTest, ASignalEndsTheProgramAndRemovesItsPrivateDirectory) {
     auto privateDirectories = [&] { return temporaryDir.entryList({"tavoliw-*"}, QDir::Dirs); };
     for (int i = 0; i < 200 && privateDirectories().isEmpty(); ++i) QTest::qWait(50);
     ASSERT_EQ(privateDirectories().size(), 1);
-    // The event loop is running once the window is up; a little time for it to get there.
+    // The handlers are set up right after the directory is made; a little time for that.
     QTest::qWait(300);
     ASSERT_EQ(kill(static_cast<pid_t>(program.processId()), number), 0);
     ASSERT_TRUE(program.waitForFinished(20000));

@@ -17,6 +17,8 @@ class GaugeWatch : public QObject {
       values.push_back(value);
       shownAtChange.push_back(gauge_->window()->isVisible());
       paintsAtChange.push_back(paints);
+      const QCursor* cursor = QApplication::overrideCursor();
+      hourglassAtChange.push_back(cursor && cursor->shape() == Qt::WaitCursor);
     });
   }
   bool eventFilter(QObject*, QEvent* event) override {
@@ -27,6 +29,7 @@ class GaugeWatch : public QObject {
   std::vector<int> values;
   std::vector<bool> shownAtChange;
   std::vector<int> paintsAtChange;
+  std::vector<bool> hourglassAtChange;
   int paints = 0;
 
  private:
@@ -50,6 +53,7 @@ TEST_F(WaitWindowTest, GaugesFollowTheCompilationAndTheReportFilesPaintedAtEvery
     EXPECT_TRUE(std::is_sorted(watch->values.begin(), watch->values.end()));
     for (size_t i = 0; i < watch->values.size(); ++i) {
       EXPECT_TRUE(watch->shownAtChange[i]) << i;
+      EXPECT_TRUE(watch->hourglassAtChange[i]) << i;
       // Painted before the next value came: nothing waits for the event loop.
       const int paintsAfter = i + 1 < watch->values.size() ? watch->paintsAtChange[i + 1] : watch->paints;
       EXPECT_GT(paintsAfter, watch->paintsAtChange[i]) << "value " << watch->values[i];
