@@ -3,7 +3,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test sanitize-test bench clean
+.PHONY: deps build run run-desktop test sanitize-test bench clean
 
 deps:
 	./scripts/install-deps.sh
@@ -14,6 +14,9 @@ build: deps
 
 run: build
 	./$(BUILD)/console/Tavolid
+
+run-desktop: build
+	./$(BUILD)/desktop/Tavoliw
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

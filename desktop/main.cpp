@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <memory>
 
 #include "desktop/desktop_program.h"
 #include "desktop/program_end.h"
@@ -23,9 +24,13 @@ int main(int argc, char** argv) {
   tavoli::SystemDevices devices;
   int status = 0;
   {
-    tavoli::DesktopProgram program(devices, reportDirectory.Path());
-    tavoli::TerminationSignals terminationSignals([&program] { tavoli::LeaveProgram(program.Context()); });
-    program.Start();
+    std::unique_ptr<tavoli::DesktopProgram> program;
+    // Set up before the windows, so that a signal during their creation waits for the event loop.
+    tavoli::TerminationSignals terminationSignals([&program] {
+      if (program) tavoli::LeaveProgram(program->Context());
+    });
+    program = std::make_unique<tavoli::DesktopProgram>(devices, reportDirectory.Path());
+    program->Start();
     status = app.exec();
   }
   reportDirectory.Remove();

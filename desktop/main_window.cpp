@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <functional>
 #include <set>
@@ -103,6 +104,14 @@ void TFirstMenu::BuildMenus() {
   QMenuBar* MainMenu1 = menuBar();
   MainMenu1->setObjectName("MainMenu1");
   MainMenu1->setNativeMenuBar(false);
+  // A light bar with dark captions; the window's black would hide them.
+  QPalette bar = MainMenu1->palette();
+  bar.setColor(QPalette::Window, colours::Silver);
+  bar.setColor(QPalette::Button, colours::Silver);
+  bar.setColor(QPalette::WindowText, colours::Black);
+  bar.setColor(QPalette::ButtonText, colours::Black);
+  MainMenu1->setPalette(bar);
+  MainMenu1->setAutoFillBackground(true);
 
   QMenu* quit = MainMenu1->addMenu("離開");
   quit->setObjectName("quit");

@@ -175,7 +175,6 @@ TEST_F(MainWindowTest, ChoosingAnotherYearDeletesTheFilesAndGoesBackToTheStartWi
   StartWithYear(1998);
   Context().windows.ltos->show();
   Context().windows.outphase->show();
-  QTest::keyClick(MainWindow(), Qt::Key_0);
   ActivateMainWindow();
   QTest::keyClick(MainWindow(), Qt::Key_0);
   EXPECT_TRUE(ReportDirectoryFiles().empty());

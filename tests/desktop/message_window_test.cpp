@@ -1,0 +1,64 @@
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "almanac/year_summary.h"
+#include "desktop/busy_cursor.h"
+#include "year_fixture.h"
+
+namespace tavoli::testing {
+namespace {
+
+using MessageWindowTest = YearFixture;
+
+TEST_F(MessageWindowTest, ASecondRefusalReplacesTheTextAndOkHidesIt) {
+  Twrong* wrong = Context().windows.wrong;
+  EXPECT_EQ(wrong->windowTitle(), "錯誤");
+  EXPECT_EQ(wrong->size(), QSize(317, 83));
+  EXPECT_TRUE(wrong->windowFlags() & Qt::WindowStaysOnTopHint);
+  Refuse(Context(), "此農曆日期並不存在!");
+  EXPECT_TRUE(wrong->isVisible());
+  EXPECT_EQ(In<QLabel>(wrong, "messages")->text(), "此農曆日期並不存在!");
+  Refuse(Context(), "此干支組合並不合法!", false);
+  EXPECT_EQ(wrong->MessageText(), "此干支組合並不合法!");
+  EXPECT_EQ(devices_.warnings, 1);
+  QTest::mouseClick(In<QPushButton>(wrong, "Button1"), Qt::LeftButton);
+  EXPECT_FALSE(wrong->isVisible());
+}
+
+TEST_F(MessageWindowTest, TheMessageBringsTheNormalCursorBack) {
+  ShowHourglass();
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  Refuse(Context(), "輸入年份必須為公元-103年至4000年.");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  ShowHourglass();
+  QTest::mouseClick(In<QPushButton>(Context().windows.wrong, "Button1"), Qt::LeftButton);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A report file that cannot be written is told with its name and reason; the year is taken up all
+// the same, and once the directory is back the next year works again.
+TEST_F(MessageWindowTest, AReportFileThatCannotBeWrittenIsToldAndTheProgramGoesOn) {
+  std::filesystem::remove_all(ReportDirectory());
+  StartWithYear(1998);
+  Twrong* wrong = Context().windows.wrong;
+  EXPECT_TRUE(wrong->isVisible());
+  EXPECT_EQ(wrong->MessageText().toStdString(),
+            "無法寫入檔案 " + ReportDirectory() + "~c.tmp：No such file or directory");
+  EXPECT_EQ(devices_.warnings, 1);
+  EXPECT_TRUE(Context().windows.FirstMenu->isVisible());
+  EXPECT_EQ(InMain<QLabel>("syear")->text(), "公元 1998 年");
+  EXPECT_EQ(Context().windows.FirstMenu->MonthListLines(), QStringList{""});
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(Context().windows.wait->isVisible());
+
+  std::filesystem::create_directory(ReportDirectory());
+  wrong->Button1Click();
+  Context().windows.FirstMenu->_nextClick();
+  EXPECT_FALSE(wrong->isVisible());
+  EXPECT_EQ(Context().windows.FirstMenu->MonthListLines(), ToQt(MonthListReport(Context().values.almanac)));
+}
+
+}  // namespace
+}  // namespace tavoli::testing

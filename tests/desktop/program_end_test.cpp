@@ -1,0 +1,155 @@
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <fstream>
+#include <functional>
+
+#include "desktop/program_end.h"
+#include "desktop/report_directory.h"
+#include "desktop/termination_signals.h"
+#include "year_fixture.h"
+
+namespace tavoli::testing {
+namespace {
+
+constexpr const char* UsersFileText = "the user's own file\n";
+
+// Runs the event loop as the program does until a way out leaves it; 99 when none did in time.
+int RunUntilTheProgramEnds(const std::function<void()>& wayOut) {
+  QTimer giveUp;
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  giveUp.start(10000);
+  QTimer::singleShot(0, wayOut);
+  return QCoreApplication::exec();
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ProgramEndTest : public YearFixture {
+ protected:
+  void SetUp() override {
+    YearFixture::SetUp();
+    // A file of the user's, with a report file's name, in the directory the program starts in.
+    std::ofstream(QDir::currentPath().toStdString() + "/~c.tmp", std::ios::binary) << UsersFileText;
+  }
+  void ExpectNothingLeftAndTheUsersFileUntouched() {
+    EXPECT_TRUE(ReportDirectoryFiles().empty());
+    EXPECT_EQ(FileText(QDir::currentPath().toStdString() + "/~c.tmp"), UsersFileText);
+  }
+};
+
+TEST_F(ProgramEndTest, EveryWayOutOfTheMainWindowDeletesTheReportFiles) {
+  const struct {
+    const char* way;
+    std::function<void()> leave;
+  } ways[] = {
+      {"結束本程式", [this] { Context().windows.FirstMenu->_exitClick(); }},
+      {"closing the main window", [this] { Context().windows.FirstMenu->close(); }},
+      {"Esc", [this] { QTest::keyClick(Context().windows.FirstMenu, Qt::Key_Escape); }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    StartWithYear(1998);
+    ActivateMainWindow();
+    ASSERT_EQ(ReportDirectoryFiles().size(), 30u);
+    EXPECT_EQ(RunUntilTheProgramEnds([&] { w.leave(); }), 0);
+    ExpectNothingLeftAndTheUsersFileUntouched();
+  }
+}
+
+TEST_F(ProgramEndTest, TheStartWindowsWaysOutEndTheProgram) {
+  const struct {
+    const char* way;
+    std::function<void()> leave;
+  } ways[] = {
+      {"結束", [this] { QTest::mouseClick(InStart<QPushButton>("quit"), Qt::LeftButton); }},
+      {"closing the start window", [this] { Context().windows.StartMenu->close(); }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    StartWithYear(1998);
+    Context().windows.FirstMenu->_ReturnClick();
+    EXPECT_EQ(RunUntilTheProgramEnds([&] { w.leave(); }), 0);
+    ExpectNothingLeftAndTheUsersFileUntouched();
+  }
+}
+
+TEST_F(ProgramEndTest, TerminationSignalsLeaveThroughTheUsualWayOut) {
+  TerminationSignals handlers([this] { LeaveProgram(Context()); });
+  ASSERT_TRUE(handlers.ok());
+  for (int number : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(number);
+    StartWithYear(1998);
+    ASSERT_FALSE(ReportDirectoryFiles().empty());
+    EXPECT_EQ(RunUntilTheProgramEnds([number] { std::raise(number); }), 0);
+    ExpectNothingLeftAndTheUsersFileUntouched();
+  }
+}
+
+TEST(PrivateReportDirectoryTest, IsOwnedByThisRunAndRemovedWithItsFiles) {
+  std::string path;
+  {
+    PrivateReportDirectory directory;
+    ASSERT_TRUE(directory.ok()) << directory.Failure();
+    path = directory.Path();
+    EXPECT_TRUE(path.ends_with('/'));
+    EXPECT_EQ(path.rfind(QDir::tempPath().toStdString() + "/tavoliw-", 0), 0u) << path;
+    struct stat status {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    std::ofstream(path + "~c.tmp") << "x";
+    std::ofstream(path + "~c.tmp.partial") << "x";
+    PrivateReportDirectory other;
+    EXPECT_NE(other.Path(), path);
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The real program, started in a directory that holds a "~c.tmp" of the user's, with its own
+// temporary directory: a signal ends it with status 0 and takes its private directory away.
+TEST(TavoliwProgramTest, ASignalEndsTheProgramAndRemovesItsPrivateDirectory) {
+  for (int number : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(number);
+    QTemporaryDir temporary;
+    QTemporaryDir start;
+    ASSERT_TRUE(temporary.isValid() && start.isValid());
+    const std::string usersFile = start.path().toStdString() + "/~c.tmp";
+    std::ofstream(usersFile, std::ios::binary) << UsersFileText;
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", temporary.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(start.path());
+    program.start(TAVOLI_BUILD_DIR "/desktop/Tavoliw", {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const QDir temporaryDir(temporary.path());
+    auto privateDirectories = [&] { return temporaryDir.entryList({"tavoliw-*"}, QDir::Dirs); };
+    for (int i = 0; i < 200 && privateDirectories().isEmpty(); ++i) QTest::qWait(50);
+    ASSERT_EQ(privateDirectories().size(), 1);
+    // The handlers are set up right after the directory is made; a little time for that.
+    QTest::qWait(300);
+    ASSERT_EQ(kill(static_cast<pid_t>(program.processId()), number), 0);
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(privateDirectories().isEmpty());
+    EXPECT_EQ(FileText(usersFile), UsersFileText);
+  }
+}
+
+}  // namespace
+}  // namespace tavoli::testing
