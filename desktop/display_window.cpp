@@ -79,6 +79,8 @@ bool DisplayWindow::LoadReportFileOrRefuse(const std::string& name) {
   return false;
 }
 
+void DisplayWindow::ClearView() { Memo->SetLines({}); }
+
 void DisplayWindow::ShowFontSize() { Label1->setText("字元大小：" + QString::number(fontPoints_)); }
 
 QStringList DisplayWindow::PrintedLines() const { return FirstLinesOf(Lines(), PrintedLineCount); }

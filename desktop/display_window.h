@@ -20,6 +20,8 @@ class DisplayWindow : public QDialog {
  public:
   // The lines the view holds.
   QStringList Lines() const;
+  // Empties the view, for a year whose report files could not be written.
+  void ClearView();
   int FontPoints() const { return fontPoints_; }
 
   static constexpr int SmallestPoints = 1;

@@ -7,6 +7,7 @@
 #include "desktop/message_window.h"
 #include "desktop/pure/text_to_int.h"
 #include "desktop/window_look.h"
+#include "desktop/pure/gregorian_month_window_rules.h"
 
 namespace tavoli {
 
@@ -21,7 +22,7 @@ std::string MonthFileName(int month) { return "~m" + IntToText(month) + ".tmp"; 
 
 Toutmonth::Toutmonth(DesktopContext& context)
     : DisplayWindow(context, {"Toutmonth", "顯示公曆月份", 506, 358, 12, 184}) {
-  // TODO(merge): Memo->SetColorRules(GregorianMonthWindowRules());
+  Memo->SetColorRules(GregorianMonthWindowRules());
   up = AddButton(this, "up", "上一個月", QRect(6, ButtonTop(), 84, ButtonHeight));
   down = AddButton(this, "down", "下一個月", QRect(94, ButtonTop(), 84, ButtonHeight));
   up->setAutoDefault(false);

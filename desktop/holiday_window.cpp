@@ -3,13 +3,15 @@
 #include <QPushButton>
 
 #include "almanac/holidays.h"
+#include "desktop/colour_memo.h"
 #include "desktop/desktop_context.h"
+#include "desktop/pure/holiday_window_rules.h"
 
 namespace tavoli {
 
 Toutholiday::Toutholiday(DesktopContext& context)
     : DisplayWindow(context, {"Toutholiday", "顯示重要節日及假期", 506, 358, 12, 6}) {
-  // TODO(merge): Memo->SetColorRules(HolidayWindowRules());
+  Memo->SetColorRules(HolidayWindowRules());
   quit->setDefault(true);
 }
 

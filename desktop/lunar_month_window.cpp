@@ -2,9 +2,11 @@
 
 #include <QPushButton>
 
+#include "desktop/colour_memo.h"
 #include "desktop/desktop_context.h"
 #include "desktop/pure/text_to_int.h"
 #include "desktop/window_look.h"
+#include "desktop/pure/lunar_month_window_rules.h"
 
 namespace tavoli {
 
@@ -23,7 +25,7 @@ int LastPosition(const YearAlmanac& almanac) {
 
 Toutlunmonth::Toutlunmonth(DesktopContext& context)
     : DisplayWindow(context, {"Toutlunmonth", "顯示農曆月份", 506, 358, 12, 184}) {
-  // TODO(merge): Memo->SetColorRules(LunarMonthWindowRules());
+  Memo->SetColorRules(LunarMonthWindowRules());
   up = AddButton(this, "up", "上一個月", QRect(6, ButtonTop(), 84, ButtonHeight));
   down = AddButton(this, "down", "下一個月", QRect(94, ButtonTop(), 84, ButtonHeight));
   up->setAutoDefault(false);

@@ -28,7 +28,7 @@
 #include "desktop/lunar_month_window.h"
 #include "desktop/lunar_rule_window.h"
 #include "desktop/lunar_to_solar_dialog.h"
-#include "desktop/main_window_rules.h"
+#include "desktop/pure/main_window_rules.h"
 #include "desktop/message_window.h"
 #include "desktop/new_rule_window.h"
 #include "desktop/phase_table_window.h"
@@ -189,7 +189,7 @@ void TFirstMenu::BuildControls(QWidget* client) {
   Memo->setFont(fonts::CourierNew(13));
   SetBackgroundColour(*Memo, colours::Purple);
   SetTextColour(*Memo, colours::Silver);
-  Memo->SetColorRules(MainWindowColorRules());
+  Memo->SetColorRules(MainWindowMemoRules());
   Memo->installEventFilter(this);
 
   AddLabel(client, "Label1", "印表機字元大小:", colours::Yellow, fonts::CourierNew(13), QRect(194, 318, 120, 20));

@@ -2,13 +2,15 @@
 
 #include <QPushButton>
 
+#include "desktop/colour_memo.h"
 #include "desktop/desktop_context.h"
+#include "desktop/pure/phase_table_window_rules.h"
 
 namespace tavoli {
 
 Toutphase::Toutphase(DesktopContext& context)
     : DisplayWindow(context, {"Toutphase", "顯示月相日期及時間", 506, 358, 12, 6}) {
-  // TODO(merge): Memo->SetColorRules(PhaseTableWindowRules());
+  Memo->SetColorRules(PhaseTableWindowRules());
   quit->setDefault(true);
 }
 

@@ -2,7 +2,7 @@
 
 #include "desktop/confirm_print_dialog.h"
 #include "desktop/desktop_context.h"
-#include "desktop/hourglass_cursor.h"
+#include "desktop/busy_cursor.h"
 #include "desktop/message_window.h"
 #include "desktop/printer_text_device.h"
 

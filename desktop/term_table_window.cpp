@@ -2,13 +2,15 @@
 
 #include <QPushButton>
 
+#include "desktop/colour_memo.h"
 #include "desktop/desktop_context.h"
+#include "desktop/pure/term_table_window_rules.h"
 
 namespace tavoli {
 
 Toutweather::Toutweather(DesktopContext& context)
     : DisplayWindow(context, {"Toutweather", "顯示廿四節氣日期及時間", 632, 448, 15, 6}) {
-  // TODO(merge): Memo->SetColorRules(TermTableWindowRules());
+  Memo->SetColorRules(TermTableWindowRules());
   quit->setDefault(true);
 }
 

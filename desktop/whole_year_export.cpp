@@ -10,7 +10,7 @@
 #include "desktop/display_window.h"
 #include "desktop/gregorian_month_window.h"
 #include "desktop/holiday_window.h"
-#include "desktop/hourglass_cursor.h"
+#include "desktop/busy_cursor.h"
 #include "desktop/main_window.h"
 #include "desktop/message_window.h"
 #include "desktop/phase_table_window.h"

@@ -36,9 +36,16 @@ bool CompileAndTakeUpYear(DesktopContext& context) {
       WriteReportFiles(values.almanac, {values.ReportDirectory, values.ShowGanzhiDays}, {&ReportWritten, windows.wait});
 
   windows.FirstMenu->TakeUpYear();
-  windows.outweather->LoadReport();
-  windows.outphase->LoadReport();
-  windows.outholiday->LoadReport();
+  if (written.ok()) {
+    windows.outweather->LoadReport();
+    windows.outphase->LoadReport();
+    windows.outholiday->LoadReport();
+  } else {
+    // One message for the file that failed, and no view left showing the year before.
+    windows.outweather->ClearView();
+    windows.outphase->ClearView();
+    windows.outholiday->ClearView();
+  }
   windows.wait->hide();
   ShowNormalCursor();
   if (!written.ok()) {

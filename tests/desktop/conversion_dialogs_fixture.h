@@ -96,9 +96,9 @@ class ConversionDialogFixture : public DesktopFixture {
     QWidget* message = Find<Twrong>("Twrong");
     ASSERT_NE(message, nullptr);
     EXPECT_TRUE(message->isVisible()) << text.toStdString();
-    if (auto* label = message->findChild<QLabel*>("messages")) {
-      EXPECT_EQ(label->text(), text);
-    }
+    auto* label = message->findChild<QLabel*>("messages");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), text);
     EXPECT_EQ(devices_.warnings, warningsBefore + (withSound ? 1 : 0)) << text.toStdString();
   }
   void ExpectNoRefusal() { EXPECT_FALSE(Find<Twrong>("Twrong")->isVisible()); }

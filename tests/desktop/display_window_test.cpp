@@ -72,9 +72,9 @@ TEST_F(DisplayWindowTest, AReportFileThatCannotBeReadLeavesTheViewAsItWas) {
   EXPECT_EQ(window->Lines(), before);
   EXPECT_TRUE(Context().windows.wrong->isVisible());
   EXPECT_EQ(devices_.warnings, 1);
-  if (auto* message = Context().windows.wrong->findChild<QLabel*>("messages")) {
-    EXPECT_TRUE(message->text().contains("~p.tmp")) << message->text().toStdString();
-  }
+  auto* message = Context().windows.wrong->findChild<QLabel*>("messages");
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->text().contains("~p.tmp")) << message->text().toStdString();
 }
 
 TEST_F(DisplayWindowTest, EveryControlCarriesItsName) {

@@ -87,10 +87,9 @@ TEST_F(GregorianMonthWindowTest, AMonthFileThatCannotBeReadLeavesTheViewAndIsRep
   EXPECT_FALSE(up->isEnabled());
   EXPECT_TRUE(Context().windows.wrong->isVisible());
   EXPECT_EQ(devices_.warnings, 1);
-  // The message window's label holds the text once that window is built.
-  if (auto* message = Context().windows.wrong->findChild<QLabel*>("messages")) {
-    EXPECT_TRUE(message->text().contains("~m2.tmp")) << message->text().toStdString();
-  }
+  auto* message = Context().windows.wrong->findChild<QLabel*>("messages");
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->text().contains("~m2.tmp")) << message->text().toStdString();
 }
 
 }  // namespace

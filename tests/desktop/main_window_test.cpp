@@ -12,8 +12,9 @@
 #include "desktop/about_box.h"
 #include "desktop/colours.h"
 #include "desktop/main_window.h"
-#include "desktop/main_window_rules.h"
+#include "desktop/pure/main_window_rules.h"
 #include "desktop/colour_memo.h"
+#include "desktop_year.h"
 #include "year_fixture.h"
 
 namespace tavoli::testing {
@@ -78,7 +79,7 @@ TEST_F(MainWindowTest, Year1998ShowsItsApsidesAndTheReportTexts) {
   EXPECT_EQ(InMain<QPlainTextEdit>("Memo2")->toPlainText().split('\n'),
             ToQt(YearNotesReport(Context().values.almanac)));
   auto* memo = InMain<TColorMemo>("Memo");
-  EXPECT_EQ(memo->ColorRules().size(), MainWindowColorRules().size());
+  EXPECT_EQ(memo->ColorRules().size(), MainWindowMemoRules().size());
   EXPECT_TRUE(memo->isReadOnly());
   EXPECT_FALSE(memo->accessibleName().isEmpty());
   EXPECT_FALSE(InMain<QPlainTextEdit>("Memo2")->accessibleName().isEmpty());
@@ -92,7 +93,7 @@ TEST_F(MainWindowTest, Memo2ShowsTheNotesOf2033) {
 }
 
 TEST_F(MainWindowTest, ColourRulesOfTheMonthList) {
-  const TDrawRules rules = MainWindowColorRules();
+  const TDrawRules rules = MainWindowMemoRules();
   ASSERT_EQ(rules.size(), 3u);
   const struct {
     int zOrder;
@@ -228,10 +229,18 @@ TEST_F(MainWindowKeyTest, PlainKeysTriggerTheirItems) {
       SCOPED_TRACE(c.item);
       if (c.opens) c.opens->hide();
       QSignalSpy triggered(Item(c.item), &QAction::triggered);
+      // The whole-year print asks for confirmation first: answer it.
+      if (c.key == Qt::Key_P) WhenModalShown([](QWidget* dialog) { ClickIn(dialog, "CancelBtn"); });
       QTest::keyClick(MainWindow(), c.key);
       EXPECT_EQ(triggered.count(), 1);
-      if (c.opens) EXPECT_TRUE(c.opens->isVisible());
+      // The window opened takes the keyboard; give it back for the next key.
+      if (c.opens) {
+        EXPECT_TRUE(c.opens->isVisible());
+        c.opens->hide();
+      }
       MainWindow()->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(MainWindow()));
+      if (focused) focused->setFocus();
     }
   }
   EXPECT_EQ(InMain<QLineEdit>("ft")->text(), "9");

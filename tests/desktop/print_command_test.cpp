@@ -106,9 +106,9 @@ TEST_F(PrintCommandTest, APrinterThatCannotBeHadIsReportedAndNothingElseChanges)
   EXPECT_EQ(devices_.warnings, 1);
   EXPECT_EQ(window->Lines(), shown);
   EXPECT_FALSE(Context().windows.ConfirmPrint->PrintConfirmed());
-  if (auto* message = Context().windows.wrong->findChild<QLabel*>("messages")) {
-    EXPECT_EQ(message->text(), devices_.printerFailure);
-  }
+  auto* message = Context().windows.wrong->findChild<QLabel*>("messages");
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->text(), devices_.printerFailure);
 }
 
 // The real devices with a PDF file chosen as the printer, as the setup dialog's "print to file".

@@ -47,7 +47,7 @@ class WholeYearExportTest : public DesktopFixture {
 
   ExpectedSections Expected() {
     ExpectedSections e;
-    e.monthList = Context().windows.FirstMenu->MonthListLines();
+    e.monthList = ReadReport(Context(), "~c.tmp");
     e.phase = FirstLinesOf(ReadReport(Context(), "~p.tmp"), 25);
     e.term = FirstLinesOf(ReadReport(Context(), "~w.tmp"), 25);
     for (int m = 1; m <= 12; ++m)
@@ -92,10 +92,8 @@ TEST_F(WholeYearExportTest, The1998FileHoldsTheWindowsTextsInOrder) {
   const ExpectedSections expected = Expected();
   ASSERT_TRUE(expected.holidays.last().startsWith("小除夕"));
   ExpectSections(lines, expected, true);
-  // The main window holds the month list of ~c.tmp once it takes up the year.
-  if (!expected.monthList.isEmpty()) {
-    EXPECT_EQ(expected.monthList, ReadReport(Context(), "~c.tmp"));
-  }
+  // The export's month list is the one the main window shows.
+  EXPECT_EQ(Context().windows.FirstMenu->MonthListLines(), expected.monthList);
 
   const QByteArray bytes = FileBytes(ExportFile());
   EXPECT_EQ(bytes.count("\r\n"), lines.size());
@@ -159,9 +157,9 @@ TEST_F(WholeYearExportTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryOne) 
   EXPECT_EQ(QDir::current().entryList({"year.txt*"}, QDir::Files | QDir::Hidden), QStringList{"year.txt"});
   EXPECT_TRUE(Context().windows.wrong->isVisible());
   EXPECT_EQ(devices_.warnings, 1);
-  if (auto* message = Context().windows.wrong->findChild<QLabel*>("messages")) {
-    EXPECT_TRUE(message->text().contains(ExportFile())) << message->text().toStdString();
-  }
+  auto* message = Context().windows.wrong->findChild<QLabel*>("messages");
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->text().contains(ExportFile())) << message->text().toStdString();
 }
 
 TEST_F(WholeYearExportTest, AFileInADirectoryThatIsNotThereIsReported) {
@@ -208,7 +206,7 @@ TEST(WholeYearPrintToPdfTest, TheWholeYearReadsBackFromThePdf) {
   PrintWholeYear(context);
 
   WholeYearSections sections;
-  sections.monthList = TextLinesOf(context.windows.FirstMenu->MonthListLines());
+  sections.monthList = TextLinesOf(ReadReport(context, "~c.tmp"));
   sections.phaseTable = TextLinesOf(ReadReport(context, "~p.tmp"));
   sections.termTable = TextLinesOf(ReadReport(context, "~w.tmp"));
   for (int m = 1; m <= 12; ++m)
