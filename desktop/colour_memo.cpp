@@ -77,7 +77,7 @@ void TColorMemo::MapText() {
     size_t wholeAt = 0;
     for (qsizetype i = 0; i < line.size();) {
       const int position = static_cast<int>(lineStart + i);
-      const qsizetype units = line[i].isHighSurrogate() && i + 1 < line.size() ? 2 : 1;
+      const qsizetype units = line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate() ? 2 : 1;
       std::string bytes;
       if (whole.ok) {
         // One character of the line is one Big5 character: a lead byte takes a trail byte.
@@ -141,7 +141,8 @@ void TColorMemo::PaintRun(QPainter& painter, const ColourRun& run) {
   const int first = positionOfByte_[run.start];
   // Through the whole character that holds the run's last byte; a line break is not drawn.
   const int last = positionOfByte_[run.end];
-  const int end = last + (document()->characterAt(last).isHighSurrogate() ? 2 : 1);
+  const bool pair = document()->characterAt(last).isHighSurrogate() && document()->characterAt(last + 1).isLowSurrogate();
+  const int end = last + (pair ? 2 : 1);
   const QPointF offset = contentOffset();
   const QColor background = palette().color(QPalette::Base);
   for (QTextBlock block = document()->findBlock(first); block.isValid() && block.position() < end;

@@ -163,6 +163,15 @@ TEST_F(ColourMemoTest, LoadsABig5FileAndKeepsItsTextWhenAFileCannotBeRead) {
   EXPECT_EQ(memo_.Lines().size(), 2);
 }
 
+TEST_F(ColourMemoTest, CharactersWithoutABig5CodeKeepTheRunsAfterThemInPlace) {
+  QString line = QString::fromUtf8("é😀閏 \t");
+  line += QChar(0xD800);  // half a surrogate pair
+  line += QString::fromUtf8("閏");
+  memo_.SetLines({line});
+  EXPECT_EQ(TextColourIn(CellOf(0, 3), listColours_), colours::Red);
+  EXPECT_EQ(TextColourIn(CellOf(0, 7), listColours_), colours::Red);
+}
+
 // The Gregorian month grid of January 1998 with the sexagenary days: every row's column starts at
 // the same x, in the layout and as the view reports it.
 TEST(ColourMemoGridTest, ColumnsOfAMonthGridLineUp) {
