@@ -17,7 +17,10 @@ QFont Family(const QStringList& families, int pixels, bool bold) {
 const QStringList SansFamilies{"Liberation Sans", "Noto Sans CJK TC", "AR PL UMing TW"};
 const QStringList SerifFamilies{"Liberation Serif", "AR PL UMing TW", "Noto Serif CJK TC"};
 const QStringList MingFamilies{"AR PL UMing TW", "Noto Serif CJK TC"};
-const QStringList MonoFamilies{"Noto Sans Mono CJK TC", "Liberation Mono"};
+// AR PL UMing TW draws every ASCII character half an em wide and every Chinese one a whole em, so
+// a Chinese character is exactly two Latin columns at every size. Noto Sans Mono CJK misses by a
+// 64th of a pixel per character at most sizes, which adds up across a table.
+const QStringList MonoFamilies{"AR PL UMing TW", "Noto Sans Mono CJK TC", "Liberation Mono"};
 
 }  // namespace
 
@@ -30,6 +33,9 @@ QFont CourierNew(int pixels) {
   QFont font = Family(MonoFamilies, pixels, false);
   font.setFixedPitch(true);
   font.setStyleHint(QFont::Monospace);
+  // Full hinting would round each advance to whole pixels (6.5 to 7 beside 13 for a Chinese
+  // character at 13 pixels); vertical hinting keeps the design advances and crisp lines.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
 }
 
