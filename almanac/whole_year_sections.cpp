@@ -1,7 +1,7 @@
 #include "almanac/whole_year_sections.h"
 
-#include "almanac/holidays.h"
 #include "almanac/day_lookup.h"
+#include "almanac/holidays.h"
 #include "core/calendar_names.h"
 
 namespace tavoli {

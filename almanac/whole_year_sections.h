@@ -11,17 +11,18 @@
 namespace tavoli {
 
 struct WholeYearSections {
-  TextLines monthList;                     // every line is taken
-  TextLines phaseTable;                    // the first 25 lines are taken
-  TextLines termTable;                     // the first 25 lines are taken
+  TextLines monthList;                        // every line is taken
+  TextLines phaseTable;                       // the first 25 lines are taken
+  TextLines termTable;                        // the first 25 lines are taken
   std::array<TextLines, 12> gregorianMonths;  // the first 25 lines of each are taken
-  TextLines holidays;                      // taken through its 小除夕 line, from 1843 on only
+  TextLines holidays;                         // taken through its 小除夕 line, from 1843 on only
 };
 
 // The Gregorian and the lunar heading line of the variant.
 TextLines WholeYearHeading(const YearAlmanac& almanac, WholeYearVariant variant);
 
 // The headings, an empty line, then the sections in the order and lengths of WholeYearText.
-TextLines WholeYearTextFrom(const YearAlmanac& almanac, WholeYearVariant variant, const WholeYearSections& sections);
+TextLines WholeYearTextFrom(const YearAlmanac& almanac, WholeYearVariant variant,
+                            const WholeYearSections& sections);
 
 }  // namespace tavoli

@@ -20,6 +20,7 @@ namespace {
 class SaveTextFileDialog : public QFileDialog {
  public:
   explicit SaveTextFileDialog(QWidget* parent) : QFileDialog(parent) {
+    setWindowTitle("輸出全年資料到檔案");
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
     setNameFilter("Text Files (*.txt)");

@@ -3,6 +3,8 @@
 
 #include <QPushButton>
 
+#include "almanac/month_reports.h"
+#include "almanac/report_files.h"
 #include "almanac/year_almanac.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"
@@ -48,6 +50,25 @@ TEST_F(LunarMonthWindowTest, Runs1998From正月Through閏五月To十二月) {
   }
   EXPECT_FALSE(up->isEnabled());
   EXPECT_TRUE(down->isEnabled());
+}
+
+TEST_F(LunarMonthWindowTest, StepsThroughTheMonthsOfOtherLunarYears) {
+  // A common year, a leap fourth month, the leap eleventh month of 2033, the range's ends.
+  for (int year : {2000, 2001, 2033, -103, 4000}) {
+    SCOPED_TRACE(year);
+    DeleteReportFiles(Context().values.almanac, ReportDirectory());
+    TakeUpCompiledYear(Context(), year);
+    const std::vector<int> codes = LunarYearMonthCodes(Context().values.almanac);
+    window->show();
+    EXPECT_EQ(window->Lines(), File(codes.front()));
+    for (size_t i = 1; i < codes.size(); ++i) {
+      ASSERT_TRUE(down->isEnabled()) << codes[i - 1];
+      down->click();
+      EXPECT_EQ(window->Lines(), File(codes[i])) << codes[i];
+    }
+    EXPECT_FALSE(down->isEnabled());
+    window->hide();
+  }
 }
 
 TEST_F(LunarMonthWindowTest, Shows正月AgainWhenActivatedAgain) {
