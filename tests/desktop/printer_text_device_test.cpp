@@ -38,7 +38,7 @@ TEST_F(PdfPrinterTest, PrintsEachLineBelowThePreviousOneInTheFixedPitchFaceAtIts
     Print(lines, points);
     EXPECT_EQ(PdfTextLines(Pdf()), PrintedWords(lines)) << points;
     EXPECT_NEAR(PrintedPointsOfWord(Pdf(), "1998"), points, 0.1);
-    EXPECT_TRUE(PdfFonts(Pdf()).contains("NotoSansMonoCJK")) << PdfFonts(Pdf()).toStdString();
+    EXPECT_TRUE(PdfFonts(Pdf()).contains("UMingTW")) << PdfFonts(Pdf()).toStdString();
   }
 }
 

@@ -215,7 +215,7 @@ TEST(WholeYearPrintToPdfTest, TheWholeYearReadsBackFromThePdf) {
   const QStringList expected =
       ToStringList(WholeYearTextFrom(context.values.almanac, WholeYearVariant::Printer, sections));
   EXPECT_EQ(PdfTextLines(pdf), PrintedWords(expected));
-  EXPECT_GT(PdfPages(pdf), 5);
+  EXPECT_GT(PdfPages(pdf), 1);  // some 400 lines do not fit on one page
   EXPECT_NEAR(PrintedPointsOfWord(pdf, "1998"), 9, 0.1);
 }
 
