@@ -9,6 +9,7 @@
 
 #include "almanac/big5.h"
 #include "almanac/text_file.h"
+#include "desktop/colours.h"
 #include "desktop/fonts.h"
 
 namespace tavoli {
@@ -17,8 +18,6 @@ namespace {
 // Stands for a character with no Big5 code: two bytes, as wide as any Chinese character, and
 // never part of a Big5 keyword.
 constexpr char NoBig5Code[] = "\xFF\xFF";
-
-QColor ToQColor(RgbColour colour) { return QColor(colour.red, colour.green, colour.blue); }
 
 }  // namespace
 
