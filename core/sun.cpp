@@ -18,7 +18,30 @@ constexpr Real TermTolerance = 0.0000001L;  // degrees
 
 Real MillenniaFromJ2000(JD jde) { return (jde - 2451545) / 365250; }
 
-Real RadiusVectorAt(Real tau) { return SumPowerSeries(EarthRadiusSeries, tau) * 1e-8L; }
+const PowerSeries& LongitudeSeries() {
+  static const PowerSeries series(EarthLongitudeSeries);
+  return series;
+}
+
+const PowerSeries& RadiusSeries() {
+  static const PowerSeries series(EarthRadiusSeries);
+  return series;
+}
+
+// Amplitudes s + st T of the nutation terms.
+const CombinationSeries& NutationSeries() {
+  static const CombinationSeries series = [] {
+    std::array<CombinationSeries::Term, NutationTermCount> terms;
+    for (int i = 0; i < NutationTermCount; ++i) {
+      const NutationTerm& n = NutationLongitudeTerms[i];
+      terms[i] = {{n.l, n.lp, n.f, n.d, n.om}, n.s, n.st};
+    }
+    return CombinationSeries(terms);
+  }();
+  return series;
+}
+
+Real RadiusVectorAt(Real tau) { return RadiusSeries().Sum(tau) * 1e-8L; }
 
 // Arcseconds to turns keeping the sign: Frac of the fraction of a turn.
 Real ArcsecondsToReducedTurns(Real arcseconds) { return Frac(arcseconds / 1296000); }
@@ -36,12 +59,8 @@ Real NutationInLongitude(JD jde) {
       ArcsecondsToReducedTurns(1072261.307L + 1602961601.328L * t - 6.891L * t2 + 0.019L * t3),    // D
       ArcsecondsToReducedTurns(450160.280L - 6962890.539L * t + 7.455L * t2 + 0.008L * t3),        // Omega
   };
-  const AngleCombinations<5> angles(fundamental);
-  Real sum = 0;  // in 0.0001 arcsecond
-  for (const NutationTerm& n : NutationLongitudeTerms) {
-    sum += (n.s + n.st * t) * angles.Sine({n.l, n.lp, n.f, n.d, n.om});
-  }
-  return sum * 0.0001L;
+  // in 0.0001 arcsecond
+  return NutationSeries().SineSum(fundamental, t, 0) * 0.0001L;
 }
 
 Real EarthRadiusVector(JD jde) { return RadiusVectorAt(MillenniaFromJ2000(jde)); }
@@ -49,7 +68,7 @@ Real EarthRadiusVector(JD jde) { return RadiusVectorAt(MillenniaFromJ2000(jde));
 Real SunLongitude(JD jde) {
   const Real tau = MillenniaFromJ2000(jde);
   // The Earth's heliocentric longitude plus half a turn is the Sun's geometric longitude.
-  Real lambda = SumPowerSeries(EarthLongitudeSeries, tau) * 1e-8L + Pi;
+  Real lambda = LongitudeSeries().Sum(tau) * 1e-8L + Pi;
   lambda += DegreesToRadians(NutationInLongitude(jde) / 3600);
   lambda -= DegreesToRadians(20.4898L / 3600) / RadiusVectorAt(tau);
   Real degrees = RadiansToDegrees(lambda);
@@ -71,7 +90,9 @@ JD SolarTermJD(int term, int year, StopCheck stop) {
   Real lambda = SunLongitude(j);
   for (int step = 1;; ++step) {
     // About 58 days per radian of longitude; the sine keeps the direction across 0/360.
-    j += 58 * SinDeg(target - lambda);
+    const Real offset = target - lambda;
+    j += 58 * SinDeg(offset);
+    if (std::fabs(offset) < TermSkipBelow) break;
     lambda = SunLongitude(j);
     if (std::fabs(lambda - target) < TermTolerance) break;
     if (stop() || step == stepLimit) return std::numeric_limits<JD>::quiet_NaN();
