@@ -10,8 +10,8 @@ namespace tavoli {
 
 namespace {
 
-// Degrees to turns keeping the sign: Frac of the fraction of a turn.
-Real DegreesToReducedTurns(Real degrees) { return Frac(degrees / 360); }
+// Degrees to turns; the sums take away the whole turns.
+Real DegreesToTurns(Real degrees) { return degrees / 360; }
 
 // The terms as combinations of M, M', F and Omega, amplitude c0 + c1 E + c2 E^2 with the one
 // coefficient of the term's power of E.
@@ -63,12 +63,12 @@ JD MoonPhaseJD(int lunation, int phase) {
                   0.00000000073L * t4;
   const Real e = 1 - 0.002516L * t - 0.0000074L * t2;
   const std::array<Real, CombinationSeries::Angles> arguments = {
-      DegreesToReducedTurns(2.5534L + 29.10535669L * c - 0.0000218L * t2 - 0.00000011L * t3),  // M
-      DegreesToReducedTurns(201.5643L + 385.81693528L * c + 0.0107438L * t2 + 0.00001239L * t3 -
+      DegreesToTurns(2.5534L + 29.10535669L * c - 0.0000218L * t2 - 0.00000011L * t3),  // M
+      DegreesToTurns(201.5643L + 385.81693528L * c + 0.0107438L * t2 + 0.00001239L * t3 -
                             0.000000058L * t4),  // M'
-      DegreesToReducedTurns(160.7108L + 390.67050274L * c - 0.0016341L * t2 - 0.00000227L * t3 +
+      DegreesToTurns(160.7108L + 390.67050274L * c - 0.0016341L * t2 - 0.00000227L * t3 +
                             0.000000011L * t4),                                                // F
-      DegreesToReducedTurns(124.7746L - 1.56375580L * c + 0.0020691L * t2 + 0.00000215L * t3),  // Omega
+      DegreesToTurns(124.7746L - 1.56375580L * c + 0.0020691L * t2 + 0.00000215L * t3),  // Omega
       0,
   };
   const PhaseSeries& series = Series();

@@ -25,8 +25,13 @@ constexpr Real InOrderFrom = 1e10L;
 
 bool IsConstant(const CosineTerm& t) { return t.b == 0 && t.c == 0; }
 
-// t less its whole turns, exactly, then in double: within half a turn of 0.
-double ReducedTurns(Real t) { return static_cast<double>(t - Round(t)); }
+// t less its nearest whole number of turns, exactly, then in double: within half a turn of 0. The
+// sign of a zero does not matter here, which spares Round's care for it.
+double ReducedTurns(Real t) {
+  using rounding_detail::Shift;
+  if (!(std::fabs(t) < rounding_detail::ShiftLimit)) return static_cast<double>(t - Round(t));
+  return static_cast<double>(t - ((t + Shift) - Shift));
+}
 
 }  // namespace
 
@@ -68,17 +73,17 @@ PowerSeries::PowerSeries(std::span<const std::span<const CosineTerm>> series) {
   }
   // The sums keep their term values on the stack.
   if (columns > MaxColumns || static_cast<int>(series.size()) > MaxSeries) std::abort();
+  columns_ = {amplitude_.data(),     phaseHigh_.data(),    phaseLow_.data(), rateHigh_.data(),
+              rateLow_.data(),       rateSplitHigh_.data(), rateSplitLow_.data(),
+              begin_.data(),         count_.data(),        static_cast<int>(begin_.size())};
 }
 
 Real PowerSeries::Sum(Real tau) const {
-  const CosineColumns columns = {amplitude_.data(),     phaseHigh_.data(),    phaseLow_.data(), rateHigh_.data(),
-                                 rateLow_.data(),       rateSplitHigh_.data(), rateSplitLow_.data(),
-                                 begin_.data(),         count_.data(),        static_cast<int>(begin_.size())};
   const double tauHigh = static_cast<double>(tau);
   const double tauLow = static_cast<double>(tau - tauHigh);
   double sums[MaxSeries];
   double values[MaxColumns];
-  ActiveSeriesKernel().cosineSums(columns, tauHigh, tauLow, sums, values);
+  ActiveSeriesKernel().cosineSums(columns_, tauHigh, tauLow, sums, values);
   Real sum = 0;
   Real power = 1;
   for (std::size_t k = 0; k < begin_.size(); ++k) {

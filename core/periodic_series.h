@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "core/series_kernel.h"
 #include "core/vsop87_earth_terms.h"
 
 namespace tavoli {
@@ -22,6 +23,9 @@ class PowerSeries {
   static constexpr int MaxColumns = 256;  // terms of all series, each padded to 8
 
   explicit PowerSeries(std::span<const std::span<const CosineTerm>> series);
+  // The columns point into the series' own storage.
+  PowerSeries(const PowerSeries&) = delete;
+  PowerSeries& operator=(const PowerSeries&) = delete;
   Real Sum(Real tau) const;
 
  private:
@@ -31,6 +35,7 @@ class PowerSeries {
   // constant terms staying among the others.
   std::vector<Real> constant_;
   std::vector<char> inOrder_;
+  CosineColumns columns_;
 };
 
 // Sums of (c0 + c1 u + c2 v) sin (or cos) of whole combinations k0 x0 + ... + k4 x4 of a few angles,

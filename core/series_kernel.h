@@ -5,7 +5,7 @@
 // another's.
 //
 // Every term's angle is formed to about 1e-16 radian whatever its size: the products of large rates
-// by time are kept exactly in two parts, whole quarter turns are taken away with pi / 2 held in three
+// by time are kept exactly in two parts, whole quarter turns are taken away with pi / 2 held in two
 // parts, and the cosine of what remains (at most an eighth of a turn) comes from polynomials whose
 // error lies below 2e-16. Each term thus carries an absolute error near 2e-16 of its amplitude.
 

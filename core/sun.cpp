@@ -43,8 +43,8 @@ const CombinationSeries& NutationSeries() {
 
 Real RadiusVectorAt(Real tau) { return RadiusSeries().Sum(tau) * 1e-8L; }
 
-// Arcseconds to turns keeping the sign: Frac of the fraction of a turn.
-Real ArcsecondsToReducedTurns(Real arcseconds) { return Frac(arcseconds / 1296000); }
+// Arcseconds to turns; the sums take away the whole turns.
+Real ArcsecondsToTurns(Real arcseconds) { return arcseconds / 1296000; }
 
 }  // namespace
 
@@ -53,11 +53,11 @@ Real NutationInLongitude(JD jde) {
   const Real t2 = t * t;
   const Real t3 = t2 * t;
   const std::array<Real, 5> fundamental = {
-      ArcsecondsToReducedTurns(485866.733L + 1717915922.633L * t + 31.31L * t2 + 0.064L * t3),     // l
-      ArcsecondsToReducedTurns(1287099.804L + 129596581.224L * t - 0.577L * t2 - 0.012L * t3),     // l'
-      ArcsecondsToReducedTurns(335778.877L + 1739527263.137L * t - 13.257L * t2 + 0.011L * t3),    // F
-      ArcsecondsToReducedTurns(1072261.307L + 1602961601.328L * t - 6.891L * t2 + 0.019L * t3),    // D
-      ArcsecondsToReducedTurns(450160.280L - 6962890.539L * t + 7.455L * t2 + 0.008L * t3),        // Omega
+      ArcsecondsToTurns(485866.733L + 1717915922.633L * t + 31.31L * t2 + 0.064L * t3),     // l
+      ArcsecondsToTurns(1287099.804L + 129596581.224L * t - 0.577L * t2 - 0.012L * t3),     // l'
+      ArcsecondsToTurns(335778.877L + 1739527263.137L * t - 13.257L * t2 + 0.011L * t3),    // F
+      ArcsecondsToTurns(1072261.307L + 1602961601.328L * t - 6.891L * t2 + 0.019L * t3),    // D
+      ArcsecondsToTurns(450160.280L - 6962890.539L * t + 7.455L * t2 + 0.008L * t3),        // Omega
   };
   // in 0.0001 arcsecond
   return NutationSeries().SineSum(fundamental, t, 0) * 0.0001L;
@@ -70,7 +70,8 @@ Real SunLongitude(JD jde) {
   // The Earth's heliocentric longitude plus half a turn is the Sun's geometric longitude.
   Real lambda = LongitudeSeries().Sum(tau) * 1e-8L + Pi;
   lambda += DegreesToRadians(NutationInLongitude(jde) / 3600);
-  lambda -= DegreesToRadians(20.4898L / 3600) / RadiusVectorAt(tau);
+  static const Real aberration = DegreesToRadians(20.4898L / 3600);
+  lambda -= aberration / RadiusVectorAt(tau);
   Real degrees = RadiansToDegrees(lambda);
   // A hair past 0 counts as a hair past 360, so that the search for the target 360 can stop.
   while (degrees < TermTolerance) degrees += 360;
