@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -177,13 +178,18 @@ TEST(SeriesEvaluation, SunAgreesAtInstantsAcrossTheRange) {
     // Irregular fractions of a day, so that the samples fall at all times of day.
     const JD j = first + (last - first) * i / samples + std::fmod(i * 0.618034L, 1.0L);
     SCOPED_TRACE(static_cast<double>(j));
-    EXPECT_LE(LongitudeDifference(SunLongitude(j), straightforward::SunLongitude(j)), 1e-12L);
-    // The fundamental arguments reach 1e11 arcseconds, whose last extended digit the two ways of
-    // squaring T may round apart.
-    EXPECT_LE(std::fabs(NutationInLongitude(j) - straightforward::NutationInLongitude(j)), 1e-13L);
-    // The kernel's angles to about 1e-15 radian, on R0's largest term of 0.0167 AU; an angle
-    // formed in plain double precision would be off by 1e-10 radian and show here.
-    EXPECT_LE(std::fabs(EarthRadiusVector(j) - straightforward::EarthRadiusVector(j)), 5e-17L);
+    const Real longitude = straightforward::SunLongitude(j);
+    const Real nutation = straightforward::NutationInLongitude(j);
+    const Real radius = straightforward::EarthRadiusVector(j);
+    testing::ForEachInstructionSet([&](InstructionSet set) {
+      EXPECT_LE(LongitudeDifference(SunLongitude(j), longitude), 1e-12L) << Named(set);
+      // The fundamental arguments reach 1e11 arcseconds, whose last extended digit the two ways of
+      // squaring T may round apart.
+      EXPECT_LE(std::fabs(NutationInLongitude(j) - nutation), 1e-13L) << Named(set);
+      // The kernel's angles to about 1e-15 radian, on R0's largest term of 0.0167 AU; an angle
+      // formed in plain double precision would be off by 1e-10 radian and show here.
+      EXPECT_LE(std::fabs(EarthRadiusVector(j) - radius), 5e-17L) << Named(set);
+    });
   }
 }
 
@@ -202,16 +208,37 @@ std::vector<int> SampleYears() {
   return years;
 }
 
+// The instant of every instruction set within the tolerance of the reference and of the first set.
+void ExpectAgreement(const std::function<JD()>& fast, JD reference) {
+  JD firstSet = 0;
+  bool any = false;
+  testing::ForEachInstructionSet([&](InstructionSet set) {
+    const JD j = fast();
+    EXPECT_LE(std::fabs(j - reference), InstantTolerance) << Named(set);
+    if (any) {
+      EXPECT_LE(std::fabs(j - firstSet), InstantTolerance) << Named(set);
+    } else {
+      firstSet = j;
+      any = true;
+    }
+  });
+}
+
 TEST(SeriesEvaluation, SolarTermsTakeTheSameStepsToTheSameInstants) {
   for (int year : SampleYears()) {
     for (int term = 1; term <= 30; ++term) {
       SCOPED_TRACE(::testing::Message() << "year " << year << " term " << term);
-      StepCounter counter;
-      const JD fast = SolarTermJD(term, year, {&StepCounter::Poll, &counter});
       const straightforward::TermSearch reference = straightforward::SolarTermJD(term, year);
-      EXPECT_LE(std::fabs(fast - reference.jde), InstantTolerance);
-      // One poll after every unfinished step and one on return.
-      EXPECT_EQ(counter.polls, reference.steps);
+      ExpectAgreement(
+          [&] {
+            StepCounter counter;
+            const JD fast = SolarTermJD(term, year, {&StepCounter::Poll, &counter});
+            // One poll after every unfinished step and one on return, the skipped last longitude
+            // included.
+            EXPECT_EQ(counter.polls, reference.steps);
+            return fast;
+          },
+          reference.jde);
     }
   }
 }
@@ -222,7 +249,7 @@ TEST(SeriesEvaluation, MoonPhasesAgree) {
     for (int k = estimate - 2; k <= estimate + 15; ++k) {
       for (int phase = 0; phase < 4; ++phase) {
         SCOPED_TRACE(::testing::Message() << "lunation " << k << " phase " << phase);
-        EXPECT_LE(std::fabs(MoonPhaseJD(k, phase) - straightforward::MoonPhaseJD(k, phase)), InstantTolerance);
+        ExpectAgreement([&] { return MoonPhaseJD(k, phase); }, straightforward::MoonPhaseJD(k, phase));
       }
     }
   }
