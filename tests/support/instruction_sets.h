@@ -29,10 +29,11 @@ void ForEachInstructionSet(Body body) {
   SelectSeriesInstructionSet(previous);
 }
 
-// The set named by TAVOLI_INSTRUCTION_SET: empty when the variable is unset, otherwise whether it
-// names a set this machine has (which is then chosen).
+// The set named by TAVOLI_INSTRUCTION_SET: when the variable is unset, none (the widest stays);
+// otherwise whether it names a set at all and whether this machine has it (it is then chosen).
 struct EnvironmentChoice {
   std::string name;
+  bool known = true;
   bool available = true;
 };
 
@@ -40,9 +41,9 @@ inline EnvironmentChoice ChooseInstructionSetFromEnvironment() {
   const char* value = std::getenv("TAVOLI_INSTRUCTION_SET");
   if (value == nullptr || *value == '\0') return {};
   for (InstructionSet s : {InstructionSet::Plain, InstructionSet::Sse2, InstructionSet::Avx2, InstructionSet::Avx512}) {
-    if (value == std::string(InstructionSetName(s))) return {value, SelectSeriesInstructionSet(s)};
+    if (value == std::string(InstructionSetName(s))) return {value, true, SelectSeriesInstructionSet(s)};
   }
-  return {value, false};
+  return {value, false, false};
 }
 
 }  // namespace tavoli::testing
