@@ -15,6 +15,9 @@ namespace {
 
 constexpr Real Pi = std::numbers::pi_v<Real>;
 constexpr Real TermTolerance = 0.0000001L;  // degrees
+// The skipped last longitude (sun.h): the step lands inside the tolerance with room for the
+// evaluation's own error.
+static_assert(TermSkipBelow * TermStepContraction + 1e-11L < TermTolerance);
 
 Real MillenniaFromJ2000(JD jde) { return (jde - 2451545) / 365250; }
 
