@@ -186,9 +186,10 @@ TEST(SeriesEvaluation, SunAgreesAtInstantsAcrossTheRange) {
       // The fundamental arguments reach 1e11 arcseconds, whose last extended digit the two ways of
       // squaring T may round apart.
       EXPECT_LE(std::fabs(NutationInLongitude(j) - nutation), 1e-13L) << Named(set);
-      // The kernel's angles to a few 1e-16 radian on R0's and R1's largest terms (0.0167 and
-      // 0.0093 tau AU) leave up to 5e-17 AU; an angle formed in plain double precision would be
-      // off by 1e-10 radian and show here.
+      // Both are off by a few 1e-17 AU from the series with exact angles: the term-by-term
+      // evaluation rounds B + C tau in extended precision (up to 7e-17 AU on R0's 0.0167 AU term),
+      // the kernel adds R0's terms in double (up to 4e-17 AU). An angle formed in plain double
+      // precision would be off by 1e-10 radian and show here.
       EXPECT_LE(std::fabs(EarthRadiusVector(j) - radius), 1e-16L) << Named(set);
     });
   }
