@@ -96,6 +96,7 @@ JD SolarTermJD(int term, int year, StopCheck stop) {
     // About 58 days per radian of longitude; the sine keeps the direction across 0/360.
     const Real offset = target - lambda;
     j += 58 * SinDeg(offset);
+    // So close that this step provably lands within the tolerance (sun.h): no longitude needed.
     if (std::fabs(offset) < TermSkipBelow) break;
     lambda = SunLongitude(j);
     if (std::fabs(lambda - target) < TermTolerance) break;

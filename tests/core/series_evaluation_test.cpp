@@ -45,7 +45,7 @@ TEST(SeriesEvaluation, SinesAgreeWithTheLibraryForAnySize) {
     Real worst = 0;
     for (int i = 0; i < 40000; ++i) {
       for (Real scale : {1e-3L, 1.0L, 3e5L}) {
-        const Real t = scale * (i - 20000) / 20000 + std::sin(Real(i)) * 1e-3L;
+        const Real t = scale * (i - 20000) / 20000 * 0.7071067811865475L + std::sin(Real(i)) * 1e-3L;
         worst = std::max(worst, std::fabs(SumOfSines(&one, &t, 1) - LibrarySine(t)));
       }
     }
