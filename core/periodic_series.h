@@ -31,8 +31,8 @@ class PowerSeries {
  private:
   std::vector<double> amplitude_, phaseHigh_, phaseLow_, rateHigh_, rateLow_, rateSplitHigh_, rateSplitLow_;
   std::vector<int> begin_, count_;
-  // Per series: the sum of its constant terms, or, for a series summed in its order, nothing, its
-  // constant terms staying among the others.
+  // Per series: the sum of its constant terms; 0 for a series summed in its order, whose constant
+  // terms keep their places among the others.
   std::vector<Real> constant_;
   std::vector<char> inOrder_;
   CosineColumns columns_;

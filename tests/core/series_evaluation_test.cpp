@@ -13,7 +13,7 @@
 #include "core/series_instruction_set.h"
 #include "core/sun.h"
 #include "straightforward_evaluation.h"
-#include "tests/support/instruction_sets.h"
+#include "tests/core/instruction_sets.h"
 
 namespace tavoli {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/series_instruction_set.h"
-#include "tests/support/instruction_sets.h"
+#include "tests/core/instruction_sets.h"
 
 namespace tavoli {
 namespace {

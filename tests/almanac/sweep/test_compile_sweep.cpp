@@ -5,7 +5,7 @@
 
 #include "almanac/year_almanac.h"
 #include "core/julian_day.h"
-#include "tests/support/instruction_sets.h"
+#include "tests/core/instruction_sets.h"
 
 #ifndef TAVOLI_SWEEP_STRIDE
 #define TAVOLI_SWEEP_STRIDE 1
