@@ -100,7 +100,8 @@ Real PowerSeries::Sum(Real tau) const {
 }
 
 CombinationSeries::CombinationSeries(std::span<const Term> terms) {
-  const int count = Padded(static_cast<int>(terms.size()));
+  count_ = static_cast<int>(terms.size());
+  const int count = Padded(count_);
   c0_.assign(count, 0.0);
   c1_.assign(count, 0.0);
   c2_.assign(count, 0.0);
@@ -114,7 +115,7 @@ CombinationSeries::CombinationSeries(std::span<const Term> terms) {
 }
 
 Real CombinationSeries::Sum(const std::array<Real, Angles>& turns, Real u, Real v, int quarter) const {
-  CombinationColumns columns = {c0_.data(), c1_.data(), c2_.data(), {}, static_cast<int>(c0_.size())};
+  CombinationColumns columns = {c0_.data(), c1_.data(), c2_.data(), {}, count_};
   double x[Angles];
   for (int j = 0; j < Angles; ++j) {
     columns.multiple[j] = multiples_[j].data();
@@ -134,7 +135,7 @@ Real SumOfSines(const Real* amplitudes, const Real* turns, int count) {
       a[i] = static_cast<double>(amplitudes[first + i]);
       t[i] = ReducedTurns(turns[first + i]);
     }
-    sum += ActiveSeriesKernel().sumOfSines(a, t, Padded(n));
+    sum += ActiveSeriesKernel().sumOfSines(a, t, n);
   }
   return sum;
 }

@@ -60,6 +60,7 @@ class CombinationSeries {
 
  private:
   Real Sum(const std::array<Real, Angles>& turns, Real u, Real v, int quarter) const;
+  int count_ = 0;
   std::vector<double> c0_, c1_, c2_;
   std::array<std::vector<double>, Angles> multiples_;
 };

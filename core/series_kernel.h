@@ -27,8 +27,8 @@ struct CosineColumns {
   int series;
 };
 
-// Columns of the terms (c0 + c1 u + c2 v) cos(2 pi (k0 x0 + ... + k4 x4) + q pi / 2) for whole
-// multiples k, padded with terms of zero amplitude to a multiple of MaxLanes.
+// Columns of the count terms (c0 + c1 u + c2 v) cos(2 pi (k0 x0 + ... + k4 x4) + q pi / 2) for
+// whole multiples k, padded with terms of zero amplitude to a multiple of MaxLanes.
 struct CombinationColumns {
   static constexpr int Angles = 5;
   const double* c0;
@@ -46,7 +46,8 @@ struct SeriesKernel {
   void (*cosineSums)(const CosineColumns& columns, double tauHigh, double tauLow, double* sums, double* values);
   // The sum over the terms, x the angles in turns (|x| <= 1/2); q = -1 gives sines.
   double (*combinationSum)(const CombinationColumns& columns, const double* x, double u, double v, int q);
-  // The sum of amplitudes[i] sin(2 pi turns[i]) for |turns[i]| <= 1/2, count a multiple of MaxLanes.
+  // The sum of amplitudes[i] sin(2 pi turns[i]) for |turns[i]| <= 1/2, the arrays padded with zero
+  // amplitudes from count to a multiple of MaxLanes.
   double (*sumOfSines)(const double* amplitudes, const double* turns, int count);
 };
 
