@@ -3,10 +3,17 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <memory>
 
+#include "almanac/compile_year_numbering.h"
 #include "almanac/year_almanac.h"
+#include "core/delta_t.h"
 #include "core/julian_day.h"
+#include "core/moon_phase.h"
+#include "core/series_instruction_set.h"
+#include "core/sun.h"
 
 #ifdef TAVOLI_HAVE_ICU
 #include <unicode/calendar.h>
@@ -90,6 +97,88 @@ class IcuChineseMonths {
  private:
   std::unique_ptr<icu::Calendar> calendar_;
 };
+
+// The work ICU does for a year, done by the core and the almanac's numbering: the new moons and the
+// principal terms of the year's record, and the month codes from them, in one pass.
+class MonthStartsOnly : public OutsideLunationDays {
+ public:
+  bool Compute(YearAlmanac& a, int year) {
+    year_ = year;
+    const JD yearStart = DateToJD(year, 1, 1);
+    const JD nextYearStart = DateToJD(year + 1, 1, 1);
+    k_ = static_cast<int>(Round((Real(year) - 2000) * 12.3685L)) + 1;
+    JD newMoon = 0;
+    do {
+      newMoon = MoonPhaseJD(--k_, NewMoon);
+    } while (DayStartJD(HKTFromTD(newMoon, DeltaT(newMoon))) >= yearStart);
+    deltaT_ = DeltaT(newMoon);
+    int last = LunationCapacity - 1;
+    for (int i = 0; i < LunationCapacity && i <= last + 1; ++i) {
+      a.NewMoonDay[i] = Day(MoonPhaseJD(k_ + i, NewMoon));
+      if (last == LunationCapacity - 1 && a.NewMoonDay[i] >= nextYearStart) last = i + 2;
+    }
+    a.LastLunation = std::min(last, MonthCapacity - 1);
+    std::array<JD, TermCapacity> termDay{};
+    for (int l = 0; l < TermCapacity; l += 2) {
+      termDay[l] = Day(l == 0 ? SolarTermJD(24, year - 1) : l <= 24 ? SolarTermJD(l, year) : SolarTermJD(l - 24, year + 1));
+    }
+    return NumberLunations(a, termDay, *this);
+  }
+  JD NextWinterSolsticeDay() override { return Day(SolarTermJD(24, year_ + 1)); }
+  JD LaterNewMoonDay(int lunation) override { return Day(MoonPhaseJD(k_ + lunation, NewMoon)); }
+
+ private:
+  JD Day(JD td) const { return DayStartJD(HKTFromTD(td, deltaT_)); }
+  int year_ = 0;
+  int k_ = 0;
+  Real deltaT_ = 0;
+};
+
+// CompileYear, the month starts and codes alone, and ICU's months, for the same year in turn; the
+// years run through the whole range in a stride, so that ICU meets years whose neighbours it has
+// not computed and its caches do not flatter it (registered before the other ICU benchmarks, which
+// fill those caches). The counters give the time of each per year and the two ratios to ICU.
+void BM_CompileYearAgainstIcu(benchmark::State& state) {
+  IcuChineseMonths icu;
+  if (!icu.ok()) {
+    state.SkipWithError("ICU has no Chinese calendar");
+    return;
+  }
+  using Clock = std::chrono::steady_clock;
+  constexpr int Years = LastYear - FirstYear + 1;
+  constexpr int Stride = 4099;  // a prime, so every year comes once before any comes again
+  YearAlmanac almanac;
+  YearAlmanac months;
+  MonthStartsOnly monthStarts;
+  std::array<JD, LunationCapacity> starts{};
+  std::array<int, LunationCapacity> codes{};
+  Clock::duration compile{}, equal{}, reference{};
+  long step = 0;
+  for (auto _ : state) {
+    const int year = FirstYear + static_cast<int>(step++ * Stride % Years);
+    const Clock::time_point t0 = Clock::now();
+    almanac.SelectedYear = year;
+    benchmark::DoNotOptimize(CompileYear(almanac));
+    const Clock::time_point t1 = Clock::now();
+    benchmark::DoNotOptimize(monthStarts.Compute(months, year));
+    const Clock::time_point t2 = Clock::now();
+    benchmark::DoNotOptimize(icu.MonthStarts(year, starts, codes));
+    benchmark::DoNotOptimize(starts.data());
+    const Clock::time_point t3 = Clock::now();
+    compile += t1 - t0;
+    equal += t2 - t1;
+    reference += t3 - t2;
+  }
+  const double n = static_cast<double>(state.iterations());
+  const auto ms = [n](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / n; };
+  state.counters["CompileYear_ms"] = ms(compile);
+  state.counters["MonthStarts_ms"] = ms(equal);
+  state.counters["ICU_ms"] = ms(reference);
+  state.counters["CompileYear_per_ICU"] = ms(compile) / ms(reference);
+  state.counters["MonthStarts_per_ICU"] = ms(equal) / ms(reference);
+  state.SetLabel(InstructionSetName(SeriesInstructionSet()));
+}
+BENCHMARK(BM_CompileYearAgainstIcu)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_IcuChineseCalendarYear(benchmark::State& state) {
   IcuChineseMonths icu;

@@ -10,19 +10,32 @@ namespace tavoli {
 
 namespace {
 
-// Degrees to turns keeping the sign: Frac of the fraction of a turn.
-Real DegreesToReducedTurns(Real degrees) { return Frac(degrees / 360); }
+// Degrees to turns; the sums take away the whole turns.
+Real DegreesToTurns(Real degrees) { return degrees / 360; }
 
-// Sum of amplitude E^ePower sin (or cos) of the term's combination of M, M', F and Omega.
+// The terms as combinations of M, M', F and Omega, amplitude c0 + c1 E + c2 E^2 with the one
+// coefficient of the term's power of E.
 template <std::size_t N>
-Real SumOfTerms(const std::array<MoonPhaseTerm, N>& terms, const AngleCombinations<4>& angles, Real e, bool cosines) {
-  const Real eccentricityPower[] = {1, e, e * e};
-  Real sum = 0;
-  for (const MoonPhaseTerm& t : terms) {
-    const AngleCombinations<4>::Multiples multiples = {t.m, t.mp, t.f, t.om};
-    sum += t.amplitude * eccentricityPower[t.ePower] * (cosines ? angles.Cosine(multiples) : angles.Sine(multiples));
+CombinationSeries Combinations(const std::array<MoonPhaseTerm, N>& terms) {
+  std::array<CombinationSeries::Term, N> combinations;
+  for (std::size_t i = 0; i < N; ++i) {
+    const MoonPhaseTerm& t = terms[i];
+    combinations[i] = {{t.m, t.mp, t.f, t.om, 0}, t.ePower == 0 ? t.amplitude : 0, t.ePower == 1 ? t.amplitude : 0,
+                       t.ePower == 2 ? t.amplitude : 0};
   }
-  return sum;
+  return CombinationSeries(combinations);
+}
+
+struct PhaseSeries {
+  CombinationSeries newMoon = Combinations(NewMoonTerms);
+  CombinationSeries fullMoon = Combinations(FullMoonTerms);
+  CombinationSeries quarter = Combinations(QuarterMoonTerms);
+  CombinationSeries quarterCorrection = Combinations(QuarterCorrectionTerms);
+};
+
+const PhaseSeries& Series() {
+  static const PhaseSeries series;
+  return series;
 }
 
 Real PlanetaryCorrection(Real c, Real t2) {
@@ -49,24 +62,25 @@ JD MoonPhaseJD(int lunation, int phase) {
   const JD mean = 2451550.09765L + 29.530588853L * c + 0.0001337L * t2 - 0.000000150L * t3 +
                   0.00000000073L * t4;
   const Real e = 1 - 0.002516L * t - 0.0000074L * t2;
-  const std::array<Real, 4> arguments = {
-      DegreesToReducedTurns(2.5534L + 29.10535669L * c - 0.0000218L * t2 - 0.00000011L * t3),  // M
-      DegreesToReducedTurns(201.5643L + 385.81693528L * c + 0.0107438L * t2 + 0.00001239L * t3 -
-                            0.000000058L * t4),  // M'
-      DegreesToReducedTurns(160.7108L + 390.67050274L * c - 0.0016341L * t2 - 0.00000227L * t3 +
-                            0.000000011L * t4),                                                // F
-      DegreesToReducedTurns(124.7746L - 1.56375580L * c + 0.0020691L * t2 + 0.00000215L * t3),  // Omega
+  const std::array<Real, CombinationSeries::Angles> arguments = {
+      DegreesToTurns(2.5534L + 29.10535669L * c - 0.0000218L * t2 - 0.00000011L * t3),  // M
+      DegreesToTurns(201.5643L + 385.81693528L * c + 0.0107438L * t2 + 0.00001239L * t3 -
+                     0.000000058L * t4),  // M'
+      DegreesToTurns(160.7108L + 390.67050274L * c - 0.0016341L * t2 - 0.00000227L * t3 +
+                     0.000000011L * t4),                                                  // F
+      DegreesToTurns(124.7746L - 1.56375580L * c + 0.0020691L * t2 + 0.00000215L * t3),  // Omega
+      0,  // a fifth angle the Moon's terms do not use
   };
-  const AngleCombinations<4> angles(arguments);
-
+  const PhaseSeries& series = Series();
+  const Real e2 = e * e;
   Real periodic;
   if (phase == NewMoon) {
-    periodic = SumOfTerms(NewMoonTerms, angles, e, false);
+    periodic = series.newMoon.SineSum(arguments, e, e2);
   } else if (phase == FullMoon) {
-    periodic = SumOfTerms(FullMoonTerms, angles, e, false);
+    periodic = series.fullMoon.SineSum(arguments, e, e2);
   } else {
-    const Real w = QuarterCorrectionConstant + SumOfTerms(QuarterCorrectionTerms, angles, e, true);
-    periodic = SumOfTerms(QuarterMoonTerms, angles, e, false) + (phase == FirstQuarter ? w : -w);
+    const Real w = QuarterCorrectionConstant + series.quarterCorrection.CosineSum(arguments, e, e2);
+    periodic = series.quarter.SineSum(arguments, e, e2) + (phase == FirstQuarter ? w : -w);
   }
   return mean + periodic + PlanetaryCorrection(c, t2);
 }

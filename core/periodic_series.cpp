@@ -1,8 +1,11 @@
 #include "core/periodic_series.h"
 
-#include <numbers>
+#include <cmath>
+#include <cstdlib>
 
-// The whole-turn rounding below relies on additions being carried out as written.
+#include "core/series_kernel.h"
+
+// The splitting of reals into parts relies on additions being carried out as written.
 #ifdef __FAST_MATH__
 #error "periodic_series.cpp must not be built with -ffast-math"
 #endif
@@ -11,101 +14,130 @@ namespace tavoli {
 
 namespace {
 
-constexpr Real Pi = std::numbers::pi_v<Real>;
+constexpr int Lanes = CosineColumns::MaxLanes;
 
-// Adding and taking away 1.5 * 2^63 rounds an extended real of magnitude below 2^62 to a whole
-// number (a half to the even neighbour).
-constexpr double RoundingShift = 0x1.8p63;
+int Padded(int count) { return (count + Lanes - 1) / Lanes * Lanes; }
 
-inline Real NearestWhole(Real x) { return (x + RoundingShift) - RoundingShift; }
+// A series led by a term of 1e10 units or more (L1's 628331966747, whole turns per millennium)
+// rounds its extended partial sums at 1e-7 of a unit, which tau multiplies; it is added term by
+// term in its order, as the term-by-term evaluation does, so that both round alike.
+constexpr Real InOrderFrom = 1e10L;
 
-// pi in two parts: the first has 40 significant bits, so n times it is exact for |n| < 2^23, and
-// together they hold pi to 93 bits. An estimate of 1 / 2 pi is enough to find n.
-constexpr double PiHigh = 431777206544.5 / 137438953472.0;
-constexpr double PiLow = 1.48870949609732462471772794716939937510582097494e-12;
-constexpr double InverseTwoPi = 0.5 / std::numbers::pi;
+bool IsConstant(const CosineTerm& t) { return t.b == 0 && t.c == 0; }
 
-// sin h for |h| <= pi/2 (and a hair beyond), as h - h u P(u) with u = h^2 and P the polynomial of
-// degree 8 of least greatest error on that range (below 4e-20 in the sine). The first three
-// coefficients need every extended digit; the others are held exactly by doubles.
-inline Real SineOfHalfAngle(Real h) {
-  constexpr Real p0 = 0.1666666666666666666711842L;
-  constexpr Real p1 = -0.008333333333333333300694330L;
-  constexpr Real p2 = 0.0001984126984126980612591069L;
-  constexpr double p3 = -2.7557319223971264e-06;
-  constexpr double p4 = 2.5052108382391406e-08;
-  constexpr double p5 = -1.6059043479419008e-10;
-  constexpr double p6 = 7.647139121983277e-13;
-  constexpr double p7 = -2.8104687777034014e-15;
-  constexpr double p8 = 8.006069885927228e-18;
-  const Real u = h * h;
-  Real p = p8;
-  p = p * u + p7;
-  p = p * u + p6;
-  p = p * u + p5;
-  p = p * u + p4;
-  p = p * u + p3;
-  p = p * u + p2;
-  p = p * u + p1;
-  p = p * u + p0;
-  return h - h * (u * p);
+// t less its nearest whole number of turns, exactly, then in double: within half a turn of 0. The
+// sign of a zero does not matter here, which spares Round's care for it.
+double ReducedTurns(Real t) {
+  using rounding_detail::Shift;
+  if (!(std::fabs(t) < rounding_detail::ShiftLimit)) return static_cast<double>(t - Round(t));
+  return static_cast<double>(t - ((t + Shift) - Shift));
 }
-
-// cos 2h = 1 - 2 sin^2 h, for |h| <= pi/2.
-inline Real CosineOfDoubleAngle(Real h) {
-  const Real s = SineOfHalfAngle(h);
-  return 1 - 2 * (s * s);
-}
-
-// cos x for x in radians, of any size: half of x less n half turns, n the nearest whole number of
-// turns in x, found apart from the halving so that the two run side by side.
-inline Real CosineOfRadians(Real x) {
-  const Real n = NearestWhole(x * InverseTwoPi);
-  return CosineOfDoubleAngle((x * 0.5 - n * PiHigh) - n * PiLow);
-}
-
-// cos 2 pi t for t in turns, of any size: t less its nearest whole number, exactly.
-inline Real CosineOfTurns(Real t) { return CosineOfDoubleAngle((t - NearestWhole(t)) * Pi); }
-
-// sin 2 pi t = cos 2 pi (t - 1/4); the quarter is taken away after the whole turns, so that it costs
-// no digits on a large angle.
-inline Real SineOfTurns(Real t) { return CosineOfTurns((t - NearestWhole(t)) - 0.25L); }
 
 }  // namespace
 
-Real SumPowerSeries(std::span<const std::span<const CosineTerm>> series, Real tau) {
-  // All the series in one call: an extended argument passes through memory, and every call would
-  // wait for it.
+PowerSeries::PowerSeries(std::span<const std::span<const CosineTerm>> series) {
+  int columns = 0;
+  for (const std::span<const CosineTerm>& terms : series) {
+    bool inOrder = false;
+    for (const CosineTerm& t : terms) inOrder = inOrder || std::fabs(t.a) >= InOrderFrom;
+    Real constant = 0;
+    int count = 0;
+    for (const CosineTerm& t : terms) {
+      if (IsConstant(t) && !inOrder) {
+        constant += t.a;
+        continue;
+      }
+      const double bHigh = static_cast<double>(t.b);
+      const double cHigh = static_cast<double>(t.c);
+      // 2^27 + 1 splits the rate into two halves of 26 bits.
+      const double split = 134217729.0 * cHigh;
+      const double cHalf = split - (split - cHigh);
+      amplitude_.push_back(static_cast<double>(t.a));
+      phaseHigh_.push_back(bHigh);
+      phaseLow_.push_back(static_cast<double>(t.b - bHigh));
+      rateHigh_.push_back(cHigh);
+      rateLow_.push_back(static_cast<double>(t.c - cHigh));
+      rateSplitHigh_.push_back(cHalf);
+      rateSplitLow_.push_back(cHigh - cHalf);
+      ++count;
+    }
+    begin_.push_back(columns);
+    count_.push_back(count);
+    constant_.push_back(constant);
+    inOrder_.push_back(inOrder);
+    columns += Padded(count);
+    for (std::vector<double>* column : {&amplitude_, &phaseHigh_, &phaseLow_, &rateHigh_, &rateLow_,
+                                        &rateSplitHigh_, &rateSplitLow_}) {
+      column->resize(columns, 0.0);
+    }
+  }
+  // The sums keep their term values on the stack.
+  if (columns > MaxColumns || static_cast<int>(series.size()) > MaxSeries) std::abort();
+  columns_ = {amplitude_.data(),     phaseHigh_.data(),    phaseLow_.data(), rateHigh_.data(),
+              rateLow_.data(),       rateSplitHigh_.data(), rateSplitLow_.data(),
+              begin_.data(),         count_.data(),        static_cast<int>(begin_.size())};
+}
+
+Real PowerSeries::Sum(Real tau) const {
+  const double tauHigh = static_cast<double>(tau);
+  const double tauLow = static_cast<double>(tau - tauHigh);
+  double sums[MaxSeries];
+  double values[MaxColumns];
+  ActiveSeriesKernel().cosineSums(columns_, tauHigh, tauLow, sums, values);
   Real sum = 0;
   Real power = 1;
-  for (const std::span<const CosineTerm>& terms : series) {
-    Real s = 0;
-    for (const CosineTerm& t : terms) s += t.a * CosineOfRadians(t.b + t.c * tau);
+  for (std::size_t k = 0; k < begin_.size(); ++k) {
+    Real s = constant_[k];
+    if (inOrder_[k]) {
+      for (int i = begin_[k]; i < begin_[k] + count_[k]; ++i) s += values[i];
+    } else {
+      s += sums[k];
+    }
     sum += s * power;
     power *= tau;
   }
   return sum;
 }
 
-Real SumOfSines(const Real* amplitudes, const Real* turns, int count) {
-  Real sum = 0;
-  for (int i = 0; i < count; ++i) sum += amplitudes[i] * SineOfTurns(turns[i]);
-  return sum;
-}
-
-template <int Angles>
-AngleCombinations<Angles>::AngleCombinations(const std::array<Real, Angles>& turns) {
-  for (int j = 0; j < Angles; ++j) {
-    UnitVector* p = powers_[j];
-    p[0] = {CosineOfTurns(turns[j]), SineOfTurns(turns[j])};
-    for (int k = 1; k < MaxMultiple; ++k) {
-      p[k] = {p[k - 1].cos * p[0].cos - p[k - 1].sin * p[0].sin, p[k - 1].sin * p[0].cos + p[k - 1].cos * p[0].sin};
-    }
+CombinationSeries::CombinationSeries(std::span<const Term> terms) {
+  count_ = static_cast<int>(terms.size());
+  const int count = Padded(count_);
+  c0_.assign(count, 0.0);
+  c1_.assign(count, 0.0);
+  c2_.assign(count, 0.0);
+  for (std::vector<double>& m : multiples_) m.assign(count, 0.0);
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    c0_[i] = static_cast<double>(terms[i].c0);
+    c1_[i] = static_cast<double>(terms[i].c1);
+    c2_[i] = static_cast<double>(terms[i].c2);
+    for (int j = 0; j < Angles; ++j) multiples_[j][i] = terms[i].multiples[j];
   }
 }
 
-// The nutation's l, l', F, D, Omega and the Moon's M, M', F, Omega.
-template class AngleCombinations<4>;
-template class AngleCombinations<5>;
+Real CombinationSeries::Sum(const std::array<Real, Angles>& turns, Real u, Real v, int quarter) const {
+  CombinationColumns columns = {c0_.data(), c1_.data(), c2_.data(), {}, count_};
+  double x[Angles];
+  for (int j = 0; j < Angles; ++j) {
+    columns.multiple[j] = multiples_[j].data();
+    x[j] = ReducedTurns(turns[j]);
+  }
+  return ActiveSeriesKernel().combinationSum(columns, x, static_cast<double>(u), static_cast<double>(v), quarter);
+}
+
+Real SumOfSines(const Real* amplitudes, const Real* turns, int count) {
+  constexpr int Chunk = 2 * Lanes;
+  Real sum = 0;
+  for (int first = 0; first < count; first += Chunk) {
+    double a[Chunk] = {};
+    double t[Chunk] = {};
+    const int n = count - first < Chunk ? count - first : Chunk;
+    for (int i = 0; i < n; ++i) {
+      a[i] = static_cast<double>(amplitudes[first + i]);
+      t[i] = ReducedTurns(turns[first + i]);
+    }
+    sum += ActiveSeriesKernel().sumOfSines(a, t, n);
+  }
+  return sum;
+}
 
 }  // namespace tavoli

@@ -15,13 +15,39 @@ namespace {
 
 constexpr Real Pi = std::numbers::pi_v<Real>;
 constexpr Real TermTolerance = 0.0000001L;  // degrees
+// The skipped last longitude (sun.h): the step lands inside the tolerance with room for the
+// evaluation's own error.
+static_assert(TermSkipBelow * TermStepContraction + 1e-11L < TermTolerance);
 
 Real MillenniaFromJ2000(JD jde) { return (jde - 2451545) / 365250; }
 
-Real RadiusVectorAt(Real tau) { return SumPowerSeries(EarthRadiusSeries, tau) * 1e-8L; }
+const PowerSeries& LongitudeSeries() {
+  static const PowerSeries series(EarthLongitudeSeries);
+  return series;
+}
 
-// Arcseconds to turns keeping the sign: Frac of the fraction of a turn.
-Real ArcsecondsToReducedTurns(Real arcseconds) { return Frac(arcseconds / 1296000); }
+const PowerSeries& RadiusSeries() {
+  static const PowerSeries series(EarthRadiusSeries);
+  return series;
+}
+
+// Amplitudes s + st T of the nutation terms.
+const CombinationSeries& NutationSeries() {
+  static const CombinationSeries series = [] {
+    std::array<CombinationSeries::Term, NutationTermCount> terms;
+    for (int i = 0; i < NutationTermCount; ++i) {
+      const NutationTerm& n = NutationLongitudeTerms[i];
+      terms[i] = {{n.l, n.lp, n.f, n.d, n.om}, n.s, n.st};
+    }
+    return CombinationSeries(terms);
+  }();
+  return series;
+}
+
+Real RadiusVectorAt(Real tau) { return RadiusSeries().Sum(tau) * 1e-8L; }
+
+// Arcseconds to turns; the sums take away the whole turns.
+Real ArcsecondsToTurns(Real arcseconds) { return arcseconds / 1296000; }
 
 }  // namespace
 
@@ -30,18 +56,14 @@ Real NutationInLongitude(JD jde) {
   const Real t2 = t * t;
   const Real t3 = t2 * t;
   const std::array<Real, 5> fundamental = {
-      ArcsecondsToReducedTurns(485866.733L + 1717915922.633L * t + 31.31L * t2 + 0.064L * t3),     // l
-      ArcsecondsToReducedTurns(1287099.804L + 129596581.224L * t - 0.577L * t2 - 0.012L * t3),     // l'
-      ArcsecondsToReducedTurns(335778.877L + 1739527263.137L * t - 13.257L * t2 + 0.011L * t3),    // F
-      ArcsecondsToReducedTurns(1072261.307L + 1602961601.328L * t - 6.891L * t2 + 0.019L * t3),    // D
-      ArcsecondsToReducedTurns(450160.280L - 6962890.539L * t + 7.455L * t2 + 0.008L * t3),        // Omega
+      ArcsecondsToTurns(485866.733L + 1717915922.633L * t + 31.31L * t2 + 0.064L * t3),     // l
+      ArcsecondsToTurns(1287099.804L + 129596581.224L * t - 0.577L * t2 - 0.012L * t3),     // l'
+      ArcsecondsToTurns(335778.877L + 1739527263.137L * t - 13.257L * t2 + 0.011L * t3),    // F
+      ArcsecondsToTurns(1072261.307L + 1602961601.328L * t - 6.891L * t2 + 0.019L * t3),    // D
+      ArcsecondsToTurns(450160.280L - 6962890.539L * t + 7.455L * t2 + 0.008L * t3),        // Omega
   };
-  const AngleCombinations<5> angles(fundamental);
-  Real sum = 0;  // in 0.0001 arcsecond
-  for (const NutationTerm& n : NutationLongitudeTerms) {
-    sum += (n.s + n.st * t) * angles.Sine({n.l, n.lp, n.f, n.d, n.om});
-  }
-  return sum * 0.0001L;
+  // in 0.0001 arcsecond
+  return NutationSeries().SineSum(fundamental, t, 0) * 0.0001L;
 }
 
 Real EarthRadiusVector(JD jde) { return RadiusVectorAt(MillenniaFromJ2000(jde)); }
@@ -49,9 +71,10 @@ Real EarthRadiusVector(JD jde) { return RadiusVectorAt(MillenniaFromJ2000(jde));
 Real SunLongitude(JD jde) {
   const Real tau = MillenniaFromJ2000(jde);
   // The Earth's heliocentric longitude plus half a turn is the Sun's geometric longitude.
-  Real lambda = SumPowerSeries(EarthLongitudeSeries, tau) * 1e-8L + Pi;
+  Real lambda = LongitudeSeries().Sum(tau) * 1e-8L + Pi;
   lambda += DegreesToRadians(NutationInLongitude(jde) / 3600);
-  lambda -= DegreesToRadians(20.4898L / 3600) / RadiusVectorAt(tau);
+  static const Real aberration = DegreesToRadians(20.4898L / 3600);
+  lambda -= aberration / RadiusVectorAt(tau);
   Real degrees = RadiansToDegrees(lambda);
   // A hair past 0 counts as a hair past 360, so that the search for the target 360 can stop.
   while (degrees < TermTolerance) degrees += 360;
@@ -71,7 +94,10 @@ JD SolarTermJD(int term, int year, StopCheck stop) {
   Real lambda = SunLongitude(j);
   for (int step = 1;; ++step) {
     // About 58 days per radian of longitude; the sine keeps the direction across 0/360.
-    j += 58 * SinDeg(target - lambda);
+    const Real offset = target - lambda;
+    j += 58 * SinDeg(offset);
+    // So close that this step provably lands within the tolerance (sun.h): no longitude needed.
+    if (std::fabs(offset) < TermSkipBelow) break;
     lambda = SunLongitude(j);
     if (std::fabs(lambda - target) < TermTolerance) break;
     if (stop() || step == stepLimit) return std::numeric_limits<JD>::quiet_NaN();

@@ -24,4 +24,16 @@ Real TermTargetLongitude(int term);
 // outside 1..30, or a search still unsettled after 100 steps, also gives NaN.
 JD SolarTermJD(int term, int year, StopCheck stop = {});
 
+// The last SunLongitude of a term search is left out when the step before it provably lands within
+// the tolerance. A step from longitude l toward the target c moves by 58 sin(c - l) days; with m
+// the Sun's motion in radians per day somewhere on the way, the new distance to the target (in
+// radians) is (c - l)(1 - 58 m) + 58 m ((c - l) - sin(c - l)). At every term instant of the years
+// -105..11001 the motion keeps |1 - 58 m| below TermStepContraction (tested; it reaches 0.0367),
+// and it changes by far less than that within the 3e-6 day that the last step spans. Hence from
+// |c - l| below TermSkipBelow the step lands within 0.038 * 2.5e-6 = 9.5e-8 degree of the target,
+// plus a cubic part below 1e-20 and the evaluation's own error below 1e-11: inside 0.0000001
+// degree, so its longitude is not computed. Step counts and stop checks stay as they were.
+inline constexpr Real TermStepContraction = 0.038L;
+inline constexpr Real TermSkipBelow = 2.5e-6L;  // degrees
+
 }  // namespace tavoli

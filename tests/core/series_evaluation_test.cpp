@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "core/julian_day.h"
 #include "core/moon_phase.h"
 #include "core/periodic_series.h"
+#include "core/series_instruction_set.h"
 #include "core/sun.h"
 #include "straightforward_evaluation.h"
+#include "tests/core/instruction_sets.h"
 
 namespace tavoli {
 namespace {
@@ -29,89 +33,141 @@ Real LongitudeDifference(Real a, Real b) {
 Real LibrarySine(Real turns) { return std::sin(2 * std::numbers::pi_v<Real> * (turns - std::nearbyint(turns))); }
 Real LibraryCosine(Real turns) { return std::cos(2 * std::numbers::pi_v<Real> * (turns - std::nearbyint(turns))); }
 
-// Within a few units of the last extended digit; a double-precision sine would be off by 1e-16.
-constexpr Real KernelTolerance = 1.5e-18L;
+// A double-precision term: a few units of 1e-16 of its amplitude, whatever the size of its angle.
+constexpr Real KernelTolerance = 5e-16L;
 
-TEST(SeriesEvaluation, SinesAgreeWithTheLibraryToExtendedPrecisionForAnySize) {
-  // Up to the largest angle of the series, some 2.5e5 turns at year 11000.
-  const Real one = 1;
-  Real worst = 0;
-  for (int i = 0; i < 40000; ++i) {
-    for (Real scale : {1e-3L, 1.0L, 3e5L}) {
-      const Real t = scale * (i - 20000) / 20000 + std::sin(Real(i)) * 1e-3L;
+std::string Named(InstructionSet set) { return InstructionSetName(set); }
+
+TEST(SeriesEvaluation, SinesAgreeWithTheLibraryForAnySize) {
+  testing::ForEachInstructionSet([](InstructionSet set) {
+    // Up to the largest angle of the series, some 2.5e5 turns at year 11000.
+    const Real one = 1;
+    Real worst = 0;
+    for (int i = 0; i < 40000; ++i) {
+      for (Real scale : {1e-3L, 1.0L, 3e5L}) {
+        const Real t = scale * (i - 20000) / 20000 * 0.7071067811865475L + std::sin(Real(i)) * 1e-3L;
+        worst = std::max(worst, std::fabs(SumOfSines(&one, &t, 1) - LibrarySine(t)));
+      }
+    }
+    // The ends of a turn and its quarters and eighths, where the polynomials meet.
+    for (Real t : {0.0L, 0.125L, 0.25L, 0.375L, 0.5L, -0.5L, -0.125L, 0.75L, 1.0L, 0.4999999999999999L, 100000.5L}) {
       worst = std::max(worst, std::fabs(SumOfSines(&one, &t, 1) - LibrarySine(t)));
     }
-  }
-  // The ends of a turn and its quarters, where the polynomial is taken to its edge.
-  for (Real t : {0.0L, 0.25L, 0.5L, -0.5L, 0.75L, 1.0L, 0.4999999999999999L, 100000.5L}) {
-    worst = std::max(worst, std::fabs(SumOfSines(&one, &t, 1) - LibrarySine(t)));
-  }
-  EXPECT_LT(worst, KernelTolerance);
+    EXPECT_LT(worst, KernelTolerance) << Named(set);
+  });
 }
 
-TEST(SeriesEvaluation, SumsOfSinesUseEveryTermInOrder) {
-  const Real amplitudes[] = {1e6L, -3, 0.5L, 2, 1e-9L};
-  const Real turns[] = {0.1L, 12.37L, -0.8L, 3e4L + 0.3L, 0.6L};
-  for (int n = 0; n <= 5; ++n) {
-    Real expected = 0;
-    for (int i = 0; i < n; ++i) expected += amplitudes[i] * LibrarySine(turns[i]);
-    EXPECT_NEAR(static_cast<double>(SumOfSines(amplitudes, turns, n) - expected), 0, 2e-12) << n;
+TEST(SeriesEvaluation, SumsOfSinesUseEveryTerm) {
+  // More terms than one pass of the widest lanes holds.
+  Real amplitudes[40];
+  Real turns[40];
+  for (int i = 0; i < 40; ++i) {
+    amplitudes[i] = (i % 3 - 1) * std::pow(10.0L, i % 7 - 3) + 0.5L;
+    turns[i] = 0.37L * i * i - 3e4L * (i % 2);
   }
+  testing::ForEachInstructionSet([&](InstructionSet set) {
+    for (int n : {0, 1, 5, 8, 17, 40}) {
+      Real expected = 0;
+      for (int i = 0; i < n; ++i) expected += amplitudes[i] * LibrarySine(turns[i]);
+      Real scale = 0;
+      for (int i = 0; i < n; ++i) scale += std::fabs(amplitudes[i]);
+      EXPECT_LE(std::fabs(SumOfSines(amplitudes, turns, n) - expected), KernelTolerance * scale) << Named(set) << " " << n;
+    }
+  });
 }
 
 TEST(SeriesEvaluation, PowerSeriesSumEverySeriesWithItsPowerOfTau) {
-  // Angles up to 1e6 radians, as the fastest terms reach at year 11000.
-  const CosineTerm s0[] = {{3, 0, 0}, {2, 1.5L, 100.5L}, {-1, 6.2L, 0.01L}};
+  // Angles up to 1e6 radians, as the fastest terms reach at year 11000; a series of more terms than
+  // the widest lanes hold, one without terms, one led by a constant of the size of L1's.
+  std::vector<CosineTerm> s0 = {{3, 0, 0}, {2, 1.5L, 100.5L}, {-1, 6.2L, 0.01L}};
+  for (int i = 0; i < 19; ++i) s0.push_back({Real(i + 1), 0.3L * i, 7000.0L * i + 0.123L});
   const CosineTerm s2[] = {{5, 0.1L, 123456.789L}};
-  const std::span<const CosineTerm> series[] = {s0, {}, s2};
-  for (Real tau : {-9.1L, -0.3L, 0.0L, 0.61L, 8.5L}) {
-    Real expected = 0;
-    Real power = 1;
-    for (const std::span<const CosineTerm>& terms : series) {
-      Real sum = 0;
-      for (const CosineTerm& t : terms) sum += t.a * std::cos(t.b + t.c * tau);
-      expected += sum * power;
-      power *= tau;
+  const CosineTerm s3[] = {{628331966747.0L, 0, 0}, {206059.0L, 2.678235L, 6283.075850L}, {4303.0L, 2.6351L, 12566.1517L}};
+  const std::span<const CosineTerm> series[] = {s0, {}, s2, s3};
+  const PowerSeries prepared(series);
+  testing::ForEachInstructionSet([&](InstructionSet set) {
+    for (Real tau : {-9.1L, -0.3L, 0.0L, 0.61L, 8.5L}) {
+      Real expected = 0;
+      Real power = 1;
+      for (const std::span<const CosineTerm>& terms : series) {
+        Real sum = 0;
+        for (const CosineTerm& t : terms) sum += t.a * std::cos(t.b + t.c * tau);
+        expected += sum * power;
+        power *= tau;
+      }
+      // The terms' few units of 1e-16, and a unit or two of the last extended digit of the sums of the
+      // series led by the large constant, times tau^3.
+      const double tolerance = 1e-13 + 1.2e-7 * std::pow(std::fabs(static_cast<double>(tau)), 3);
+      EXPECT_NEAR(static_cast<double>(prepared.Sum(tau) - expected), 0, tolerance) << Named(set) << " " << static_cast<double>(tau);
     }
-    EXPECT_NEAR(static_cast<double>(SumPowerSeries(series, tau) - expected), 0, 1e-16) << static_cast<double>(tau);
-  }
+  });
 }
 
-TEST(SeriesEvaluation, CosinesOfRadiansAgreeWithTheLibraryToExtendedPrecision) {
-  Real worst = 0;
-  for (int i = 0; i < 40000; ++i) {
-    for (Real scale : {1.0L, 1e6L}) {
-      const CosineTerm term[] = {{1, 0, scale * (i - 20000) / 20000 + std::sin(Real(i)) * 1e-3L}};
-      const std::span<const CosineTerm> series[] = {term};
-      worst = std::max(worst, std::fabs(SumPowerSeries(series, 1) - std::cos(term[0].c)));
+TEST(SeriesEvaluation, CosinesOfRadiansAgreeWithTheLibrary) {
+  testing::ForEachInstructionSet([](InstructionSet set) {
+    Real worst = 0;
+    for (int i = 0; i < 20000; ++i) {
+      for (Real scale : {1.0L, 1e6L}) {
+        // B + C exact in an extended real, and tau with digits below a double's, whose part
+        // d = C 2^-60 must count: the reference is cos(B + C) - sin(B + C) d.
+        const Real rate = std::ldexp(std::round(std::ldexp(scale * (i - 10000) / 10000 + std::sin(Real(i)) * 1e-3L, 20)), -20);
+        const Real phase = 0.25L * (i % 25);
+        const CosineTerm term[] = {{1, phase, rate}};
+        const std::span<const CosineTerm> series[] = {term};
+        const PowerSeries prepared(series);
+        const Real tau = 1 + 0x1p-60L;
+        const Real d = rate * 0x1p-60L;
+        const Real expected = std::cos(phase + rate) - std::sin(phase + rate) * d;
+        worst = std::max(worst, std::fabs(prepared.Sum(tau) - expected));
+      }
     }
-  }
-  EXPECT_LT(worst, KernelTolerance);
+    EXPECT_LT(worst, KernelTolerance) << Named(set);
+  });
 }
 
-TEST(SeriesEvaluation, AngleCombinationsAgreeWithTheSineOfTheCombinedAngle) {
+TEST(SeriesEvaluation, CombinationsAgreeWithTheSineOfTheCombinedAngle) {
   // Angles of any size and sign, as the fundamental arguments come.
   const std::array<Real, 5> turns = {0.3183L, -0.91L, 1234.56789L, 0.5L, -0.0001L};
-  const AngleCombinations<5> angles(turns);
-  constexpr int m = AngleCombinations<5>::MaxMultiple;
-  Real worst = 0;
+  constexpr int m = CombinationSeries::MaxMultiple;
+  std::vector<CombinationSeries::Term> terms;
   for (int a = -m; a <= m; ++a) {
     for (int b = -m; b <= m; ++b) {
       for (int c = -m; c <= m; c += 2) {
-        for (int e = -2; e <= 2; ++e) {
-          const AngleCombinations<5>::Multiples k = {a, b, c, e, -e};
-          Real t = 0;
-          for (int j = 0; j < 5; ++j) t += k[j] * (turns[j] - std::nearbyint(turns[j]));
-          worst = std::max(worst, std::fabs(angles.Sine(k) - LibrarySine(t)));
-          worst = std::max(worst, std::fabs(angles.Cosine(k) - LibraryCosine(t)));
-        }
+        for (int e = -2; e <= 2; ++e) terms.push_back({{a, b, c, e, -e}, 1});
       }
     }
   }
-  EXPECT_LT(worst, 4e-18L);
+  // One term at a time, and all at once with amplitudes c0 + c1 u + c2 v.
+  std::vector<CombinationSeries> single;
+  for (const CombinationSeries::Term& t : terms) single.emplace_back(std::span(&t, 1));
+  std::vector<CombinationSeries::Term> weighted = terms;
+  for (std::size_t i = 0; i < weighted.size(); ++i) weighted[i] = {terms[i].multiples, 0.5L, Real(i % 3), -Real(i % 5)};
+  const CombinationSeries all(weighted);
+  const Real u = 0.9975L;
+  const Real v = u * u;
+  testing::ForEachInstructionSet([&](InstructionSet set) {
+    Real worst = 0;
+    Real sines = 0;
+    Real cosines = 0;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+      Real t = 0;
+      for (int j = 0; j < 5; ++j) t += terms[i].multiples[j] * (turns[j] - std::nearbyint(turns[j]));
+      worst = std::max(worst, std::fabs(single[i].SineSum(turns, u, v) - LibrarySine(t)));
+      worst = std::max(worst, std::fabs(single[i].CosineSum(turns, u, v) - LibraryCosine(t)));
+      const Real amplitude = weighted[i].c0 + weighted[i].c1 * u + weighted[i].c2 * v;
+      sines += amplitude * LibrarySine(t);
+      cosines += amplitude * LibraryCosine(t);
+    }
+    // The combined angle reaches 10 turns, whose double holds it to 1e-15.
+    EXPECT_LT(worst, 1e-14L) << Named(set);
+    EXPECT_NEAR(static_cast<double>(all.SineSum(turns, u, v) - sines), 0, 1e-12) << Named(set);
+    EXPECT_NEAR(static_cast<double>(all.CosineSum(turns, u, v) - cosines), 0, 1e-12) << Named(set);
+  });
   // No multiple at all is the angle 0, exactly.
-  EXPECT_EQ(angles.Sine({}), 0);
-  EXPECT_EQ(angles.Cosine({}), 1);
+  const CombinationSeries::Term none = {{}, 1};
+  const CombinationSeries zero(std::span(&none, 1));
+  EXPECT_EQ(zero.SineSum(turns, 0, 0), 0);
+  EXPECT_EQ(zero.CosineSum(turns, 0, 0), 1);
 }
 
 TEST(SeriesEvaluation, SunAgreesAtInstantsAcrossTheRange) {
@@ -122,13 +178,20 @@ TEST(SeriesEvaluation, SunAgreesAtInstantsAcrossTheRange) {
     // Irregular fractions of a day, so that the samples fall at all times of day.
     const JD j = first + (last - first) * i / samples + std::fmod(i * 0.618034L, 1.0L);
     SCOPED_TRACE(static_cast<double>(j));
-    EXPECT_LE(LongitudeDifference(SunLongitude(j), straightforward::SunLongitude(j)), 1e-12L);
-    // The fundamental arguments reach 1e11 arcseconds, whose last extended digit the two ways of
-    // squaring T may round apart.
-    EXPECT_LE(std::fabs(NutationInLongitude(j) - straightforward::NutationInLongitude(j)), 1e-13L);
-    // A few units of the last extended digit: a double-precision cosine of any large term would
-    // show here.
-    EXPECT_LE(std::fabs(EarthRadiusVector(j) - straightforward::EarthRadiusVector(j)), 1e-18L);
+    const Real longitude = straightforward::SunLongitude(j);
+    const Real nutation = straightforward::NutationInLongitude(j);
+    const Real radius = straightforward::EarthRadiusVector(j);
+    testing::ForEachInstructionSet([&](InstructionSet set) {
+      EXPECT_LE(LongitudeDifference(SunLongitude(j), longitude), 1e-12L) << Named(set);
+      // The fundamental arguments reach 1e11 arcseconds, whose last extended digit the two ways of
+      // squaring T may round apart.
+      EXPECT_LE(std::fabs(NutationInLongitude(j) - nutation), 1e-13L) << Named(set);
+      // Both are off by a few 1e-17 AU from the series with exact angles: the term-by-term
+      // evaluation rounds B + C tau in extended precision (up to 7e-17 AU on R0's 0.0167 AU term),
+      // the kernel adds R0's terms in double (up to 4e-17 AU). An angle formed in plain double
+      // precision would be off by 1e-10 radian and show here.
+      EXPECT_LE(std::fabs(EarthRadiusVector(j) - radius), 1e-16L) << Named(set);
+    });
   }
 }
 
@@ -147,16 +210,37 @@ std::vector<int> SampleYears() {
   return years;
 }
 
+// The instant of every instruction set within the tolerance of the reference and of the first set.
+void ExpectAgreement(const std::function<JD()>& fast, JD reference) {
+  JD firstSet = 0;
+  bool any = false;
+  testing::ForEachInstructionSet([&](InstructionSet set) {
+    const JD j = fast();
+    EXPECT_LE(std::fabs(j - reference), InstantTolerance) << Named(set);
+    if (any) {
+      EXPECT_LE(std::fabs(j - firstSet), InstantTolerance) << Named(set);
+    } else {
+      firstSet = j;
+      any = true;
+    }
+  });
+}
+
 TEST(SeriesEvaluation, SolarTermsTakeTheSameStepsToTheSameInstants) {
   for (int year : SampleYears()) {
     for (int term = 1; term <= 30; ++term) {
-      SCOPED_TRACE(testing::Message() << "year " << year << " term " << term);
-      StepCounter counter;
-      const JD fast = SolarTermJD(term, year, {&StepCounter::Poll, &counter});
+      SCOPED_TRACE(::testing::Message() << "year " << year << " term " << term);
       const straightforward::TermSearch reference = straightforward::SolarTermJD(term, year);
-      EXPECT_LE(std::fabs(fast - reference.jde), InstantTolerance);
-      // One poll after every unfinished step and one on return.
-      EXPECT_EQ(counter.polls, reference.steps);
+      ExpectAgreement(
+          [&] {
+            StepCounter counter;
+            const JD fast = SolarTermJD(term, year, {&StepCounter::Poll, &counter});
+            // One poll after every unfinished step and one on return, the skipped last longitude
+            // included.
+            EXPECT_EQ(counter.polls, reference.steps);
+            return fast;
+          },
+          reference.jde);
     }
   }
 }
@@ -166,8 +250,8 @@ TEST(SeriesEvaluation, MoonPhasesAgree) {
     const int estimate = static_cast<int>(Round((year - 2000) * 12.3685L));
     for (int k = estimate - 2; k <= estimate + 15; ++k) {
       for (int phase = 0; phase < 4; ++phase) {
-        SCOPED_TRACE(testing::Message() << "lunation " << k << " phase " << phase);
-        EXPECT_LE(std::fabs(MoonPhaseJD(k, phase) - straightforward::MoonPhaseJD(k, phase)), InstantTolerance);
+        SCOPED_TRACE(::testing::Message() << "lunation " << k << " phase " << phase);
+        ExpectAgreement([&] { return MoonPhaseJD(k, phase); }, straightforward::MoonPhaseJD(k, phase));
       }
     }
   }

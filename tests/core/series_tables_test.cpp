@@ -86,7 +86,7 @@ TEST(SeriesTables, Nutation) {
     EXPECT_EQ(t.s, Number(r[6])) << i;
     EXPECT_EQ(t.st, Number(r[7])) << i;
     // The sines come from the multiples of the fundamental arguments that the evaluation holds.
-    for (int k : {t.l, t.lp, t.f, t.d, t.om}) EXPECT_LE(std::abs(k), AngleCombinations<5>::MaxMultiple) << i;
+    for (int k : {t.l, t.lp, t.f, t.d, t.om}) EXPECT_LE(std::abs(k), CombinationSeries::MaxMultiple) << i;
   }
 }
 
@@ -103,7 +103,7 @@ void ExpectMoonTerms(const std::vector<Row>& rows, const std::string& set, const
     EXPECT_EQ(terms[i].f, Integer(r[6])) << set << " " << r[1];
     EXPECT_EQ(terms[i].om, Integer(r[7])) << set << " " << r[1];
     for (int k : {terms[i].m, terms[i].mp, terms[i].f, terms[i].om}) {
-      EXPECT_LE(std::abs(k), AngleCombinations<4>::MaxMultiple) << set << " " << r[1];
+      EXPECT_LE(std::abs(k), CombinationSeries::MaxMultiple) << set << " " << r[1];
     }
     ++i;
   }
@@ -132,7 +132,7 @@ TEST(SeriesTables, MoonPhases) {
     EXPECT_EQ(t.mp, Integer(r[5])) << i;
     EXPECT_EQ(t.f, Integer(r[6])) << i;
     EXPECT_EQ(t.om, Integer(r[7])) << i;
-    for (int k : {t.m, t.mp, t.f, t.om}) EXPECT_LE(std::abs(k), AngleCombinations<4>::MaxMultiple) << i;
+    for (int k : {t.m, t.mp, t.f, t.om}) EXPECT_LE(std::abs(k), CombinationSeries::MaxMultiple) << i;
   }
 }
 

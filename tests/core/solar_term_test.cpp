@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
 
 #include "core/julian_day.h"
 #include "core/sun.h"
@@ -68,6 +72,36 @@ TEST(SolarTerms, RefusesWhatItCannotFind) {
   // Far outside the years in use the search may not settle; it still comes back.
   const JD far = SolarTermJD(6, 2000000000);
   EXPECT_TRUE(std::isnan(far) || std::isfinite(far));
+}
+
+// The bound that lets a term search leave out its last longitude: at every term instant the years
+// -103..11000 compile (the 冬至 of -105 to the terms of 11001), a step of 58 days per radian
+// brings the distance to the target down to at most TermStepContraction of what it was.
+TEST(SolarTerms, StepContractsTheDistanceAtEveryTermInstant) {
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int stride = 7;  // the instrumented build checks every 7th year
+#else
+  constexpr int stride = 1;
+#endif
+  constexpr Real h = 0.01L;  // days
+  Real worst = 0;
+  std::vector<int> years;
+  for (int year = -105; year <= 11001; year += stride) years.push_back(year);
+  if (years.back() != 11001) years.push_back(11001);
+  for (int year : years) {
+    for (int term = 1; term <= 24; ++term) {
+      const JD j = SolarTermJD(term, year);
+      const Real move = std::fmod(SunLongitude(j + h) - SunLongitude(j - h) + 540, 360.0L) - 180;
+      const Real motion = move / (2 * h) * std::numbers::pi_v<Real> / 180;  // radians per day
+      worst = std::max(worst, std::fabs(1 - 58 * motion));
+    }
+  }
+  RecordProperty("largest_contraction", std::to_string(static_cast<double>(worst)));
+  EXPECT_LT(worst, TermStepContraction);
+  // The Sun's motion is known to run from 0.95 to 1.02 degrees a day, which leaves |1 - 58 m| near 0.035.
+  EXPECT_GT(worst, 0.03L);
+  // From TermSkipBelow the step lands inside the tolerance, with room for the evaluation's error.
+  EXPECT_LT(TermSkipBelow * TermStepContraction + 1e-11L, 0.0000001L);
 }
 
 struct PollCounter {

@@ -5,6 +5,7 @@
 
 #include "almanac/year_almanac.h"
 #include "core/julian_day.h"
+#include "tests/core/instruction_sets.h"
 
 #ifndef TAVOLI_SWEEP_STRIDE
 #define TAVOLI_SWEEP_STRIDE 1
@@ -94,9 +95,12 @@ std::string CheckYear(int year) {
   return {};
 }
 
-class CompileSweep : public testing::TestWithParam<int> {};
+class CompileSweep : public ::testing::TestWithParam<int> {};
 
 TEST_P(CompileSweep, EveryYearKeepsTheCalendarRules) {
+  const testing::EnvironmentChoice choice = testing::ChooseInstructionSetFromEnvironment();
+  ASSERT_TRUE(choice.known) << "TAVOLI_INSTRUCTION_SET=" << choice.name << " names no instruction set";
+  if (!choice.available) GTEST_SKIP() << "no " << choice.name << " kernel on this machine";
   const int begin = GetParam();
   const int end = std::min(begin + BlockYears - 1, LastYear);
   for (int year = begin; year <= end; ++year) {
@@ -106,8 +110,8 @@ TEST_P(CompileSweep, EveryYearKeepsTheCalendarRules) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Years, CompileSweep, testing::Range(FirstYear, LastYear + 1, BlockYears),
-                         [](const testing::TestParamInfo<int>& info) {
+INSTANTIATE_TEST_SUITE_P(Years, CompileSweep, ::testing::Range(FirstYear, LastYear + 1, BlockYears),
+                         [](const ::testing::TestParamInfo<int>& info) {
                            const int y = info.param;
                            return (y < 0 ? "BC" + std::to_string(1 - y) : std::to_string(y));
                          });

@@ -1,0 +1,64 @@
+#pragma once
+// The periodic sums on the lanes of one instruction set, in double precision. One kernel per
+// instruction set, each in a file of its own compiled with that set's flags; this header holds only
+// plain data and declarations, so that no inline function compiled for one set can stand in for
+// another's.
+//
+// Every term's angle is formed to about 1e-16 radian whatever its size: the products of large rates
+// by time are kept exactly in two parts, whole quarter turns are taken away with pi / 2 held in two
+// parts, and the cosine of what remains (at most an eighth of a turn) comes from polynomials whose
+// error lies below 2e-16. Each term thus carries an absolute error near 2e-16 of its amplitude.
+
+namespace tavoli {
+
+// Columns of the terms A cos(B + C tau) of a few series, each series padded with terms of zero
+// amplitude to a multiple of MaxLanes.
+struct CosineColumns {
+  static constexpr int MaxLanes = 8;
+  const double* amplitude;
+  const double* phaseHigh;  // B = phaseHigh + phaseLow
+  const double* phaseLow;
+  const double* rateHigh;  // C = rateHigh + rateLow
+  const double* rateLow;
+  const double* rateSplitHigh;  // rateHigh = rateSplitHigh + rateSplitLow, 26 bits in the first
+  const double* rateSplitLow;
+  const int* seriesBegin;  // where series k begins in the columns (a multiple of MaxLanes)
+  const int* termCount;    // its terms
+  int series;
+};
+
+// Columns of the count terms (c0 + c1 u + c2 v) cos(2 pi (k0 x0 + ... + k4 x4) + q pi / 2) for
+// whole multiples k, padded with terms of zero amplitude to a multiple of MaxLanes.
+struct CombinationColumns {
+  static constexpr int Angles = 5;
+  const double* c0;
+  const double* c1;
+  const double* c2;
+  const double* multiple[Angles];
+  int count;
+};
+
+struct SeriesKernel {
+  const char* name;
+  int lanes;
+  // sums[k] = the sum over series k of A cos(B + C tau), tau = tauHigh + tauLow; values[i] the
+  // value of term i.
+  void (*cosineSums)(const CosineColumns& columns, double tauHigh, double tauLow, double* sums, double* values);
+  // The sum over the terms, x the angles in turns (|x| <= 1/2); q = -1 gives sines.
+  double (*combinationSum)(const CombinationColumns& columns, const double* x, double u, double v, int q);
+  // The sum of amplitudes[i] sin(2 pi turns[i]) for |turns[i]| <= 1/2, the arrays padded with zero
+  // amplitudes from count to a multiple of MaxLanes.
+  double (*sumOfSines)(const double* amplitudes, const double* turns, int count);
+};
+
+extern const SeriesKernel PlainSeriesKernel;
+#ifdef TAVOLI_X86_SERIES_KERNELS
+extern const SeriesKernel Sse2SeriesKernel;
+extern const SeriesKernel Avx2SeriesKernel;
+extern const SeriesKernel Avx512SeriesKernel;
+#endif
+
+// The kernel in use (core/series_instruction_set.h).
+const SeriesKernel& ActiveSeriesKernel();
+
+}  // namespace tavoli

@@ -1,0 +1,43 @@
+// The periodic sums on four AVX2 lanes, products and polynomials by fused multiply-adds.
+// Built with -mavx2 -mfma -ffp-contract=off, and used only where the processor has both.
+#include <immintrin.h>
+
+#include "core/series_kernel.h"
+
+namespace tavoli {
+
+namespace {
+
+using V = __m256d;
+constexpr int Lanes = 4;
+constexpr bool HasFma = true;
+
+inline V Load(const double* p) { return _mm256_loadu_pd(p); }
+inline void Store(double* p, V x) { _mm256_storeu_pd(p, x); }
+inline V Broadcast(double x) { return _mm256_set1_pd(x); }
+inline V Add(V a, V b) { return _mm256_add_pd(a, b); }
+inline V Sub(V a, V b) { return _mm256_sub_pd(a, b); }
+inline V Mul(V a, V b) { return _mm256_mul_pd(a, b); }
+inline V MulAdd(V a, V b, V c) { return _mm256_fmadd_pd(a, b, c); }
+inline V ProductError(V a, V b, V p) { return _mm256_fmsub_pd(a, b, p); }
+
+inline double Sum(V x) {
+  const __m128d half = _mm_add_pd(_mm256_castpd256_pd128(x), _mm256_extractf128_pd(x, 1));
+  return _mm_cvtsd_f64(_mm_add_sd(half, _mm_unpackhi_pd(half, half)));
+}
+
+// b = n + q + 1: an odd b takes the cosine, an even one the sine; bit 1 of b flips the sign.
+inline V Quadrant(V cosine, V sine, V shifted, int q) {
+  const __m256i b = _mm256_add_epi64(_mm256_castpd_si256(shifted), _mm256_set1_epi64x(q + 1));
+  const V chosen = _mm256_blendv_pd(sine, cosine, _mm256_castsi256_pd(_mm256_slli_epi64(b, 63)));
+  const __m256i sign = _mm256_slli_epi64(_mm256_srli_epi64(b, 1), 63);
+  return _mm256_xor_pd(chosen, _mm256_castsi256_pd(sign));
+}
+
+#include "core/series_kernel_body.inc"
+
+}  // namespace
+
+const SeriesKernel Avx2SeriesKernel = {"avx2", Lanes, CosineSums, CombinationSum, SumOfSines};
+
+}  // namespace tavoli

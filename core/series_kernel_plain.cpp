@@ -1,0 +1,42 @@
+// The periodic sums one term at a time in plain double arithmetic, for processors without the
+// vector kernels (and without the x87 extended reals they are paired with). Exact products by
+// Dekker's splitting; built with -ffp-contract=off.
+#include <cstdint>
+#include <cstring>
+
+#include "core/series_kernel.h"
+
+namespace tavoli {
+
+namespace {
+
+using V = double;
+constexpr int Lanes = 1;
+constexpr bool HasFma = false;
+
+inline V Load(const double* p) { return *p; }
+inline void Store(double* p, V x) { *p = x; }
+inline V Broadcast(double x) { return x; }
+inline V Add(V a, V b) { return a + b; }
+inline V Sub(V a, V b) { return a - b; }
+inline V Mul(V a, V b) { return a * b; }
+inline V MulAdd(V a, V b, V c) { return a * b + c; }
+inline V ProductError(V, V, V) { return 0; }  // not used without a fused multiply-add
+inline double Sum(V x) { return x; }
+
+// b = n + q + 1: an odd b takes the cosine, an even one the sine; bit 1 of b flips the sign.
+inline V Quadrant(V cosine, V sine, V shifted, int q) {
+  std::uint64_t b;
+  std::memcpy(&b, &shifted, sizeof b);
+  b += static_cast<std::uint64_t>(static_cast<std::int64_t>(q + 1));
+  const V chosen = (b & 1) != 0 ? cosine : sine;
+  return (b & 2) != 0 ? -chosen : chosen;
+}
+
+#include "core/series_kernel_body.inc"
+
+}  // namespace
+
+const SeriesKernel PlainSeriesKernel = {"plain", Lanes, CosineSums, CombinationSum, SumOfSines};
+
+}  // namespace tavoli

@@ -1,0 +1,40 @@
+// The periodic sums on two SSE2 lanes, which every x86-64 processor has: exact products by
+// Dekker's splitting, as there is no fused multiply-add. Built with -msse2 -ffp-contract=off.
+#include <emmintrin.h>
+
+#include "core/series_kernel.h"
+
+namespace tavoli {
+
+namespace {
+
+using V = __m128d;
+constexpr int Lanes = 2;
+constexpr bool HasFma = false;
+
+inline V Load(const double* p) { return _mm_loadu_pd(p); }
+inline void Store(double* p, V x) { _mm_storeu_pd(p, x); }
+inline V Broadcast(double x) { return _mm_set1_pd(x); }
+inline V Add(V a, V b) { return _mm_add_pd(a, b); }
+inline V Sub(V a, V b) { return _mm_sub_pd(a, b); }
+inline V Mul(V a, V b) { return _mm_mul_pd(a, b); }
+inline V MulAdd(V a, V b, V c) { return _mm_add_pd(_mm_mul_pd(a, b), c); }
+inline V ProductError(V, V, V) { return _mm_setzero_pd(); }  // not used without a fused multiply-add
+inline double Sum(V x) { return _mm_cvtsd_f64(_mm_add_sd(x, _mm_unpackhi_pd(x, x))); }
+
+// b = n + q + 1: an odd b takes the cosine, an even one the sine; bit 1 of b flips the sign.
+inline V Quadrant(V cosine, V sine, V shifted, int q) {
+  const __m128i b = _mm_add_epi64(_mm_castpd_si128(shifted), _mm_set1_epi64x(q + 1));
+  const V odd = _mm_castsi128_pd(_mm_sub_epi64(_mm_setzero_si128(), _mm_and_si128(b, _mm_set1_epi64x(1))));
+  const V chosen = _mm_or_pd(_mm_and_pd(odd, cosine), _mm_andnot_pd(odd, sine));
+  const __m128i sign = _mm_slli_epi64(_mm_srli_epi64(b, 1), 63);
+  return _mm_xor_pd(chosen, _mm_castsi128_pd(sign));
+}
+
+#include "core/series_kernel_body.inc"
+
+}  // namespace
+
+const SeriesKernel Sse2SeriesKernel = {"sse2", Lanes, CosineSums, CombinationSum, SumOfSines};
+
+}  // namespace tavoli
