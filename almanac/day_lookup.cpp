@@ -36,4 +36,6 @@ std::string SexagenaryDayName(JD s) {
 
 std::string LunarYearName(int stem, int branch) { return StemName(stem) + BranchName(branch); }
 
+std::string LunarYearName(const Ganzhi& name) { return LunarYearName(name.stem, name.branch); }
+
 }  // namespace tavoli

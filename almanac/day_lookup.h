@@ -3,6 +3,7 @@
 // Shared by the month calendars, the tables, the holidays and the year notes.
 #include <string>
 
+#include "almanac/ganzhi_cycle.h"
 #include "almanac/year_almanac.h"
 
 namespace tavoli {
@@ -20,5 +21,6 @@ int LunationWithCode(const YearAlmanac& almanac, int code, int from = 1);
 std::string SexagenaryDayName(JD s);
 // The lunar year's name: StemName(stem) + BranchName(branch); -1 and 10 or 12 wrap.
 std::string LunarYearName(int stem, int branch);
+std::string LunarYearName(const Ganzhi& name);
 
 }  // namespace tavoli

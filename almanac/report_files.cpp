@@ -6,6 +6,7 @@
 #include "almanac/month_reports.h"
 #include "almanac/term_phase_tables.h"
 #include "almanac/year_summary.h"
+#include "core/month_code.h"
 
 namespace tavoli {
 namespace {
@@ -66,7 +67,7 @@ void DeleteReportFiles(const YearAlmanac& a, const std::string& reportDirectory)
     names.push_back(GregorianFileName(i));
     names.push_back(LunarFileName(i));
   }
-  names.push_back(LunarFileName(a.LeapMonth + 100));
+  names.push_back(LunarFileName(LeapCodeOf(a.LeapMonth)));
   for (const std::string& name : names) ::unlink((reportDirectory + name).c_str());
 }
 

@@ -2,10 +2,12 @@
 
 #include "almanac/day_lookup.h"
 #include "almanac/holidays.h"
+#include "almanac/lunar_year.h"
 #include "almanac/month_reports.h"
 #include "almanac/term_phase_tables.h"
 #include "almanac/year_summary.h"
 #include "core/calendar_names.h"
+#include "core/month_code.h"
 
 namespace tavoli {
 namespace {
@@ -22,10 +24,10 @@ std::string GregorianHeading(const YearAlmanac& a, bool file) {
 
 std::string LunarHeading(const YearAlmanac& a, bool file) {
   std::string line = "農曆 " + LunarYearName(a.YearStem, a.YearBranch) + " 年";
-  if (a.LunarYearDays < 361) {
+  if (!IsLeapLunarYear(a)) {
     line += file ? "（平年）" : " (平年)";
   } else {
-    line += " (" + LunarMonthName(a.LeapMonth + 100) + ")";
+    line += " (" + LunarMonthName(LeapCodeOf(a.LeapMonth)) + ")";
   }
   return line + (file ? "共有 " : " 共有 ") + IntText(a.LunarYearDays) + " 天.";
 }

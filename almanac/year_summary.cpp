@@ -2,6 +2,7 @@
 
 #include "almanac/day_lookup.h"
 #include "almanac/holidays.h"
+#include "almanac/lunar_year.h"
 #include "core/calendar_names.h"
 #include "core/delta_t.h"
 #include "core/moon_phase.h"
@@ -23,7 +24,7 @@ YearLabelTexts YearLabels(const YearAlmanac& a) {
   t.gregorianLeap = a.IsLeapYear;
   t.lorf1 = a.IsLeapYear ? "（閏年）" : "（平年）";
   t.sno = a.IsLeapYear ? "366 天." : "365 天.";
-  t.lunarLeap = a.LunarYearDays > 359;
+  t.lunarLeap = IsLeapLunarYear(a);
   t.lorf2 = t.lunarLeap ? "（閏年）" : "（平年）";
   t.lno = IntText(a.LunarYearDays) + " 天.";
   t.perihelion = DayMonthPlain(a.PerihelionDay);

@@ -15,7 +15,7 @@ struct YearLabelTexts {
   bool gregorianLeap = false;
   std::string sno;         // "366 天." or "365 天."
   std::string lorf2;       // "（閏年）" or "（平年）" of the lunar year
-  bool lunarLeap = false;  // the lunar year has more than 359 days
+  bool lunarLeap = false;  // IsLeapLunarYear
   std::string lno;         // "384 天."
   std::string perihelion;  // "4/1": day/month, no blanks
   std::string aphelion;

@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "almanac/year_almanac.h"
+#include "almanac/compile_year.h"
 #include "core/julian_day.h"
 
 #ifdef TAVOLI_HAVE_ICU

@@ -9,6 +9,7 @@
 #include "almanac/ganzhi_year.h"
 #include "almanac/lunar_to_solar.h"
 #include "almanac/solar_to_lunar.h"
+#include "console/lunar_colours.h"
 #include "console/parse_integer.h"
 #include "console/screens.h"
 #include "core/calendar_names.h"
@@ -47,15 +48,9 @@ void WriteResultYear(ConsoleLayer& console, int year) {
   }
 }
 
-int LunarYearColour(const LunarDate& lunar) {
-  const bool own = lunar.year.place == LunarYearPlace::OfSelectedYear;
-  if (lunar.isLeap()) return own ? colour::LightRed : colour::Red;
-  return own ? colour::LightCyan : colour::Cyan;
-}
-
 // Lunar year, month and day in their lunar-year colour: "戊寅年  五月初一日".
 void WriteLunarDate(ConsoleLayer& console, const LunarDate& lunar) {
-  console.SetColour(LunarYearColour(lunar));
+  console.SetColour(LunarMonthColour(lunar.year.place, lunar.isLeap()));
   console.WriteText(GanzhiText(lunar.year.name) + "年" + LunarMonthName(lunar.monthCode) +
                     LunarDayName(lunar.day) + "日");
 }

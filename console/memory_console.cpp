@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "console/line_editor.h"
-#include "console/utf8_glyphs.h"
+#include "core/utf8.h"
 
 namespace tavoli {
 
@@ -235,7 +235,7 @@ std::string MemoryConsole::ReadLineText() {
     }
     if (code < 0x20) continue;
     std::string glyph(1, static_cast<char>(code));
-    for (int more = SequenceLength(static_cast<unsigned char>(code)) - 1; more > 0 && !keys_.empty(); --more) {
+    for (int more = Utf8SequenceLength(static_cast<unsigned char>(code)) - 1; more > 0 && !keys_.empty(); --more) {
       glyph += static_cast<char>(NextCode());
     }
     editor.Type(glyph);

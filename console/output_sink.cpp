@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "almanac/big5.h"
-#include "console/utf8_glyphs.h"
+#include "core/utf8.h"
 
 extern char** environ;
 

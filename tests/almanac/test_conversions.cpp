@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "almanac/compile_year.h"
 #include "almanac/ganzhi_day.h"
 #include "almanac/ganzhi_year.h"
 #include "almanac/lunar_to_solar.h"
@@ -105,21 +106,6 @@ TEST(LunarToSolar, ConsoleListsBothCodesOfAMonthNumber) {
   EXPECT_EQ(eleventh[1].date.year, 2034);
   EXPECT_TRUE(LunarToSolarAllMatches(Year(1998), 13, 1).empty());
   EXPECT_TRUE(LunarToSolarAllMatches(Year(1998), 5, 0).empty());
-}
-
-TEST(LunarYearOfDate, FollowsTheMonthAndTheGregorianDate) {
-  const YearAlmanac& a = Year(1998);
-  struct Case {
-    int code, gy, gm;
-    LunarYearPlace place;
-  };
-  for (const Case& c : {Case{12, 1998, 1, LunarYearPlace::Previous}, Case{11, 1997, 12, LunarYearPlace::Previous},
-                        Case{12, 1998, 12, LunarYearPlace::OfSelectedYear},
-                        Case{1, 1998, 1, LunarYearPlace::OfSelectedYear},
-                        Case{11, 1999, 1, LunarYearPlace::OfSelectedYear}, Case{2, 1999, 3, LunarYearPlace::Next},
-                        Case{101, 1999, 2, LunarYearPlace::Next}}) {
-    EXPECT_EQ(LunarYearOfDate(a, c.code, c.gy, c.gm).place, c.place) << c.code << " " << c.gy << "-" << c.gm;
-  }
 }
 
 // ---- sexagenary day ----

@@ -152,7 +152,7 @@ TEST(SeriesEvaluation, SolarTermsTakeTheSameStepsToTheSameInstants) {
     for (int term = 1; term <= 30; ++term) {
       SCOPED_TRACE(testing::Message() << "year " << year << " term " << term);
       StepCounter counter;
-      const JD fast = SolarTermJD(term, year, {&StepCounter::Poll, &counter});
+      const JD fast = SolarTermJD(term, year, {nullptr, &StepCounter::Poll, &counter});
       const straightforward::TermSearch reference = straightforward::SolarTermJD(term, year);
       EXPECT_LE(std::fabs(fast - reference.jde), InstantTolerance);
       // One poll after every unfinished step and one on return.

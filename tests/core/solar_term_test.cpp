@@ -79,9 +79,9 @@ struct PollCounter {
   }
 };
 
-TEST(SolarTerms, StopCheckIsPolledBetweenStepsAndOnReturn) {
+TEST(SolarTerms, StopIsPolledBetweenStepsAndOnReturn) {
   PollCounter counter;
-  const JD j = SolarTermJD(6, 2000, {&PollCounter::Poll, &counter});
+  const JD j = SolarTermJD(6, 2000, {nullptr, &PollCounter::Poll, &counter});
   EXPECT_EQ(j, SolarTermJD(6, 2000));
   // Between 2 and 7 steps: one poll per unfinished step and one on return.
   EXPECT_GE(counter.polls, 2);
@@ -89,7 +89,7 @@ TEST(SolarTerms, StopCheckIsPolledBetweenStepsAndOnReturn) {
 
   for (int stopAt = 1; stopAt <= counter.polls; ++stopAt) {
     PollCounter stopping{0, stopAt};
-    EXPECT_TRUE(std::isnan(SolarTermJD(6, 2000, {&PollCounter::Poll, &stopping}))) << stopAt;
+    EXPECT_TRUE(std::isnan(SolarTermJD(6, 2000, {nullptr, &PollCounter::Poll, &stopping}))) << stopAt;
     EXPECT_EQ(stopping.polls, stopAt);
   }
 }
