@@ -59,6 +59,8 @@ Big5Conversion Convert(std::string_view input, const char* to, const char* from,
 
 Big5Conversion EncodeBig5(std::string_view utf8) { return Convert(utf8, "CP950", "UTF-8", Utf8Length); }
 
+std::string NoBig5CodeText(std::string_view character) { return "「" + std::string(character) + "」無法轉為 Big5"; }
+
 Big5Conversion DecodeBig5(std::string_view big5) { return Convert(big5, "UTF-8", "CP950", Big5SequenceLength); }
 
 }  // namespace tavoli

@@ -42,21 +42,22 @@ std::vector<std::string> ReportFileNames(const YearAlmanac& a) {
 }
 
 ReportFilesResult WriteReportFiles(const YearAlmanac& a, const ReportFileOptions& options,
-                                   ReportFileProgress progress) {
+                                   const ReportFileProgress& progress) {
   ReportFilesResult result;
   result.filesTotal = FilesTotal(a);
   result.failure.ok = true;
   for (const ReportFile& file : ReportFiles(a, options.showGanzhiDays)) {
+    if (progress.ShouldStop()) {
+      result.stopped = true;
+      return result;
+    }
     FileResult written = WriteBig5TextFile(options.reportDirectory + file.name, file.lines);
     if (!written.ok) {
       result.failure = written;
       return result;
     }
     ++result.filesDone;
-    if (progress.report) {
-      progress.report(progress.context, static_cast<int>(Round(static_cast<Real>(result.filesDone) * 100 /
-                                                               result.filesTotal)));
-    }
+    progress.Report(static_cast<int>(Round(static_cast<Real>(result.filesDone) * 100 / result.filesTotal)));
   }
   return result;
 }

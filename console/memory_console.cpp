@@ -1,8 +1,10 @@
 #include "console/memory_console.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
+#include "almanac/text_file.h"
 #include "console/line_editor.h"
 #include "core/utf8.h"
 
@@ -32,7 +34,9 @@ class MemoryTextOutput : public TextOutput {
     return !failed_;
   }
   std::string FailureText() const override {
-    return name_.empty() ? "印字機未能接收輸出." : "無法寫入檔案 " + name_ + " .";
+    // The texts of the real outputs for a device that is not ready.
+    if (name_.empty()) return "無法輸出至印字機 prn: " + SystemErrorText(ENXIO);
+    return FileResult{false, name_, SystemErrorText(ENXIO), false}.Message();
   }
 
  private:

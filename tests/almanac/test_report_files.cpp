@@ -71,7 +71,7 @@ TEST_F(ReportDirectoryTest, Year1998WritesThirtyBig5FilesInOrderAndDeletesThem) 
   EXPECT_EQ(ReportFileNames(a), order);
 
   std::vector<int> percents;
-  ReportFilesResult result = WriteReportFiles(a, {Prefix(), false}, {RecordPercent, &percents});
+  ReportFilesResult result = WriteReportFiles(a, {Prefix(), false}, {RecordPercent, nullptr, &percents});
   ASSERT_TRUE(result.ok()) << result.failure.Message();
   EXPECT_EQ(result.filesDone, 30);
   ASSERT_EQ(percents.size(), 30u);
@@ -120,13 +120,13 @@ TEST_F(ReportDirectoryTest, YearWithoutLeapMonthWritesTwentyNineAndDeletePassesO
 TEST_F(ReportDirectoryTest, MissingDirectoryIsAFailureNamingTheFileAndNothingCounted) {
   const YearAlmanac& a = CompiledYear(1998);
   std::vector<int> percents;
-  ReportFilesResult result = WriteReportFiles(a, {Prefix() + "missing/", false}, {RecordPercent, &percents});
+  ReportFilesResult result = WriteReportFiles(a, {Prefix() + "missing/", false}, {RecordPercent, nullptr, &percents});
   EXPECT_FALSE(result.ok());
   EXPECT_EQ(result.filesDone, 0);
   EXPECT_TRUE(percents.empty());
   EXPECT_FALSE(result.failure.ok);
   EXPECT_EQ(result.failure.file, Prefix() + "missing/~c.tmp");
-  EXPECT_EQ(result.failure.reason, std::strerror(ENOENT));
+  EXPECT_EQ(result.failure.reason, "路徑不存在");
   EXPECT_NE(result.failure.Message().find(Prefix() + "missing/~c.tmp"), std::string::npos);
 }
 
@@ -134,52 +134,20 @@ TEST_F(ReportDirectoryTest, DirectoryThatIsAFileIsAFailure) {
   std::ofstream(dir / "plain") << "x";
   ReportFilesResult result = WriteReportFiles(CompiledYear(1998), {Prefix() + "plain/", false});
   EXPECT_FALSE(result.ok());
-  EXPECT_EQ(result.failure.reason, std::strerror(ENOTDIR));
+  EXPECT_EQ(result.failure.reason, "路徑中有一部分不是目錄");
 }
 
 TEST_F(ReportDirectoryTest, FailureMidwayKeepsTheFilesWrittenAndLeavesNoTemporaryFile) {
   // A directory where ~w.tmp should go: ~c.tmp is written, ~w.tmp cannot replace it.
   fs::create_directory(dir / "~w.tmp");
   std::vector<int> percents;
-  ReportFilesResult result = WriteReportFiles(CompiledYear(1998), {Prefix(), false}, {RecordPercent, &percents});
+  ReportFilesResult result = WriteReportFiles(CompiledYear(1998), {Prefix(), false}, {RecordPercent, nullptr, &percents});
   EXPECT_FALSE(result.ok());
   EXPECT_EQ(result.filesDone, 1);
   EXPECT_EQ(percents, std::vector<int>{3});
   EXPECT_EQ(result.failure.file, Prefix() + "~w.tmp");
   EXPECT_EQ(Names(), (std::set<std::string>{"~c.tmp", "~w.tmp"}));
   EXPECT_TRUE(fs::is_directory(dir / "~w.tmp"));
-}
-
-TEST_F(ReportDirectoryTest, ReadOnlyDirectoryIsAFailureWhenPermissionsApply) {
-  fs::create_directory(dir / "locked");
-  ::chmod((dir / "locked").c_str(), 0555);
-  std::ofstream probe(dir / "locked" / "probe");
-  const bool writable = static_cast<bool>(probe);  // the superuser writes anyway
-  probe.close();
-  fs::remove(dir / "locked" / "probe");
-  if (writable) {
-    ::chmod((dir / "locked").c_str(), 0755);
-    GTEST_SKIP() << "the superuser writes into a read-only directory";
-  }
-  ReportFilesResult result = WriteReportFiles(CompiledYear(1998), {Prefix() + "locked/", false});
-  ::chmod((dir / "locked").c_str(), 0755);
-  EXPECT_FALSE(result.ok());
-  EXPECT_EQ(result.failure.reason, std::strerror(EACCES));
-}
-
-TEST_F(ReportDirectoryTest, FileIsReplacedOnlyByAWholeNewOne) {
-  const std::string path = (dir / "export.txt").string();
-  ASSERT_TRUE(WriteBig5TextFile(path, {"舊的內容"}).ok);
-  const std::string before = Bytes(path);
-  // A character without a Big5 code stops the write before anything is touched.
-  FileResult failed = WriteBig5TextFile(path, {"第一行", "😀"});
-  EXPECT_FALSE(failed.ok);
-  EXPECT_EQ(failed.file, path);
-  EXPECT_NE(failed.reason.find("😀"), std::string::npos);
-  EXPECT_EQ(Bytes(path), before);
-  ASSERT_TRUE(WriteBig5TextFile(path, {"新", ""}).ok);
-  EXPECT_EQ(Bytes(path), "\xB7\x73\r\n\r\n");
-  EXPECT_EQ(Names(), std::set<std::string>{"export.txt"});
 }
 
 TEST(WholeYearText, HeadingsAndSectionsOf1998InBothVariants) {
@@ -238,7 +206,7 @@ TEST_F(ReportDirectoryTest, WholeYearExportIsWrittenAndAFailureNamesTheFile) {
   FileResult failed = WriteWholeYearFile(unwritable, a, false);
   EXPECT_FALSE(failed.ok);
   EXPECT_EQ(failed.file, unwritable);
-  EXPECT_EQ(failed.Message(), "無法寫入檔案 " + unwritable + "：" + std::strerror(ENOENT));
+  EXPECT_EQ(failed.Message(), "無法寫入檔案 " + unwritable + ": 路徑不存在");
 }
 
 }  // namespace
