@@ -1,6 +1,5 @@
-// The five conversion screens of the menu keys "1" to "5". Each lists its results at once, asks
-// again (clearing the screen) for input out of range, and repeats until Esc at its key prompt or
-// an empty line at one of its prompts.
+#include "console/conversion_screens.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,7 +10,6 @@
 #include "almanac/solar_to_lunar.h"
 #include "console/lunar_colours.h"
 #include "console/parse_integer.h"
-#include "console/screens.h"
 #include "core/calendar_names.h"
 
 namespace tavoli {

@@ -1,4 +1,5 @@
-// The term and phase tables of menu "8" and "9", in Hong Kong time and, after "E", in dynamical time.
+#include "console/table_screens.h"
+
 #include <string>
 
 #include "almanac/day_lookup.h"
@@ -7,7 +8,6 @@
 #include "almanac/year_summary.h"
 #include "console/instant_parts.h"
 #include "console/lunar_colours.h"
-#include "console/screens.h"
 #include "core/calendar_names.h"
 #include "core/month_code.h"
 
