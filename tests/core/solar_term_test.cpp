@@ -65,9 +65,14 @@ TEST(SolarTerms, RefusesWhatItCannotFind) {
   // A target past 360 would never be met.
   EXPECT_TRUE(std::isnan(SolarTermJD(0, 2000)));
   EXPECT_TRUE(std::isnan(SolarTermJD(31, 2000)));
-  // Far outside the years in use the search may not settle; it still comes back.
-  const JD far = SolarTermJD(6, 2000000000);
-  EXPECT_TRUE(std::isnan(far) || std::isfinite(far));
+  // Far outside the years in use the search may not settle; it still comes back, with NaN, or
+  // with an instant of the year asked at which the Sun stands on the term's longitude.
+  for (int year : {1000000, 100000000, 2000000000}) {
+    const JD far = SolarTermJD(6, year);
+    if (std::isnan(far)) continue;
+    EXPECT_LT(std::fabs(SunLongitude(far) - TermTargetLongitude(6)), 0.0000001L) << year;
+    EXPECT_EQ(JDToDate(far).year, year);
+  }
 }
 
 struct PollCounter {
