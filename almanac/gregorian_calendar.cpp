@@ -31,4 +31,6 @@ int DayNumberInMonth(int year, int month, int index) {
 
 int TwoDigitYear(int year) { return year >= 1 ? year % 100 : (1 - year) % 100; }
 
+int SignedTwoDigitYear(int year) { return year % 100; }
+
 }  // namespace tavoli

@@ -16,5 +16,8 @@ int DayNumberInMonth(int year, int month, int index);
 // The last two digits of a year as the two-digit dates write it: of the year itself from 1 on,
 // of 1 - year (the year BC) before.
 int TwoDigitYear(int year);
+// The last two digits with the sign of the astronomical year (-3 for 4 BC, year -3): the form of
+// the phase tables' dates.
+int SignedTwoDigitYear(int year);
 
 }  // namespace tavoli

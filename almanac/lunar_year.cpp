@@ -32,6 +32,8 @@ LunarYearOf LunarYearOfDay(const YearAlmanac& a, JD day) {
   return LunarYearOfLunation(a, LunationOfDay(a, day));
 }
 
+std::string MonthSizeName(int monthLength) { return monthLength == 29 ? "小" : "大"; }
+
 bool IsLeapLunarYear(const YearAlmanac& a) { return a.LunarYearDays > MostDaysWithoutLeapMonth; }
 
 int LunarYearFirstOf(const YearAlmanac& a) {

@@ -1,6 +1,7 @@
 #pragma once
 // The lunar year in the compiled record: which lunar year a lunation or a day belongs to, whether
 // the lunar year that begins in SelectedYear is a leap year, and the order of its months.
+#include <string>
 #include <vector>
 
 #include "almanac/ganzhi_cycle.h"
@@ -29,6 +30,9 @@ LunarYearOf LunarYearOfDay(const YearAlmanac& almanac, JD day);
 inline constexpr int MostDaysWithoutLeapMonth = 359;
 // Whether the lunar year that begins in SelectedYear has a leap month (by its LunarYearDays).
 bool IsLeapLunarYear(const YearAlmanac& almanac);
+
+// "小" for a month of 29 days, "大" for one of 30.
+std::string MonthSizeName(int monthLength);
 
 // The lunar year that begins in SelectedYear runs from its 正月 (the first lunation with
 // MonthCode 1) to its last month (LunarYearLastOf); -1 if the record holds none.

@@ -1,6 +1,7 @@
 #include "almanac/term_phase_tables.h"
 
 #include "almanac/day_lookup.h"
+#include "almanac/gregorian_calendar.h"
 #include "almanac/lunar_year.h"
 #include "core/calendar_names.h"
 
@@ -48,7 +49,7 @@ std::string DateCell(const YearAlmanac& a, JD instant, int lunation) {
   const CalendarDateTime when = JDToDateTime(instant);
   const CalendarDate& date = when.date;
   const JD day = DateToJD(date.year, date.month, date.day);
-  return DateText(date.day, date.month, date.year % 100, 2) + " " + TimeText(when) + " " +
+  return DateText(date.day, date.month, SignedTwoDigitYear(date.year), 2) + " " + TimeText(when) + " " +
          LunarDayName(LunarDayOf(a, day, lunation));
 }
 

@@ -39,7 +39,7 @@ TextLines MonthListReport(const YearAlmanac& a) {
   TextLines lines;
   for (int i = 0; i <= a.LastLunation; ++i) {
     const JD first = a.NewMoonDay[i];
-    lines.push_back(LunarMonthName(a.MonthCode[i]) + (a.MonthLength[i] == 29 ? "小" : "大") + " 初一日:" +
+    lines.push_back(LunarMonthName(a.MonthCode[i]) + MonthSizeName(a.MonthLength[i]) + " 初一日:" +
                     DateText(JDToDate(first), 4) + " " + WeekdayName(first));
   }
   return lines;

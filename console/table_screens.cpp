@@ -3,6 +3,7 @@
 #include <string>
 
 #include "almanac/day_lookup.h"
+#include "almanac/gregorian_calendar.h"
 #include "almanac/lunar_year.h"
 #include "almanac/text_format.h"
 #include "almanac/year_summary.h"
@@ -196,7 +197,7 @@ void ShowPhaseTableTD(ConsoleLayer& console, const YearAlmanac& a) {
     for (int p = 0; p < 4; ++p) {
       const InstantParts instant = SplitInstant(a.PhaseTD[p][i]);
       const std::string cell =
-          DateText(instant.date.day, instant.date.month, instant.date.year % 100, 2) + " " + TimeWithSeconds(instant);
+          DateText(instant.date.day, instant.date.month, SignedTwoDigitYear(instant.date.year), 2) + " " + TimeWithSeconds(instant);
       Write(console, DateColour(a, instant), cell);
       // A year from -99 to -10 takes three cells; the blank before "|" gives way so that the row
       // keeps its 77 cells and does not run past the screen's edge.

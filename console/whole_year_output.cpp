@@ -7,6 +7,7 @@
 #include "almanac/day_lookup.h"
 #include "almanac/lunar_year.h"
 #include "almanac/text_format.h"
+#include "almanac/whole_year_text.h"
 #include "console/instant_parts.h"
 #include "console/month_screens.h"
 #include "console/output_sink.h"
@@ -50,16 +51,13 @@ void WriteJulianDayBody(TextWriter& out, const YearAlmanac& a) {
 
 // The year's two heading lines and the month list, common to the H and D bodies.
 void WriteCalendarHead(TextWriter& out, const YearAlmanac& a) {
-  const int year = a.SelectedYear;
-  Line(out, (year < 1 ? "公元前 " + RightAligned(1LL - year, 4) : "公元 " + RightAligned(year, 5)) + " 年" +
-                (a.IsLeapYear ? " (閏年) 共有 366 天." : " (平年) 共有 365 天."));
-  Line(out, "農曆 " + LunarYearName(a.YearStem, a.YearBranch) + " 年" +
-                (!IsLeapLunarYear(a) ? std::string(" (平年)") : " (" + LunarMonthName(LeapCodeOf(a.LeapMonth)) + ")") +
-                " 共有 " + IntText(a.LunarYearDays) + " 天.");
+  // Years up to 11000 take five columns here.
+  Line(out, EraYearText(a.SelectedYear, 5, 4) + " 年" + GregorianYearLengthText(a, WholeYearVariant::Printer));
+  Line(out, LunarYearHeading(a, WholeYearVariant::Printer));
   Line(out, "");
   for (int i = 0; i < Lunations(a); ++i) {
     Line(out, LunarYearName(LunarYearOfLunation(a, i).name) + "年" + LunarMonthName(a.MonthCode[i]) +
-                  (a.MonthLength[i] == 29 ? "小" : "大") + "  " + DateText(JDToDate(a.NewMoonDay[i]), 4));
+                  MonthSizeName(a.MonthLength[i]) + "  " + DateText(JDToDate(a.NewMoonDay[i]), 4));
   }
   Line(out, "");
 }

@@ -45,7 +45,7 @@ void WriteMonthRow(ConsoleLayer& console, const YearAlmanac& almanac, int i) {
   console.WriteText("|" + std::string(LeftPaneWidth, ' ') + "| ");
   console.SetColour(LunarMonthColour(LunarYearOfLunation(almanac, i).place, IsLeapMonthCode(code)));
   console.WriteText(LunarMonthName(code));
-  console.WriteText(almanac.MonthLength[i] == 29 ? "小" : "大");
+  console.WriteText(MonthSizeName(almanac.MonthLength[i]));
   console.WriteText(" 初一日");
   console.SetColour(colour::LightGrey);
   console.WriteText(": ");

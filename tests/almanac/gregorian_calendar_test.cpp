@@ -46,6 +46,9 @@ TEST(GregorianCalendar, TwoDigitYearsCountBeforeChristFromOneBC) {
   EXPECT_EQ(TwoDigitYear(0), 1);      // 1 BC
   EXPECT_EQ(TwoDigitYear(-103), 4);   // 104 BC
   EXPECT_EQ(TwoDigitYear(-99), 0);    // 100 BC
+  EXPECT_EQ(SignedTwoDigitYear(1998), 98);
+  EXPECT_EQ(SignedTwoDigitYear(-3), -3);
+  EXPECT_EQ(SignedTwoDigitYear(-103), -3);
 }
 
 }  // namespace
