@@ -1,8 +1,11 @@
 #include "almanac/term_phase_tables.h"
 
+#include <optional>
+
 #include "almanac/day_lookup.h"
 #include "almanac/gregorian_calendar.h"
 #include "almanac/lunar_year.h"
+#include "almanac/solar_to_lunar.h"
 #include "core/calendar_names.h"
 
 namespace tavoli {
@@ -22,14 +25,13 @@ std::string TermCell(const YearAlmanac& a, int t) {
   const JD instant = a.TermHKT[t];
   const JD d = DayStartJD(instant);
   const CalendarDateTime when = JDToDateTime(instant);
-  const int lunation = LunationOfDay(a, d);
-  const int code = a.MonthCode[lunation];
   const std::string start = TermName(t) + ":" + DayMonthText(when.date) + " " + TimeText(when) + " " +
                             LastCharacter(WeekdayName(d)) + " " + LunarYearName(LunarYearOfDay(a, d).name) + "年";
   // In some Julian years 小寒 falls in the last days of December, before the first new moon the
   // record holds; its lunar month and day are not known, and blanks keep the column.
-  if (d < a.NewMoonDay[0]) return start + Blanks(12);
-  return start + LunarMonthName(code) + LunarDayName(LunarDayOf(a, d, lunation));
+  const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, d);
+  if (!lunar) return start + Blanks(12);
+  return start + LunarMonthName(a.MonthCode[lunar->lunation]) + LunarDayName(lunar->day);
 }
 
 TextLines TermTableReport(const YearAlmanac& a) {

@@ -29,11 +29,13 @@ YearLabelTexts YearLabels(const YearAlmanac& a) {
   t.lno = IntText(a.LunarYearDays) + " 天.";
   t.perihelion = DayMonthPlain(a.PerihelionDay);
   t.aphelion = DayMonthPlain(a.AphelionDay);
-  const HoursMinutesSeconds dt = SplitHours(DeltaT(DateToJD(a.SelectedYear, 7, 1)) * 24);
+  const HoursMinutesSeconds dt = YearDeltaT(a);
   t.delt = IntText(dt.hour) + " 時 " + IntText(dt.minute) + " 分 " + IntText(static_cast<long long>(Trunc(dt.second))) +
            " 秒";
   return t;
 }
+
+HoursMinutesSeconds YearDeltaT(const YearAlmanac& a) { return SplitHours(DeltaT(DateToJD(a.SelectedYear, 7, 1)) * 24); }
 
 TextLines MonthListReport(const YearAlmanac& a) {
   TextLines lines;

@@ -24,6 +24,9 @@ struct YearLabelTexts {
 
 YearLabelTexts YearLabels(const YearAlmanac& almanac);
 
+// TD - UT of SelectedYear (taken at 1 July), in hours, minutes and seconds.
+HoursMinutesSeconds YearDeltaT(const YearAlmanac& almanac);
+
 // One line per lunation 0..LastLunation: "  十二月小 初一日:30/12/1997 星期二".
 TextLines MonthListReport(const YearAlmanac& almanac);
 

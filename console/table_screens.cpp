@@ -1,10 +1,12 @@
 #include "console/table_screens.h"
 
+#include <optional>
 #include <string>
 
 #include "almanac/day_lookup.h"
 #include "almanac/gregorian_calendar.h"
 #include "almanac/lunar_year.h"
+#include "almanac/solar_to_lunar.h"
 #include "almanac/text_format.h"
 #include "almanac/year_summary.h"
 #include "console/instant_parts.h"
@@ -67,13 +69,11 @@ void WriteHKTTermCell(ConsoleLayer& console, const YearAlmanac& a, int term, int
             LastCharacter(WeekdayName(instant.day)) + " ");
   // In some years 小寒 falls in the last days of December, before the first new moon the record
   // holds; its lunar month and day are not known, and blanks keep the column.
-  const bool known = instant.day >= a.NewMoonDay[0];
-  const int lunation = LunationOfDay(a, instant.day);
-  const int code = a.MonthCode[lunation];
+  const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, instant.day);
+  const int code = lunar ? a.MonthCode[lunar->lunation] : 0;
   const LunarYearOf year = LunarYearOfDay(a, instant.day);
-  Write(console, LunarMonthColour(year.place, known && IsLeapMonthCode(code)),
-        LunarYearName(year.name) + "年" +
-            (known ? LunarMonthName(code) + LunarDayName(LunarDayOf(a, instant.day, lunation)) : Blanks(12)));
+  Write(console, LunarMonthColour(year.place, IsLeapMonthCode(code)),
+        LunarYearName(year.name) + "年" + (lunar ? LunarMonthName(code) + LunarDayName(lunar->day) : Blanks(12)));
   console.SetColour(colour::LightGrey);
 }
 

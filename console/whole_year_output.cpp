@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "almanac/day_lookup.h"
 #include "almanac/lunar_year.h"
+#include "almanac/solar_to_lunar.h"
 #include "almanac/text_format.h"
 #include "almanac/whole_year_text.h"
 #include "console/instant_parts.h"
@@ -77,15 +79,15 @@ void WriteHongKongBody(TextWriter& out, const YearAlmanac& a) {
   for (int t = 1; t <= 28; ++t) {
     const InstantParts instant = SplitInstant(a.TermHKT[t]);
     const std::string head = TermName(t) + "  " + DateTimeText(instant) + " HKT  ";
-    if (instant.day < a.NewMoonDay[0]) {
-      // 小寒 in the last days of December, before the first new moon the record holds: only its
-      // lunar year, the one before, is known.
-      Line(out, head + LunarYearName(LunarYearOfDay(a, instant.day).name) + "年");
+    const std::string year = LunarYearName(LunarYearOfDay(a, instant.day).name) + "年";
+    // 小寒 in the last days of December, before the first new moon the record holds: only its
+    // lunar year, the one before, is known.
+    const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, instant.day);
+    if (!lunar) {
+      Line(out, head + year);
       continue;
     }
-    const int lunation = LunationOfDay(a, instant.day);
-    Line(out, head + LunarYearName(LunarYearOfLunation(a, lunation).name) + "年" + LunarMonthName(a.MonthCode[lunation]) +
-                  LunarDayName(LunarDayOf(a, instant.day, lunation)) + "日");
+    Line(out, head + year + LunarMonthName(a.MonthCode[lunar->lunation]) + LunarDayName(lunar->day) + "日");
   }
 }
 

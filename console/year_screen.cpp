@@ -5,10 +5,10 @@
 #include "almanac/holidays.h"
 #include "almanac/lunar_year.h"
 #include "almanac/text_format.h"
+#include "almanac/year_summary.h"
 #include "console/lunar_colours.h"
 #include "console/start_screen.h"
 #include "core/calendar_names.h"
-#include "core/delta_t.h"
 #include "core/month_code.h"
 
 namespace tavoli {
@@ -114,7 +114,7 @@ void WriteDeltaTLine(ConsoleLayer& console, const YearAlmanac& almanac) {
   console.SetColour(colour::LightGrey);
   console.WriteText(year < 1984 ? "| ET" : "| TDT");
   console.WriteText(" - UTC = ");
-  const HoursMinutesSeconds split = SplitHours(DeltaT(DateToJD(year, 7, 1)) * 24);
+  const HoursMinutesSeconds split = YearDeltaT(almanac);
   console.WriteNumber(split.hour, 2);
   console.WriteText(" 時 ");
   console.WriteNumber(split.minute, 2);
