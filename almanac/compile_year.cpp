@@ -51,9 +51,10 @@ class PassOutsideDays : public OutsideLunationDays {
  public:
   PassOutsideDays(SharedInstants& instants, int year, int firstLunation, Real deltaT, const Progress& stop)
       : instants_(instants), year_(year), firstLunation_(firstLunation), deltaT_(deltaT), stop_(stop) {}
-  JD NextWinterSolsticeDay() override {
+  std::optional<JD> NextWinterSolsticeDay() override {
     const JD td = instants_.Term(24, year_ + 1, stop_);
-    return std::isnan(td) ? td : DayOfInstant(td, deltaT_);
+    if (std::isnan(td)) return std::nullopt;
+    return DayOfInstant(td, deltaT_);
   }
   JD LaterNewMoonDay(int lunation) override {
     return DayOfInstant(instants_.Phase(firstLunation_ + lunation, NewMoon), deltaT_);

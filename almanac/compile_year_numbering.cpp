@@ -1,6 +1,5 @@
 #include "almanac/compile_year_numbering.h"
 
-#include <cmath>
 #include <optional>
 
 #include "core/month_code.h"
@@ -23,8 +22,9 @@ bool HoldsPrincipalTerm(const YearAlmanac& a, const std::array<JD, TermCapacity>
 }
 
 // Numbers lunations first..last (record indices) of a span that opens at lunation `opening` with
-// 十一月. leapAllowed tells whether the span holds thirteen lunations (none when abandoned); it is
-// asked only once a lunation without a principal term turns up. Returns false when abandoned.
+// 十一月. leapAllowed tells whether the span holds thirteen lunations (none when the compilation was
+// abandoned); it is asked only once a lunation without a principal term turns up. Returns false
+// when abandoned.
 template <class LeapAllowed>
 bool NumberSpan(YearAlmanac& a, const std::array<JD, TermCapacity>& termDay, int opening, int last,
                 LeapAllowed&& leapAllowed) {
@@ -64,15 +64,14 @@ bool NumberLunations(YearAlmanac& a, const std::array<JD, TermCapacity>& termDay
   NumberSpan(a, termDay, previousSolstice, thisSolstice - 1, [&]() -> std::optional<bool> { return firstSpanLength == 13; });
 
   return NumberSpan(a, termDay, thisSolstice, last, [&]() -> std::optional<bool> {
-    const JD nextSolstice = outside.NextWinterSolsticeDay();
-    if (std::isnan(nextSolstice)) return std::nullopt;
+    const std::optional<JD> nextSolstice = outside.NextWinterSolsticeDay();
+    if (!nextSolstice) return std::nullopt;
     auto newMoonDay = [&](int i) { return i <= last + 1 ? a.NewMoonDay[i] : outside.LaterNewMoonDay(i); };
     // Twelve or thirteen lunations on from this year's 冬至 lunation lies the next one.
     for (int length = 12; length <= 13; ++length) {
       const JD start = newMoonDay(thisSolstice + length);
       const JD end = newMoonDay(thisSolstice + length + 1);
-      if (std::isnan(start) || std::isnan(end)) return std::nullopt;
-      if (start <= nextSolstice && nextSolstice < end) return length == 13;
+      if (start <= *nextSolstice && *nextSolstice < end) return length == 13;
     }
     return false;
   });
