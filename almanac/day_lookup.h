@@ -15,8 +15,6 @@ int LunationOfDay(const YearAlmanac& almanac, JD s);
 int LunarDayOf(const YearAlmanac& almanac, JD s, int lunation);
 // The smallest term t in first..last whose HKT day is the day value s, 0 when none is.
 int TermOnDay(const YearAlmanac& almanac, JD s, int first, int last);
-// The first lunation from `from` up to LastLunation whose MonthCode is code, -1 when none is.
-int LunationWithCode(const YearAlmanac& almanac, int code, int from = 1);
 // Stem and branch of day value s (four bytes); 0 h of 12 February 1993 is 甲子.
 std::string SexagenaryDayName(JD s);
 // The lunar year's name: StemName(stem) + BranchName(branch); -1 and 10 or 12 wrap.

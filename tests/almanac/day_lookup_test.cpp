@@ -18,8 +18,6 @@ TEST(DayLookup, LunationAndLunarDayOfADay) {
   EXPECT_EQ(LunationOfDay(a, DateToJD(1998, 1, 28)), 1);  // 正月初一
   EXPECT_EQ(LunarDayOf(a, DateToJD(1998, 1, 28), 1), 1);
   EXPECT_EQ(LunationOfDay(a, a.NewMoonDay[a.LastLunation] + 40), a.LastLunation);  // past the list
-  EXPECT_EQ(LunationWithCode(a, 105), 6);
-  EXPECT_EQ(LunationWithCode(a, 113), -1);
 }
 
 TEST(DayLookup, TermsAndNamesOfADay) {
