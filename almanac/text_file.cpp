@@ -167,7 +167,7 @@ FileResult WriteBig5Text(const std::string& path, std::string_view utf8) {
   if (S_ISDIR(existing.st_mode)) return SystemFailure(path, EISDIR);
   if (!S_ISREG(existing.st_mode)) return WriteInPlace(path, target, big5.text, false);
   // A file the user may not write stays as it is, though the directory would let it be replaced.
-  if (::access(target.c_str(), W_OK) != 0) return SystemFailure(path, errno);
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return SystemFailure(path, errno);
   if (existing.st_nlink > 1 || existing.st_uid != ::geteuid()) return WriteInPlace(path, target, big5.text, true);
   bool cannotCreate = false;
   FileResult replaced = ReplaceWhole(path, target, big5.text, existing.st_mode & 07777, cannotCreate);

@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Big5Bytes;
+using testing::Big5FileBytes;
 using testing::CompiledYear;
 
 class ReportDirectoryTest : public ::testing::Test {
@@ -41,24 +42,13 @@ class ReportDirectoryTest : public ::testing::Test {
     return names;
   }
 
-  static std::string Bytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-  }
+  static std::string Bytes(const fs::path& path) { return testing::FileBytes(path.string()); }
 
   fs::path dir;
 };
 
 void RecordPercent(void* context, int percent) { static_cast<std::vector<int>*>(context)->push_back(percent); }
 
-// The bytes a file of these lines must hold: Big5, every line ended by CR LF.
-std::string ExpectedBytes(const TextLines& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += Big5Bytes(line) + "\r\n";
-  return bytes;
-}
 
 TEST_F(ReportDirectoryTest, Year1998WritesThirtyBig5FilesInOrderAndDeletesThem) {
   const YearAlmanac& a = CompiledYear(1998);
@@ -80,10 +70,10 @@ TEST_F(ReportDirectoryTest, Year1998WritesThirtyBig5FilesInOrderAndDeletesThem) 
   EXPECT_EQ(percents.back(), 100);
   EXPECT_EQ(Names(), std::set<std::string>(order.begin(), order.end()));
 
-  EXPECT_EQ(Bytes(dir / "~c.tmp"), ExpectedBytes(MonthListReport(a)));
-  EXPECT_EQ(Bytes(dir / "~w.tmp"), ExpectedBytes(TermTableReport(a)));
-  EXPECT_EQ(Bytes(dir / "~l105.tmp"), ExpectedBytes(LunarMonthReport(a, 105, false)));
-  EXPECT_EQ(Bytes(dir / "~h.tmp"), ExpectedBytes(HolidayReport(a)));
+  EXPECT_EQ(Bytes(dir / "~c.tmp"), Big5FileBytes(MonthListReport(a)));
+  EXPECT_EQ(Bytes(dir / "~w.tmp"), Big5FileBytes(TermTableReport(a)));
+  EXPECT_EQ(Bytes(dir / "~l105.tmp"), Big5FileBytes(LunarMonthReport(a, 105, false)));
+  EXPECT_EQ(Bytes(dir / "~h.tmp"), Big5FileBytes(HolidayReport(a)));
   for (const std::string& name : order) {
     const std::string bytes = Bytes(dir / name);
     ASSERT_FALSE(bytes.empty()) << name;
@@ -111,7 +101,7 @@ TEST_F(ReportDirectoryTest, YearWithoutLeapMonthWritesTwentyNineAndDeletePassesO
   EXPECT_EQ(Names().size(), 29u);
   EXPECT_FALSE(fs::exists(dir / "~l100.tmp"));
   // The month calendars carry the sexagenary days when asked to.
-  EXPECT_EQ(Bytes(dir / "~m1.tmp"), ExpectedBytes(GregorianMonthReport(a, 1, true)));
+  EXPECT_EQ(Bytes(dir / "~m1.tmp"), Big5FileBytes(GregorianMonthReport(a, 1, true)));
   DeleteReportFiles(a, Prefix());
   EXPECT_TRUE(Names().empty());
   DeleteReportFiles(a, Prefix());  // nothing left to delete: passed over

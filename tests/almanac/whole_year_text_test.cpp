@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "almanac/holidays.h"
 #include "almanac/term_phase_tables.h"
@@ -16,22 +14,7 @@ namespace tavoli {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Big5Bytes;
 using testing::CompiledYear;
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-// The bytes a file of these lines must hold: Big5, every line ended by CR LF.
-std::string ExpectedBytes(const TextLines& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += Big5Bytes(line) + "\r\n";
-  return bytes;
-}
 
 TEST(WholeYearText, HeadingsAndSectionsOf1998InBothVariants) {
   const YearAlmanac& a = CompiledYear(1998);
@@ -83,7 +66,7 @@ TEST(WholeYearText, ExportIsWrittenAndAFailureNamesTheFile) {
   const std::string path = (dir / "1998.txt").string();
   FileResult written = WriteWholeYearFile(path, a, false);
   ASSERT_TRUE(written.ok) << written.Message();
-  EXPECT_EQ(Bytes(path), ExpectedBytes(WholeYearText(a, WholeYearVariant::File, false)));
+  EXPECT_EQ(testing::FileBytes(path), testing::Big5FileBytes(WholeYearText(a, WholeYearVariant::File, false)));
   TextFileContent back = ReadBig5TextFile(path);
   ASSERT_TRUE(back.result.ok);
   EXPECT_EQ(back.lines, WholeYearText(a, WholeYearVariant::File, false));
