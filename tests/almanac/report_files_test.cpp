@@ -21,7 +21,6 @@ namespace tavoli {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Big5Bytes;
 using testing::Big5FileBytes;
 using testing::CompiledYear;
 
