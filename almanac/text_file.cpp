@@ -78,6 +78,13 @@ FileResult WriteInPlace(const std::string& path, const std::string& target, std:
   const int flags = ::fcntl(fd, F_GETFL);
   bool written = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
   if (!written) error = errno;
+  // A regular file written in place cannot be kept whole on failure; a disk too full for the new
+  // text at least fails before anything is overwritten where the file system can reserve space.
+  if (written && regular && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
+      errno == ENOSPC) {
+    written = false;
+    error = ENOSPC;
+  }
   written = written && WriteAll(fd, bytes, error);
   if (written && regular && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
     written = false;
