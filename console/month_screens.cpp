@@ -112,6 +112,39 @@ std::optional<int> AskMonth(ConsoleLayer& console, const std::string& prompt) {
   }
 }
 
+// What a month screen does at each of its steps.
+struct MonthScreenSteps {
+  std::function<bool()> ask;                // asks for the month; false when the user leaves
+  std::function<void()> draw;               // the grid with its title on the screen
+  std::function<void(TextWriter&)> output;  // the grid for a file or the printer
+  std::function<void()> next, previous;     // '+' and '-'
+};
+
+// Both month screens: ask, show the month, step with '+' and '-' (Page Down and Page Up), write it
+// out with 'P'; any other key asks again, Esc leaves.
+void RunMonthScreen(ConsoleLayer& console, const MonthScreenSteps& steps) {
+  bool keepMonth = false;
+  while (true) {
+    if (!keepMonth && !steps.ask()) return;
+    console.ClearScreen();
+    console.WriteLineBreak();
+    steps.draw();
+    WriteBottomPrompt(console);
+    const int key = console.ReadKeyCode();
+    keepMonth = true;
+    if (key == '+' || key == keycode::PageDown) {
+      steps.next();
+    } else if (key == '-' || key == keycode::PageUp) {
+      steps.previous();
+    } else if (key == 'P' || key == 'p') {
+      OutputGrid(console, steps.output);
+    } else {
+      keepMonth = false;
+    }
+    if (key == keycode::Escape) return;
+  }
+}
+
 }  // namespace
 
 void WriteGregorianMonth(TextWriter& output, const YearAlmanac& almanac, int month, bool showGanzhi) {
@@ -130,31 +163,19 @@ void ShowGregorianMonth(ConsoleLayer& console, const YearAlmanac& almanac) {
       "請輸入公元 " + IntText(almanac.SelectedYear) + " 年內的公曆月份 (按 'ENTER' 離開): ";
   int month = 1;
   bool showGanzhi = false;
-  bool keepMonth = false;
-  while (true) {
-    if (!keepMonth) {
-      std::optional<int> asked = AskMonth(console, prompt);
-      if (!asked) return;
-      month = *asked;
-      showGanzhi = AskGanzhi(console);
-    }
-    console.ClearScreen();
-    console.WriteLineBreak();
-    WriteGregorianGrid(console, almanac, month, showGanzhi);
-    WriteBottomPrompt(console);
-    const int key = console.ReadKeyCode();
-    keepMonth = true;
-    if (key == '+' || key == keycode::PageDown) {
-      if (month < 12) ++month;
-    } else if (key == '-' || key == keycode::PageUp) {
-      if (month > 1) --month;
-    } else if (key == 'P' || key == 'p') {
-      OutputGrid(console, [&](TextWriter& out) { WriteGregorianMonth(out, almanac, month, showGanzhi); });
-    } else {
-      keepMonth = false;
-    }
-    if (key == keycode::Escape) return;
-  }
+  RunMonthScreen(console, {
+      [&] {
+        std::optional<int> asked = AskMonth(console, prompt);
+        if (!asked) return false;
+        month = *asked;
+        showGanzhi = AskGanzhi(console);
+        return true;
+      },
+      [&] { WriteGregorianGrid(console, almanac, month, showGanzhi); },
+      [&](TextWriter& out) { WriteGregorianMonth(out, almanac, month, showGanzhi); },
+      [&] { if (month < 12) ++month; },
+      [&] { if (month > 1) --month; },
+  });
 }
 
 void ShowLunarMonth(ConsoleLayer& console, const YearAlmanac& almanac) {
@@ -162,41 +183,29 @@ void ShowLunarMonth(ConsoleLayer& console, const YearAlmanac& almanac) {
       "請輸入" + LunarYearName(almanac.YearStem, almanac.YearBranch) + "年內的農曆月份 (按 'ENTER' 離開) :";
   int code = 1;
   bool showGanzhi = false;
-  bool keepMonth = false;
-  while (true) {
-    if (!keepMonth) {
-      std::optional<int> asked = AskMonth(console, prompt);
-      if (!asked) return;
-      code = *asked;
-      if (OffersLeapChoice(almanac, code)) {
-        console.WriteText("1 : " + LunarMonthName(code) + Blanks(5) + "2 : 閏" + LunarMonthName(code));
-        console.WriteLineBreak();
-        console.WriteText("請選擇 : ");
-        int key = 0;
-        while (key != '1' && key != '2') key = console.ReadKeyCode();
-        if (key == '2') code = LeapCodeOf(code);
-        console.WriteText(std::string(1, static_cast<char>(key)));
-        console.WriteLineBreak();
-      }
-      showGanzhi = AskGanzhi(console);
-    }
-    console.ClearScreen();
-    console.WriteLineBreak();
-    WriteLunarGrid(console, almanac, code, showGanzhi);
-    WriteBottomPrompt(console);
-    const int key = console.ReadKeyCode();
-    keepMonth = true;
-    if (key == '+' || key == keycode::PageDown) {
-      code = NextMonthCodeInLunarYear(almanac, code);
-    } else if (key == '-' || key == keycode::PageUp) {
-      code = PreviousMonthCodeInLunarYear(almanac, code);
-    } else if (key == 'P' || key == 'p') {
-      OutputGrid(console, [&](TextWriter& out) { WriteLunarMonth(out, almanac, code, showGanzhi); });
-    } else {
-      keepMonth = false;
-    }
-    if (key == keycode::Escape) return;
-  }
+  RunMonthScreen(console, {
+      [&] {
+        std::optional<int> asked = AskMonth(console, prompt);
+        if (!asked) return false;
+        code = *asked;
+        if (OffersLeapChoice(almanac, code)) {
+          console.WriteText("1 : " + LunarMonthName(code) + Blanks(5) + "2 : 閏" + LunarMonthName(code));
+          console.WriteLineBreak();
+          console.WriteText("請選擇 : ");
+          int key = 0;
+          while (key != '1' && key != '2') key = console.ReadKeyCode();
+          if (key == '2') code = LeapCodeOf(code);
+          console.WriteText(std::string(1, static_cast<char>(key)));
+          console.WriteLineBreak();
+        }
+        showGanzhi = AskGanzhi(console);
+        return true;
+      },
+      [&] { WriteLunarGrid(console, almanac, code, showGanzhi); },
+      [&](TextWriter& out) { WriteLunarMonth(out, almanac, code, showGanzhi); },
+      [&] { code = NextMonthCodeInLunarYear(almanac, code); },
+      [&] { code = PreviousMonthCodeInLunarYear(almanac, code); },
+  });
 }
 
 }  // namespace tavoli
