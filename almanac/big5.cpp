@@ -5,16 +5,13 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "core/utf8.h"
+
 namespace tavoli {
 namespace {
 
 // Length of the UTF-8 sequence led by byte b (1 for a stray byte, so it alone is named).
-size_t Utf8SequenceLength(unsigned char b) {
-  if (b >= 0xF0 && b <= 0xF4) return 4;
-  if (b >= 0xE0) return b <= 0xEF ? 3 : 1;
-  if (b >= 0xC2) return 2;
-  return 1;
-}
+size_t Utf8Length(unsigned char b) { return static_cast<size_t>(Utf8SequenceLength(b)); }
 
 // Big5 lead bytes 0x81..0xFE take one trail byte.
 size_t Big5SequenceLength(unsigned char b) { return b >= 0x81 && b <= 0xFE ? 2 : 1; }
@@ -60,7 +57,9 @@ Big5Conversion Convert(std::string_view input, const char* to, const char* from,
 
 }  // namespace
 
-Big5Conversion EncodeBig5(std::string_view utf8) { return Convert(utf8, "CP950", "UTF-8", Utf8SequenceLength); }
+Big5Conversion EncodeBig5(std::string_view utf8) { return Convert(utf8, "CP950", "UTF-8", Utf8Length); }
+
+std::string NoBig5CodeText(std::string_view character) { return "「" + std::string(character) + "」無法轉為 Big5"; }
 
 Big5Conversion DecodeBig5(std::string_view big5) { return Convert(big5, "UTF-8", "CP950", Big5SequenceLength); }
 

@@ -17,6 +17,8 @@ struct Big5Conversion {
 };
 
 Big5Conversion EncodeBig5(std::string_view utf8);
+// Why a text cannot be written in Big5: "「😀」無法轉為 Big5".
+std::string NoBig5CodeText(std::string_view character);
 Big5Conversion DecodeBig5(std::string_view big5);
 
 }  // namespace tavoli

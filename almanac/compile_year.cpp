@@ -1,12 +1,16 @@
+#include "almanac/compile_year.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "almanac/compile_year_instants.h"
 #include "almanac/compile_year_numbering.h"
-#include "almanac/year_almanac.h"
+#include "almanac/gregorian_calendar.h"
+#include "almanac/lunar_year.h"
 #include "core/delta_t.h"
 #include "core/earth_apsides.h"
 #include "core/julian_day.h"
+#include "core/month_code.h"
 #include "core/moon_phase.h"
 
 namespace tavoli {
@@ -20,7 +24,7 @@ int EstimatedLunation(int year) { return static_cast<int>(Round((Real(year) - 20
 JD DayOfInstant(JD jde, Real deltaT) { return DayStartJD(HKTFromTD(jde, deltaT)); }
 
 // Term l of the record for `year`: the previous 冬至, the year's 24 terms, the next year's first 8.
-JD RecordTerm(SharedInstants& instants, int year, int l, StopCheck stop) {
+JD RecordTerm(SharedInstants& instants, int year, int l, const Progress& stop) {
   if (l == 0) return instants.Term(24, year - 1, stop);
   if (l <= 24) return instants.Term(l, year, stop);
   return instants.Term(l - 24, year + 1, stop);
@@ -45,11 +49,12 @@ void FindApsis(int year, Real offset, Event event, JD& day, JD& td) {
 
 class PassOutsideDays : public OutsideLunationDays {
  public:
-  PassOutsideDays(SharedInstants& instants, int year, int firstLunation, Real deltaT, StopCheck stop)
+  PassOutsideDays(SharedInstants& instants, int year, int firstLunation, Real deltaT, const Progress& stop)
       : instants_(instants), year_(year), firstLunation_(firstLunation), deltaT_(deltaT), stop_(stop) {}
-  JD NextWinterSolsticeDay() override {
+  std::optional<JD> NextWinterSolsticeDay() override {
     const JD td = instants_.Term(24, year_ + 1, stop_);
-    return std::isnan(td) ? td : DayOfInstant(td, deltaT_);
+    if (std::isnan(td)) return std::nullopt;
+    return DayOfInstant(td, deltaT_);
   }
   JD LaterNewMoonDay(int lunation) override {
     return DayOfInstant(instants_.Phase(firstLunation_ + lunation, NewMoon), deltaT_);
@@ -60,18 +65,15 @@ class PassOutsideDays : public OutsideLunationDays {
   int year_;
   int firstLunation_;
   Real deltaT_;
-  StopCheck stop_;
+  const Progress& stop_;
 };
 
 void Report(const CompileProgress& progress, int pass, int term) {
-  if (progress.report != nullptr) {
-    progress.report(progress.context, static_cast<int>(Round(Real(pass * TermsPerPass + term) * 100 / 64)));
-  }
+  progress.Report(static_cast<int>(Round(Real(pass * TermsPerPass + term) * 100 / 64)));
 }
 
 std::optional<int> RunPass(YearAlmanac& a, int year, int pass, SharedInstants& instants,
                            const CompileProgress& progress) {
-  const StopCheck stop{progress.shouldStop, progress.context};
   const JD yearStart = DateToJD(year, 1, 1);
   const JD nextYearStart = DateToJD(year + 1, 1, 1);
 
@@ -100,7 +102,7 @@ std::optional<int> RunPass(YearAlmanac& a, int year, int pass, SharedInstants& i
 
   std::array<JD, TermCapacity> termDay{};
   for (int l = 0; l < TermCapacity; ++l) {
-    const JD td = RecordTerm(instants, year, l, stop);
+    const JD td = RecordTerm(instants, year, l, progress);
     if (std::isnan(td)) return std::nullopt;
     a.TermTD[l] = td;
     a.TermHKT[l] = HKTFromTD(td, passDeltaT);
@@ -111,7 +113,7 @@ std::optional<int> RunPass(YearAlmanac& a, int year, int pass, SharedInstants& i
   FindApsis(year, 0.5L, EarthAphelionJD, a.AphelionDay, a.AphelionTD);
   FindApsis(year, 0.0L, EarthPerihelionJD, a.PerihelionDay, a.PerihelionTD);
 
-  PassOutsideDays outside(instants, year, k, passDeltaT, stop);
+  PassOutsideDays outside(instants, year, k, passDeltaT, progress);
   if (!NumberLunations(a, termDay, outside)) return std::nullopt;
 
   for (int i = 0; i <= last; ++i) {
@@ -125,7 +127,7 @@ std::optional<int> RunPass(YearAlmanac& a, int year, int pass, SharedInstants& i
   if (first >= 0 && end >= first) {
     for (int i = first; i <= end; ++i) {
       a.LunarYearDays += a.MonthLength[i];
-      if (a.MonthCode[i] > 100) leap = a.MonthCode[i] - 100;
+      if (IsLeapMonthCode(a.MonthCode[i])) leap = MonthOfCode(a.MonthCode[i]);
     }
   }
   a.LeapMonth = leap;
@@ -138,37 +140,20 @@ SharedInstants InstantsFor(int year) { return SharedInstants(year - 2, Estimated
 
 }  // namespace
 
-int LunarYearFirstOf(const YearAlmanac& a) {
-  for (int i = 0; i <= a.LastLunation; ++i) {
-    if (a.MonthCode[i] == 1) return i;
-  }
-  return -1;
-}
-
-int LunarYearLastOf(const YearAlmanac& a) {
-  for (int i = a.LastLunation; i >= 0; --i) {
-    if (a.MonthCode[i] == 112) return i;
-    if (a.MonthCode[i] == 12 && i < a.LastLunation && a.MonthCode[i + 1] == 1) return i;
-  }
-  return -1;
-}
-
-std::optional<int> ComputeYearPass(YearAlmanac& almanac, int year, int pass, int /*prevLeapMonth*/,
-                                   CompileProgress progress) {
+std::optional<int> ComputeYearPass(YearAlmanac& almanac, int year, int pass, const CompileProgress& progress) {
   // A pass alone shares nothing; the window of the compilation whose first pass it would be fits.
   SharedInstants instants = InstantsFor(year + 1);
   return RunPass(almanac, year, pass, instants, progress);
 }
 
-bool CompileYear(YearAlmanac& a, CompileProgress progress) {
+bool CompileYear(YearAlmanac& a, const CompileProgress& progress) {
   const int year = a.SelectedYear;
   SharedInstants instants = InstantsFor(year);
   if (!RunPass(a, year - 1, 0, instants, progress)) return false;
   const std::optional<int> leap = RunPass(a, year, 1, instants, progress);
   if (!leap) return false;
   a.LeapMonth = *leap;
-  const bool divisibleBy4 = year % 4 == 0;
-  a.IsLeapYear = year <= 1582 ? divisibleBy4 : (divisibleBy4 && year % 100 != 0) || year % 400 == 0;
+  a.IsLeapYear = IsGregorianLeapYear(year);
   a.YearStem = (year - 1984) % 10;
   a.YearBranch = (year - 1984) % 12;
   return true;

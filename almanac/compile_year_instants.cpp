@@ -17,7 +17,7 @@ SharedInstants::SharedInstants(int firstYear, int firstLunation)
   for (auto& lunation : phases_) lunation.fill(NotYet);
 }
 
-JD SharedInstants::Term(int term, int year, StopCheck stop) {
+JD SharedInstants::Term(int term, int year, const Progress& stop) {
   const int slot = year - firstYear_;
   if (slot < 0 || slot >= YearSlots || term < 1 || term > 24) return SolarTermJD(term, year, stop);
   JD& entry = terms_[slot * 24 + term - 1];

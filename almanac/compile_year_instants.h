@@ -15,7 +15,7 @@ class SharedInstants {
   SharedInstants(int firstYear, int firstLunation);
 
   // SolarTermJD(term, year) for term 1..24; NaN when the stop check abandoned the search.
-  JD Term(int term, int year, StopCheck stop);
+  JD Term(int term, int year, const Progress& stop);
   JD Phase(int lunation, int phase);
 
  private:

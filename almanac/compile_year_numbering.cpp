@@ -1,15 +1,16 @@
 #include "almanac/compile_year_numbering.h"
 
-#include <cmath>
+#include <optional>
+
+#include "core/month_code.h"
 
 namespace tavoli {
 
 namespace {
 
 constexpr int WinterSolsticeMonth = 11;
-constexpr int LeapMark = 100;
 
-int FollowingMonth(int code) { return code % LeapMark % 12 + 1; }
+int FollowingMonth(int code) { return MonthOfCode(code) % 12 + 1; }
 
 // Does lunation i (0..LastLunation) hold a principal term? The record's principal terms run from
 // the previous 冬至 to the next year's 穀雨, which covers every lunation up to LastLunation.
@@ -21,8 +22,9 @@ bool HoldsPrincipalTerm(const YearAlmanac& a, const std::array<JD, TermCapacity>
 }
 
 // Numbers lunations first..last (record indices) of a span that opens at lunation `opening` with
-// 十一月. leapAllowed tells whether the span holds thirteen lunations; it is asked only once a
-// lunation without a principal term turns up. Returns false when that question was abandoned.
+// 十一月. leapAllowed tells whether the span holds thirteen lunations (none when the compilation was
+// abandoned); it is asked only once a lunation without a principal term turns up. Returns false
+// when abandoned.
 template <class LeapAllowed>
 bool NumberSpan(YearAlmanac& a, const std::array<JD, TermCapacity>& termDay, int opening, int last,
                 LeapAllowed&& leapAllowed) {
@@ -33,9 +35,9 @@ bool NumberSpan(YearAlmanac& a, const std::array<JD, TermCapacity>& termDay, int
     int code = FollowingMonth(previous);
     if (!leapSeen && !HoldsPrincipalTerm(a, termDay, i)) {
       leapSeen = true;  // only the first such lunation of a span can be its leap month
-      const int allowed = leapAllowed();
-      if (allowed < 0) return false;
-      if (allowed == 1) code = previous % LeapMark + LeapMark;
+      const std::optional<bool> allowed = leapAllowed();
+      if (!allowed) return false;
+      if (*allowed) code = LeapCodeOf(MonthOfCode(previous));
     }
     a.MonthCode[i] = code;
     previous = code;
@@ -59,20 +61,19 @@ bool NumberLunations(YearAlmanac& a, const std::array<JD, TermCapacity>& termDay
   // Lunation 0 opens in December, so the previous 冬至 lies in it or in the lunation before it.
   const int previousSolstice = termDay[0] < a.NewMoonDay[0] ? -1 : 0;
   const int firstSpanLength = thisSolstice - previousSolstice;
-  NumberSpan(a, termDay, previousSolstice, thisSolstice - 1, [&] { return firstSpanLength == 13 ? 1 : 0; });
+  NumberSpan(a, termDay, previousSolstice, thisSolstice - 1, [&]() -> std::optional<bool> { return firstSpanLength == 13; });
 
-  return NumberSpan(a, termDay, thisSolstice, last, [&]() -> int {
-    const JD nextSolstice = outside.NextWinterSolsticeDay();
-    if (std::isnan(nextSolstice)) return -1;
+  return NumberSpan(a, termDay, thisSolstice, last, [&]() -> std::optional<bool> {
+    const std::optional<JD> nextSolstice = outside.NextWinterSolsticeDay();
+    if (!nextSolstice) return std::nullopt;
     auto newMoonDay = [&](int i) { return i <= last + 1 ? a.NewMoonDay[i] : outside.LaterNewMoonDay(i); };
     // Twelve or thirteen lunations on from this year's 冬至 lunation lies the next one.
     for (int length = 12; length <= 13; ++length) {
       const JD start = newMoonDay(thisSolstice + length);
       const JD end = newMoonDay(thisSolstice + length + 1);
-      if (std::isnan(start) || std::isnan(end)) return -1;
-      if (start <= nextSolstice && nextSolstice < end) return length == 13 ? 1 : 0;
+      if (start <= *nextSolstice && *nextSolstice < end) return length == 13;
     }
-    return 0;
+    return false;
   });
 }
 

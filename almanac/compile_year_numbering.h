@@ -5,6 +5,7 @@
 // as the leap month. Anchoring on every 冬至 keeps 冬至 in 十一月 in every year, where counting from
 // a single summer term could drift into a wrong month (as in 2033).
 #include <array>
+#include <optional>
 
 #include "almanac/year_almanac.h"
 
@@ -14,9 +15,9 @@ namespace tavoli {
 class OutsideLunationDays {
  public:
   virtual ~OutsideLunationDays() = default;
-  // The next year's 冬至 day (0 h HKT); NaN when abandoned.
-  virtual JD NextWinterSolsticeDay() = 0;
-  // NewMoonDay of a lunation after LastLunation + 1; NaN when abandoned.
+  // The next year's 冬至 day (0 h HKT); none when the compilation was abandoned meanwhile.
+  virtual std::optional<JD> NextWinterSolsticeDay() = 0;
+  // NewMoonDay of a lunation after LastLunation + 1.
   virtual JD LaterNewMoonDay(int lunation) = 0;
 };
 

@@ -1,8 +1,6 @@
 #include "almanac/converted_date.h"
 
 #include "almanac/ganzhi_day.h"
-#include "almanac/lunar_to_solar.h"
-#include "almanac/year_almanac.h"
 
 namespace tavoli {
 
@@ -21,7 +19,7 @@ ConvertedDate DescribeDayOfLunation(const YearAlmanac& almanac, JD day, int luna
   lunar.lunation = lunation;
   lunar.monthCode = almanac.MonthCode[lunation];
   lunar.day = lunarDay;
-  lunar.year = LunarYearOfDate(almanac, lunar.monthCode, result.date.year, result.date.month);
+  lunar.year = LunarYearOfLunation(almanac, lunation);
   result.lunar = lunar;
   return result;
 }

@@ -3,25 +3,18 @@
 #include <optional>
 
 #include "almanac/ganzhi_cycle.h"
+#include "almanac/lunar_year.h"
 #include "core/julian_day.h"
+#include "core/month_code.h"
 
 namespace tavoli {
 
-// Which lunar year a date belongs to, seen from the compiled year Y.
-enum class LunarYearPlace { Previous = -1, OfSelectedYear = 0, Next = 1 };
-
-struct LunarYearOf {
-  LunarYearPlace place = LunarYearPlace::OfSelectedYear;
-  Ganzhi name;  // stem and branch of that lunar year
-  bool operator==(const LunarYearOf&) const = default;
-};
-
 struct LunarDate {
   int lunation = 0;   // index into the compiled month list
-  int monthCode = 0;  // LunarMonthCode: 1..12, plus 100 for a leap month
+  int monthCode = 0;  // LunarMonthCode
   int day = 0;        // 1..30
   LunarYearOf year;
-  bool isLeap() const { return monthCode > 100; }
+  bool isLeap() const { return IsLeapMonthCode(monthCode); }
 };
 
 struct ConvertedDate {
@@ -32,8 +25,6 @@ struct ConvertedDate {
   // Missing only for a sexagenary-day search in a year other than the compiled one (shown "不詳").
   std::optional<LunarDate> lunar;
 };
-
-struct YearAlmanac;
 
 // The Gregorian side of a civil day (a 0 h JD), without its lunar date.
 ConvertedDate DescribeGregorianDay(JD day);

@@ -22,18 +22,13 @@ int TermOnDay(const YearAlmanac& almanac, JD s, int first, int last) {
   return 0;
 }
 
-int LunationWithCode(const YearAlmanac& almanac, int code, int from) {
-  for (int i = from; i <= almanac.LastLunation && i < MonthCapacity; ++i) {
-    if (almanac.MonthCode[i] == code) return i;
-  }
-  return -1;
-}
-
 std::string SexagenaryDayName(JD s) {
   const Ganzhi name = GanzhiOfDay(s);
   return StemName(name.stem) + BranchName(name.branch);
 }
 
 std::string LunarYearName(int stem, int branch) { return StemName(stem) + BranchName(branch); }
+
+std::string LunarYearName(const Ganzhi& name) { return LunarYearName(name.stem, name.branch); }
 
 }  // namespace tavoli

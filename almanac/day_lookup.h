@@ -3,6 +3,7 @@
 // Shared by the month calendars, the tables, the holidays and the year notes.
 #include <string>
 
+#include "almanac/ganzhi_cycle.h"
 #include "almanac/year_almanac.h"
 
 namespace tavoli {
@@ -14,11 +15,10 @@ int LunationOfDay(const YearAlmanac& almanac, JD s);
 int LunarDayOf(const YearAlmanac& almanac, JD s, int lunation);
 // The smallest term t in first..last whose HKT day is the day value s, 0 when none is.
 int TermOnDay(const YearAlmanac& almanac, JD s, int first, int last);
-// The first lunation from `from` up to LastLunation whose MonthCode is code, -1 when none is.
-int LunationWithCode(const YearAlmanac& almanac, int code, int from = 1);
 // Stem and branch of day value s (four bytes); 0 h of 12 February 1993 is 甲子.
 std::string SexagenaryDayName(JD s);
 // The lunar year's name: StemName(stem) + BranchName(branch); -1 and 10 or 12 wrap.
 std::string LunarYearName(int stem, int branch);
+std::string LunarYearName(const Ganzhi& name);
 
 }  // namespace tavoli

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "almanac/day_lookup.h"
+#include "almanac/lunar_year.h"
 #include "core/calendar_names.h"
 
 namespace tavoli {
@@ -92,7 +93,7 @@ const std::array FestivalRules = {
 
 // Lunation of the first day of regular lunar month m of the lunar year (a leap month is passed over).
 JD LunarMonthFirstDay(const YearAlmanac& a, int month) {
-  const int lunation = LunationWithCode(a, month, 1);
+  const int lunation = LunationOfMonthCode(a, month);
   return a.NewMoonDay[lunation < 0 ? 0 : lunation];
 }
 
@@ -162,9 +163,9 @@ std::vector<HolidayDay> PublicHolidays(const YearAlmanac& a) { return DaysOf(a, 
 std::vector<HolidayDay> Festivals(const YearAlmanac& a) { return DaysOf(a, FestivalRules); }
 
 std::string LunarNewYearEveDayName(const YearAlmanac& a) {
-  const int first = LunationWithCode(a, 1, 1);
+  const int first = LunarYearFirstOf(a);
   if (first < 1) return {};
-  return LunarDayName(static_cast<int>(Round(a.NewMoonDay[first] - a.NewMoonDay[first - 1])));
+  return LunarDayName(a.MonthLength[first - 1]);
 }
 
 std::string HolidayDateText(JD day) { return DateText(JDToDate(day), 4) + " " + WeekdayName(day); }

@@ -2,20 +2,9 @@
 
 #include <algorithm>
 
-namespace tavoli {
+#include "core/month_code.h"
 
-LunarYearOf LunarYearOfDate(const YearAlmanac& almanac, int code, int gy, int gm) {
-  const int month = code % 100;
-  const int year = almanac.SelectedYear;
-  LunarYearPlace place = LunarYearPlace::Next;
-  if ((month >= 10 && gm < 3 && gy == year) || gy < year) {
-    place = LunarYearPlace::Previous;
-  } else if (month >= 4 || gy <= year) {
-    place = LunarYearPlace::OfSelectedYear;
-  }
-  const int step = static_cast<int>(place);
-  return {place, {WrapStem(almanac.YearStem + step), WrapBranch(almanac.YearBranch + step)}};
-}
+namespace tavoli {
 
 bool OffersLeapChoice(const YearAlmanac& almanac, int month) {
   return almanac.LeapMonth != 0 && month == almanac.LeapMonth;
@@ -44,7 +33,7 @@ std::vector<ConvertedDate> LunarToSolarAllMatches(const YearAlmanac& almanac, in
   if (month < 1 || month > 12 || day < 1) return found;
   for (int i = 0; i <= almanac.LastLunation; ++i) {
     const int code = almanac.MonthCode[i];
-    if ((code == month || code == month + 100) && almanac.MonthLength[i] >= day) {
+    if ((code == month || code == LeapCodeOf(month)) && almanac.MonthLength[i] >= day) {
       found.push_back(DescribeLunarDate(almanac, i, day));
     }
   }

@@ -13,10 +13,6 @@ namespace tavoli {
 // The console's wording when no month of the list holds the date.
 inline constexpr std::string_view ConsoleLunarDateMissingText = "這一天並不存在.";
 
-// The lunar year of a lunar date with month code `code` whose Gregorian date lies in year gy,
-// month gm, seen from almanac.SelectedYear.
-LunarYearOf LunarYearOfDate(const YearAlmanac& almanac, int code, int gy, int gm);
-
 // First lunation i in from..LastLunation with MonthCode[i] == code and MonthLength[i] >= day;
 // none when day < 1 or no such month exists.
 std::optional<int> FindLunarDate(const YearAlmanac& almanac, int code, int day, int from = 0);
@@ -34,7 +30,7 @@ bool OffersLeapChoice(const YearAlmanac& almanac, int month);
 Conversion<ConvertedDate> LunarToSolar(const YearAlmanac& almanac, int code, int day, int from = 0);
 
 // The console conversion: every month of the list, in list order, whose code is `month` or
-// `month` + 100 and that has the day. Empty when none (the console then writes
+// its leap code and that has the day. Empty when none (the console then writes
 // ConsoleLunarDateMissingText); the console itself keeps month to 1..12 and day to 1..30.
 std::vector<ConvertedDate> LunarToSolarAllMatches(const YearAlmanac& almanac, int month, int day);
 

@@ -1,8 +1,7 @@
 #pragma once
-// The Gregorian and the lunar month calendars of the compiled year: week grids of seven 10-byte
-// cells, Sunday first, two rows per week.
-#include <vector>
-
+// The Gregorian and the lunar month calendars of the compiled year as report texts: a title over
+// the month's week grid (almanac/month_grid.h).
+#include "almanac/lunar_year.h"  // LunarYearMonthCodes, LunationOfMonthCode
 #include "almanac/text_format.h"
 #include "almanac/year_almanac.h"
 
@@ -16,12 +15,5 @@ TextLines GregorianMonthReport(const YearAlmanac& almanac, int month, bool showG
 // begins in SelectedYear; each day shows its lunar day or solar term over its Gregorian date.
 // Empty when the year has no such month.
 TextLines LunarMonthReport(const YearAlmanac& almanac, int code, bool showGanzhiDays);
-
-// The codes of the lunar year's months in order: 1..12, with LeapMonth + 100 right after LeapMonth.
-std::vector<int> LunarYearMonthCodes(const YearAlmanac& almanac);
-
-// The lunation LunarMonthReport shows for code; -1 when there is none. A regular 十月, 十一月 or
-// 十二月 found below lunation 5 belongs to the lunar year before, so the later one is taken.
-int LunationOfMonthCode(const YearAlmanac& almanac, int code);
 
 }  // namespace tavoli

@@ -6,6 +6,7 @@
 #include "almanac/month_reports.h"
 #include "almanac/term_phase_tables.h"
 #include "almanac/year_summary.h"
+#include "core/month_code.h"
 
 namespace tavoli {
 namespace {
@@ -41,21 +42,22 @@ std::vector<std::string> ReportFileNames(const YearAlmanac& a) {
 }
 
 ReportFilesResult WriteReportFiles(const YearAlmanac& a, const ReportFileOptions& options,
-                                   ReportFileProgress progress) {
+                                   const ReportFileProgress& progress) {
   ReportFilesResult result;
   result.filesTotal = FilesTotal(a);
   result.failure.ok = true;
   for (const ReportFile& file : ReportFiles(a, options.showGanzhiDays)) {
+    if (progress.ShouldStop()) {
+      result.stopped = true;
+      return result;
+    }
     FileResult written = WriteBig5TextFile(options.reportDirectory + file.name, file.lines);
     if (!written.ok) {
       result.failure = written;
       return result;
     }
     ++result.filesDone;
-    if (progress.report) {
-      progress.report(progress.context, static_cast<int>(Round(static_cast<Real>(result.filesDone) * 100 /
-                                                               result.filesTotal)));
-    }
+    progress.Report(static_cast<int>(Round(static_cast<Real>(result.filesDone) * 100 / result.filesTotal)));
   }
   return result;
 }
@@ -66,7 +68,7 @@ void DeleteReportFiles(const YearAlmanac& a, const std::string& reportDirectory)
     names.push_back(GregorianFileName(i));
     names.push_back(LunarFileName(i));
   }
-  names.push_back(LunarFileName(a.LeapMonth + 100));
+  names.push_back(LunarFileName(LeapCodeOf(a.LeapMonth)));
   for (const std::string& name : names) ::unlink((reportDirectory + name).c_str());
 }
 

@@ -8,6 +8,7 @@
 #include "almanac/text_file.h"
 #include "almanac/text_format.h"
 #include "almanac/year_almanac.h"
+#include "core/progress.h"
 
 namespace tavoli {
 
@@ -18,11 +19,9 @@ struct ReportFileOptions {
   bool showGanzhiDays = false;
 };
 
-// Told the percentage Round(FilesDone * 100 / FilesTotal) after every file written.
-struct ReportFileProgress {
-  void (*report)(void* context, int percent) = nullptr;
-  void* context = nullptr;
-};
+// Told the percentage Round(FilesDone * 100 / FilesTotal) after every file written; asked before
+// every file whether to stop (the files written until then stay, filesDone counts them).
+using ReportFileProgress = Progress;
 
 struct ReportFile {
   std::string name;  // "~c.tmp", "~m1.tmp", "~l105.tmp", ...
@@ -39,13 +38,14 @@ std::vector<ReportFile> ReportFiles(const YearAlmanac& almanac, bool showGanzhiD
 struct ReportFilesResult {
   int filesTotal = 0;
   int filesDone = 0;   // files written whole; the progress never counted any other
-  FileResult failure;  // ok when every file was written, else the first file that was not
+  FileResult failure;  // ok when no file failed, else the first file that could not be written
+  bool stopped = false;  // the progress asked to stop before every file was written
   bool ok() const { return filesDone == filesTotal && filesTotal > 0; }
 };
 
-// Writes the files in order and stops at the first one that cannot be written.
+// Writes the files in order and stops at the first one that cannot be written, or when asked to.
 ReportFilesResult WriteReportFiles(const YearAlmanac& almanac, const ReportFileOptions& options,
-                                   ReportFileProgress progress = {});
+                                   const ReportFileProgress& progress = {});
 
 // Deletes every report file of the year (also ~l100.tmp, the leap file of a year without a leap
 // month, which is never written); a file that is missing or cannot be deleted is passed over.

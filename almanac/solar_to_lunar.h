@@ -4,15 +4,10 @@
 
 #include "almanac/conversion_outcome.h"
 #include "almanac/converted_date.h"
+#include "almanac/gregorian_calendar.h"  // DaysInGregorianMonth, GregorianDateExists
 #include "almanac/year_almanac.h"
 
 namespace tavoli {
-
-// Days of Gregorian month `month` in `year` (February by the Julian rule up to 1582); 0 for a
-// month outside 1..12. October 1582 counts 31 though 5..14 do not exist.
-int DaysInGregorianMonth(int year, int month);
-// Month 1..12, day 1..days of the month, and not 5..14 October 1582.
-bool GregorianDateExists(int year, int month, int day);
 
 struct LunarMonthOfDay {
   int lunation = 0;  // the month holding the day

@@ -1,6 +1,11 @@
 #include "almanac/term_phase_tables.h"
 
+#include <optional>
+
 #include "almanac/day_lookup.h"
+#include "almanac/gregorian_calendar.h"
+#include "almanac/lunar_year.h"
+#include "almanac/solar_to_lunar.h"
 #include "core/calendar_names.h"
 
 namespace tavoli {
@@ -14,33 +19,19 @@ std::string TermSeparator() { return "+" + Repeat("-", 38) + "+" + Repeat("-", 3
 
 std::string PhaseSeparator() { return "+--------+" + Repeat("-------------------+", 4); }
 
-// The lunar year a term falls in, judged from its Gregorian date and its lunar month number.
-std::string TermLunarYearName(const YearAlmanac& a, const CalendarDate& date, int monthNumber) {
-  int offset = 0;
-  if (date.year > a.SelectedYear) {
-    offset = monthNumber <= 3 ? 1 : 0;
-  } else if (date.year < a.SelectedYear) {
-    offset = -1;
-  } else if (monthNumber >= 10 && date.month < 3) {
-    offset = -1;
-  }
-  return LunarYearName(a.YearStem + offset, a.YearBranch + offset);
-}
-
 }  // namespace
 
 std::string TermCell(const YearAlmanac& a, int t) {
   const JD instant = a.TermHKT[t];
   const JD d = DayStartJD(instant);
   const CalendarDateTime when = JDToDateTime(instant);
-  const int lunation = LunationOfDay(a, d);
-  const int code = a.MonthCode[lunation];
   const std::string start = TermName(t) + ":" + DayMonthText(when.date) + " " + TimeText(when) + " " +
-                            LastCharacter(WeekdayName(d)) + " " + TermLunarYearName(a, when.date, code % 100) + "年";
+                            LastCharacter(WeekdayName(d)) + " " + LunarYearName(LunarYearOfDay(a, d).name) + "年";
   // In some Julian years 小寒 falls in the last days of December, before the first new moon the
   // record holds; its lunar month and day are not known, and blanks keep the column.
-  if (d < a.NewMoonDay[0]) return start + Blanks(12);
-  return start + LunarMonthName(code) + LunarDayName(static_cast<int>(Round(d - a.NewMoonDay[lunation])) + 1);
+  const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, d);
+  if (!lunar) return start + Blanks(12);
+  return start + LunarMonthName(a.MonthCode[lunar->lunation]) + LunarDayName(lunar->day);
 }
 
 TextLines TermTableReport(const YearAlmanac& a) {
@@ -60,8 +51,8 @@ std::string DateCell(const YearAlmanac& a, JD instant, int lunation) {
   const CalendarDateTime when = JDToDateTime(instant);
   const CalendarDate& date = when.date;
   const JD day = DateToJD(date.year, date.month, date.day);
-  return DateText(date.day, date.month, date.year % 100, 2) + " " + TimeText(when) + " " +
-         LunarDayName(static_cast<int>(Round(day - a.NewMoonDay[lunation])) + 1);
+  return DateText(date.day, date.month, SignedTwoDigitYear(date.year), 2) + " " + TimeText(when) + " " +
+         LunarDayName(LunarDayOf(a, day, lunation));
 }
 
 TextLines PhaseTableReport(const YearAlmanac& a) {

@@ -1,8 +1,15 @@
 #pragma once
-// Text files of the almanac: Big5 bytes, every line ended by CR LF. A file is written whole under
-// a temporary name beside it and then renamed over the old one, so a failure never leaves a
-// half-written file behind and never harms the file that was there.
+// Text files of the almanac: Big5 bytes, every line ended by CR LF. A regular file is written
+// whole under a temporary name beside it and then renamed over the old one, so a failure never
+// leaves a half-written file behind and never harms the file that was there. The writer never
+// replaces what the user may not write: an existing file the user has no write permission for is
+// refused and left as it was; a file with other hard links or another owner is written in place so
+// that its links and owner stay; a symbolic link is followed to the file it names (which is
+// created when missing); a device or a named pipe is written in place (a pipe nobody reads is a
+// failure, not a wait). A new file gets the permissions 0644 less the umask; a replaced one keeps
+// its own.
 #include <string>
+#include <string_view>
 
 #include "almanac/text_format.h"
 
@@ -10,13 +17,20 @@ namespace tavoli {
 
 struct FileResult {
   bool ok = false;
-  std::string file;    // the file meant
-  std::string reason;  // the system's reason (strerror), or the character that has no Big5 code
-  // "無法寫入檔案 <file>：<reason>" for a failure, "" otherwise.
+  std::string file;      // the file meant
+  std::string reason;    // why it failed, in Chinese (SystemErrorText, or the character without a Big5 code)
+  bool reading = false;  // the failure came from reading the file
+  // "無法寫入檔案 <file>: <reason>" (or "無法讀取檔案 ..." for a read) for a failure, "" otherwise.
   std::string Message() const;
 };
 
+// The reason for a system error a user can do something about, in Chinese: "沒有寫入的權限", or
+// "沒有讀取的權限" for a read.
+std::string SystemErrorText(int error, bool reading = false);
+
 FileResult WriteBig5TextFile(const std::string& path, const TextLines& lines);
+// utf8 as it stands, with its own line ends, in Big5.
+FileResult WriteBig5Text(const std::string& path, std::string_view utf8);
 
 struct TextFileContent {
   FileResult result;

@@ -1,6 +1,7 @@
 #include "almanac/text_format.h"
 
 #include "core/calendar_names.h"
+#include "core/utf8.h"
 
 namespace tavoli {
 
@@ -33,11 +34,7 @@ std::string TrimLeadingBlanks(std::string_view utf8) {
 }
 
 std::string LastCharacter(std::string_view utf8) {
-  if (utf8.empty()) return {};
-  size_t start = utf8.size() - 1;
-  // Step back over continuation bytes 10xxxxxx to the lead byte.
-  while (start > 0 && (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80) --start;
-  return std::string(utf8.substr(start));
+  return std::string(utf8.substr(PreviousGlyphStart(utf8, utf8.size())));
 }
 
 std::string EraYearText(int year, int adWidth, int bcWidth) {

@@ -2,10 +2,12 @@
 
 #include "almanac/day_lookup.h"
 #include "almanac/holidays.h"
+#include "almanac/lunar_year.h"
 #include "almanac/month_reports.h"
 #include "almanac/term_phase_tables.h"
 #include "almanac/year_summary.h"
 #include "core/calendar_names.h"
+#include "core/month_code.h"
 
 namespace tavoli {
 namespace {
@@ -14,29 +16,28 @@ inline constexpr int SectionLines = 25;
 
 void Append(TextLines& lines, const TextLines& more) { lines.insert(lines.end(), more.begin(), more.end()); }
 
-std::string GregorianHeading(const YearAlmanac& a, bool file) {
-  std::string line = EraYearText(a.SelectedYear, 4, 4) + " 年";
-  if (file) return line + (a.IsLeapYear ? "（閏年）共有 366 天." : "（平年）共有 365 天.");
-  return line + (a.IsLeapYear ? " (閏年) 共有 366 天." : " (平年) 共有 365 天.");
+}  // namespace
+
+std::string GregorianYearLengthText(const YearAlmanac& a, WholeYearVariant variant) {
+  if (variant == WholeYearVariant::File) return a.IsLeapYear ? "（閏年）共有 366 天." : "（平年）共有 365 天.";
+  return a.IsLeapYear ? " (閏年) 共有 366 天." : " (平年) 共有 365 天.";
 }
 
-std::string LunarHeading(const YearAlmanac& a, bool file) {
+std::string LunarYearHeading(const YearAlmanac& a, WholeYearVariant variant) {
+  const bool file = variant == WholeYearVariant::File;
   std::string line = "農曆 " + LunarYearName(a.YearStem, a.YearBranch) + " 年";
-  if (a.LunarYearDays < 361) {
+  if (!IsLeapLunarYear(a)) {
     line += file ? "（平年）" : " (平年)";
   } else {
-    line += " (" + LunarMonthName(a.LeapMonth + 100) + ")";
+    line += " (" + LunarMonthName(LeapCodeOf(a.LeapMonth)) + ")";
   }
   return line + (file ? "共有 " : " 共有 ") + IntText(a.LunarYearDays) + " 天.";
 }
 
-}  // namespace
-
 TextLines WholeYearText(const YearAlmanac& a, WholeYearVariant variant, bool showGanzhiDays) {
-  const bool file = variant == WholeYearVariant::File;
   TextLines lines;
-  lines.push_back(GregorianHeading(a, file));
-  lines.push_back(LunarHeading(a, file));
+  lines.push_back(EraYearText(a.SelectedYear, 4, 4) + " 年" + GregorianYearLengthText(a, variant));
+  lines.push_back(LunarYearHeading(a, variant));
   lines.push_back("");
   Append(lines, MonthListReport(a));
   lines.push_back("");

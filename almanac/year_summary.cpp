@@ -2,6 +2,7 @@
 
 #include "almanac/day_lookup.h"
 #include "almanac/holidays.h"
+#include "almanac/lunar_year.h"
 #include "core/calendar_names.h"
 #include "core/delta_t.h"
 #include "core/moon_phase.h"
@@ -23,22 +24,24 @@ YearLabelTexts YearLabels(const YearAlmanac& a) {
   t.gregorianLeap = a.IsLeapYear;
   t.lorf1 = a.IsLeapYear ? "（閏年）" : "（平年）";
   t.sno = a.IsLeapYear ? "366 天." : "365 天.";
-  t.lunarLeap = a.LunarYearDays > 359;
+  t.lunarLeap = IsLeapLunarYear(a);
   t.lorf2 = t.lunarLeap ? "（閏年）" : "（平年）";
   t.lno = IntText(a.LunarYearDays) + " 天.";
   t.perihelion = DayMonthPlain(a.PerihelionDay);
   t.aphelion = DayMonthPlain(a.AphelionDay);
-  const HoursMinutesSeconds dt = SplitHours(DeltaT(DateToJD(a.SelectedYear, 7, 1)) * 24);
+  const HoursMinutesSeconds dt = YearDeltaT(a);
   t.delt = IntText(dt.hour) + " 時 " + IntText(dt.minute) + " 分 " + IntText(static_cast<long long>(Trunc(dt.second))) +
            " 秒";
   return t;
 }
 
+HoursMinutesSeconds YearDeltaT(const YearAlmanac& a) { return SplitHours(DeltaT(DateToJD(a.SelectedYear, 7, 1)) * 24); }
+
 TextLines MonthListReport(const YearAlmanac& a) {
   TextLines lines;
   for (int i = 0; i <= a.LastLunation; ++i) {
     const JD first = a.NewMoonDay[i];
-    lines.push_back(LunarMonthName(a.MonthCode[i]) + (a.MonthLength[i] == 29 ? "小" : "大") + " 初一日:" +
+    lines.push_back(LunarMonthName(a.MonthCode[i]) + MonthSizeName(a.MonthLength[i]) + " 初一日:" +
                     DateText(JDToDate(first), 4) + " " + WeekdayName(first));
   }
   return lines;

@@ -15,7 +15,7 @@ struct YearLabelTexts {
   bool gregorianLeap = false;
   std::string sno;         // "366 天." or "365 天."
   std::string lorf2;       // "（閏年）" or "（平年）" of the lunar year
-  bool lunarLeap = false;  // the lunar year has more than 359 days
+  bool lunarLeap = false;  // IsLeapLunarYear
   std::string lno;         // "384 天."
   std::string perihelion;  // "4/1": day/month, no blanks
   std::string aphelion;
@@ -23,6 +23,9 @@ struct YearLabelTexts {
 };
 
 YearLabelTexts YearLabels(const YearAlmanac& almanac);
+
+// TD - UT of SelectedYear (taken at 1 July), in hours, minutes and seconds.
+HoursMinutesSeconds YearDeltaT(const YearAlmanac& almanac);
 
 // One line per lunation 0..LastLunation: "  十二月小 初一日:30/12/1997 星期二".
 TextLines MonthListReport(const YearAlmanac& almanac);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "almanac/compile_year.h"
 #include "almanac/compile_year_numbering.h"
 #include "almanac/year_almanac.h"
 #include "core/delta_t.h"
@@ -124,7 +125,7 @@ class MonthStartsOnly : public OutsideLunationDays {
     }
     return NumberLunations(a, termDay, *this);
   }
-  JD NextWinterSolsticeDay() override { return Day(SolarTermJD(24, year_ + 1)); }
+  std::optional<JD> NextWinterSolsticeDay() override { return Day(SolarTermJD(24, year_ + 1)); }
   JD LaterNewMoonDay(int lunation) override { return Day(MoonPhaseJD(k_ + lunation, NewMoon)); }
 
  private:

@@ -1,5 +1,7 @@
 #include "console/compile_step.h"
 
+#include "almanac/compile_year.h"
+
 namespace tavoli {
 
 namespace {

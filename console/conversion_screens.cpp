@@ -1,6 +1,5 @@
-// The five conversion screens of the menu keys "1" to "5". Each lists its results at once, asks
-// again (clearing the screen) for input out of range, and repeats until Esc at its key prompt or
-// an empty line at one of its prompts.
+#include "console/conversion_screens.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,8 +8,8 @@
 #include "almanac/ganzhi_year.h"
 #include "almanac/lunar_to_solar.h"
 #include "almanac/solar_to_lunar.h"
+#include "console/lunar_colours.h"
 #include "console/parse_integer.h"
-#include "console/screens.h"
 #include "core/calendar_names.h"
 
 namespace tavoli {
@@ -47,15 +46,9 @@ void WriteResultYear(ConsoleLayer& console, int year) {
   }
 }
 
-int LunarYearColour(const LunarDate& lunar) {
-  const bool own = lunar.year.place == LunarYearPlace::OfSelectedYear;
-  if (lunar.isLeap()) return own ? colour::LightRed : colour::Red;
-  return own ? colour::LightCyan : colour::Cyan;
-}
-
 // Lunar year, month and day in their lunar-year colour: "戊寅年  五月初一日".
 void WriteLunarDate(ConsoleLayer& console, const LunarDate& lunar) {
-  console.SetColour(LunarYearColour(lunar));
+  console.SetColour(LunarMonthColour(lunar.year.place, lunar.isLeap()));
   console.WriteText(GanzhiText(lunar.year.name) + "年" + LunarMonthName(lunar.monthCode) +
                     LunarDayName(lunar.day) + "日");
 }

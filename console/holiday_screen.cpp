@@ -1,4 +1,5 @@
-// The holiday screen of menu "H": the public holidays on the left, the festivals on the right.
+#include "console/holiday_screen.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -6,7 +7,6 @@
 
 #include "almanac/holidays.h"
 #include "almanac/text_format.h"
-#include "console/screens.h"
 
 namespace tavoli {
 namespace {

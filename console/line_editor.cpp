@@ -1,6 +1,6 @@
 #include "console/line_editor.h"
 
-#include "console/utf8_glyphs.h"
+#include "core/utf8.h"
 
 namespace tavoli {
 
@@ -15,9 +15,7 @@ void LineEditor::Type(const std::string& glyph) {
 
 void LineEditor::Backspace() {
   if (line_.empty()) return;
-  std::size_t cut = line_.size() - 1;
-  while (cut > 0 && (static_cast<unsigned char>(line_[cut]) & 0xC0) == 0x80) --cut;
-  line_.erase(cut);
+  line_.erase(PreviousGlyphStart(line_, line_.size()));
   int width = widths_.back();
   widths_.pop_back();
   lineWidth_ -= width;

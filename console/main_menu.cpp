@@ -2,16 +2,15 @@
 
 #include "almanac/holidays.h"
 #include "console/compile_step.h"
-#include "console/screens.h"
+#include "console/conversion_screens.h"
+#include "console/holiday_screen.h"
+#include "console/month_screens.h"
+#include "console/table_screens.h"
 #include "console/start_screen.h"
+#include "console/whole_year_output.h"
 #include "console/year_screen.h"
 
 namespace tavoli {
-
-namespace {
-
-
-}  // namespace
 
 MenuOutcome DispatchMenuKey(ConsoleLayer& console, ProgramValues& values) {
   const YearAlmanac& almanac = values.almanac;

@@ -1,10 +1,12 @@
 #include "console/memory_console.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
+#include "almanac/text_file.h"
 #include "console/line_editor.h"
-#include "console/utf8_glyphs.h"
+#include "core/utf8.h"
 
 namespace tavoli {
 
@@ -32,7 +34,9 @@ class MemoryTextOutput : public TextOutput {
     return !failed_;
   }
   std::string FailureText() const override {
-    return name_.empty() ? "印字機未能接收輸出." : "無法寫入檔案 " + name_ + " .";
+    // The texts of the real outputs for a device that is not ready.
+    if (name_.empty()) return "無法輸出至印字機 prn: " + SystemErrorText(ENXIO);
+    return FileResult{false, name_, SystemErrorText(ENXIO), false}.Message();
   }
 
  private:
@@ -235,7 +239,7 @@ std::string MemoryConsole::ReadLineText() {
     }
     if (code < 0x20) continue;
     std::string glyph(1, static_cast<char>(code));
-    for (int more = SequenceLength(static_cast<unsigned char>(code)) - 1; more > 0 && !keys_.empty(); --more) {
+    for (int more = Utf8SequenceLength(static_cast<unsigned char>(code)) - 1; more > 0 && !keys_.empty(); --more) {
       glyph += static_cast<char>(NextCode());
     }
     editor.Type(glyph);

@@ -5,103 +5,54 @@
 #include <string>
 
 #include "almanac/day_lookup.h"
-#include "almanac/month_reports.h"
+#include "almanac/lunar_to_solar.h"
+#include "almanac/lunar_year.h"
+#include "almanac/month_grid.h"
 #include "almanac/text_format.h"
+#include "console/lunar_colours.h"
 #include "console/output_sink.h"
 #include "console/parse_integer.h"
 #include "core/calendar_names.h"
+#include "core/month_code.h"
 
 namespace tavoli {
 namespace {
 
-inline constexpr int CellWidth = 10;
 inline constexpr int PromptRow = 25;
 inline constexpr int FileNameRow = 24;
 
-void WriteBorder(TextWriter& out, int cells) {
-  out.SetColour(colour::LightGrey);
-  out.WriteText(Repeat("+----------", cells) + "+");
-  out.WriteLineBreak();
-}
-
-void WriteWeekdayHeader(TextWriter& out) {
-  const JD sunday = DateToJD(2000, 1, 2);
-  for (int k = 0; k < 7; ++k) {
-    out.SetColour(colour::LightGrey);
-    out.WriteText("|");
-    out.SetColour(colour::LightBlue);
-    out.WriteText("  " + WeekdayName(sunday + k) + "  ");
+// Each kind of piece in its colour: the frame light grey, the weekday names light blue, the
+// sexagenary days light magenta, Gregorian numbers and dates light green, lunar days, terms and
+// month names light cyan (light red in a leap month).
+int PieceColour(const GridPiece& piece) {
+  switch (piece.kind) {
+    case GridPieceKind::Frame: return colour::LightGrey;
+    case GridPieceKind::WeekdayName: return colour::LightBlue;
+    case GridPieceKind::SexagenaryDay: return colour::LightMagenta;
+    case GridPieceKind::DayNumber:
+    case GridPieceKind::Date: return colour::LightGreen;
+    case GridPieceKind::LunarDay:
+    case GridPieceKind::Term:
+    case GridPieceKind::MonthName: return LunarMonthColour(LunarYearPlace::OfSelectedYear, piece.leapMonth);
   }
-  out.SetColour(colour::LightGrey);
-  out.WriteText("|");
-  out.WriteLineBreak();
+  return colour::LightGrey;
 }
 
-void WriteGridHead(TextWriter& out) {
-  WriteBorder(out, 7);
-  WriteWeekdayHeader(out);
-  WriteBorder(out, 7);
-}
-
-// The week rows of `count` days from `first`: for each week a row of upper cells, a row of lower
-// cells (each cell 10 wide, drawn by the callbacks given the day's index) and a border as wide as
-// the days written.
-void WriteWeeks(TextWriter& out, JD first, int count, const std::function<void(int)>& upperCell,
-                const std::function<void(int)>& lowerCell) {
-  int start = 0;
-  while (start < count) {
-    int end = start;
-    while (end + 1 < count && WeekdayOf(first + end + 1) != 0) ++end;
-    const int lead = WeekdayOf(first + start);
-    for (const auto* cell : {&upperCell, &lowerCell}) {
-      out.SetColour(colour::LightGrey);
-      out.WriteText(Repeat("|" + Blanks(CellWidth), lead) + "|");
-      for (int i = start; i <= end; ++i) {
-        (*cell)(i);
-        out.SetColour(colour::LightGrey);
-        out.WriteText("|");
-      }
-      out.WriteLineBreak();
+void WriteGrid(TextWriter& out, const MonthGrid& grid) {
+  for (const GridLine& line : grid) {
+    for (const GridPiece& piece : line.pieces) {
+      out.SetColour(PieceColour(piece));
+      out.WriteText(piece.text);
     }
-    WriteBorder(out, WeekdayOf(first + end) + 1);
-    start = end + 1;
+    out.WriteLineBreak();
   }
 }
 
 void WriteGregorianGrid(TextWriter& out, const YearAlmanac& a, int month, bool showGanzhi) {
-  const int year = a.SelectedYear;
   out.SetColour(colour::Yellow);
-  out.WriteText(Blanks(30) + EraYearText(year) + " 年 " + GregorianMonthName(month));
+  out.WriteText(GregorianMonthTitle(a, month));
   out.WriteLineBreak();
-  WriteGridHead(out);
-  const JD first = DateToJD(year, month, 1);
-  const int count = static_cast<int>(Round(DateToJD(year, month + 1, 1) - first));
-  auto dayNumber = [&](int i) {
-    // October 1582 goes from the 4th straight to the 15th.
-    return year == 1582 && month == 10 && i >= 4 ? i + 11 : i + 1;
-  };
-  WriteWeeks(
-      out, first, count,
-      [&](int i) {
-        out.SetColour(colour::LightMagenta);
-        out.WriteText(showGanzhi ? SexagenaryDayName(first + i) : Blanks(4));
-        out.SetColour(colour::LightGreen);
-        out.WriteText(RightAligned(dayNumber(i), 6));
-      },
-      [&](int i) {
-        const JD s = first + i;
-        const int lunation = LunationOfDay(a, s);
-        const int lunarDay = LunarDayOf(a, s, lunation);
-        const int code = a.MonthCode[lunation];
-        out.SetColour(code > 100 ? colour::LightRed : colour::LightCyan);
-        if (int t = TermOnDay(a, s, 1, 24)) {
-          out.WriteText(Blanks(6) + TermName(t));
-        } else if (lunarDay != 1) {
-          out.WriteText(Blanks(6) + LunarDayName(lunarDay));
-        } else {
-          out.WriteText(Blanks(2) + LunarMonthName(code));
-        }
-      });
+  WriteGrid(out, GregorianMonthGrid(a, month, showGanzhi));
 }
 
 // The lunar title's years: "AD 1998" or " 104 BC", then " - AD 1999" or " 103 - BC".
@@ -113,35 +64,14 @@ std::string LunarTitleYears(int year) {
 }
 
 void WriteLunarGrid(TextWriter& out, const YearAlmanac& a, int code, bool showGanzhi) {
-  const bool leap = code > 100;
   out.SetColour(colour::Yellow);
   out.WriteText(Blanks(24) + LunarYearName(a.YearStem, a.YearBranch) + "年 (" + LunarTitleYears(a.SelectedYear) +
                 ") ");
-  if (leap) out.SetColour(colour::LightRed);
+  if (IsLeapMonthCode(code)) out.SetColour(LunarMonthColour(LunarYearPlace::OfSelectedYear, true));
   out.WriteText(LunarMonthName(code));
   out.WriteLineBreak();
   out.WriteLineBreak();
-  WriteGridHead(out);
-  const int lunation = LunationOfMonthCode(a, code);
-  if (lunation < 0) return;
-  const JD first = a.NewMoonDay[lunation];
-  const int dayColour = leap ? colour::LightRed : colour::LightCyan;
-  WriteWeeks(
-      out, first, a.MonthLength[lunation],
-      [&](int i) {
-        const JD s = first + i;
-        out.SetColour(colour::LightMagenta);
-        out.WriteText(showGanzhi ? SexagenaryDayName(s) + Blanks(2) : Blanks(6));
-        out.SetColour(dayColour);
-        const int t = TermOnDay(a, s, 1, 28);
-        out.WriteText(t != 0 ? TermName(t) : LunarDayName(i + 1));
-      },
-      [&](int i) {
-        const CalendarDate date = JDToDate(first + i);
-        const int shortYear = date.year >= 1 ? date.year % 100 : (1 - date.year) % 100;
-        out.SetColour(colour::LightGreen);
-        out.WriteText(Blanks(2) + DateText(date.day, date.month, shortYear, 2));
-      });
+  WriteGrid(out, LunarMonthGrid(a, code, showGanzhi));
 }
 
 void WriteBottomPrompt(ConsoleLayer& console) {
@@ -182,23 +112,37 @@ std::optional<int> AskMonth(ConsoleLayer& console, const std::string& prompt) {
   }
 }
 
-// The lunar year's months in order, the leap month right after the normal one of its number;
-// "+" and "-" stop at the ends.
-int NextLunarCode(const YearAlmanac& a, int code) {
-  const int m = code % 100;
-  const bool leap = code > 100;
-  if (m < 12) return a.LeapMonth == code && !leap ? code + 100 : m + 1;
-  return a.LeapMonth == 12 && !leap ? 112 : code;
-}
+// What a month screen does at each of its steps.
+struct MonthScreenSteps {
+  std::function<bool()> ask;                // asks for the month; false when the user leaves
+  std::function<void()> draw;               // the grid with its title on the screen
+  std::function<void(TextWriter&)> output;  // the grid for a file or the printer
+  std::function<void()> next, previous;     // '+' and '-'
+};
 
-int PreviousLunarCode(const YearAlmanac& a, int code) {
-  const int m = code % 100;
-  const bool leap = code > 100;
-  if (m >= 2) {
-    if (a.LeapMonth + 1 == code) return code - 1 + 100;
-    return leap ? code - 100 : code - 1;
+// Both month screens: ask, show the month, step with '+' and '-' (Page Down and Page Up), write it
+// out with 'P'; any other key asks again, Esc leaves.
+void RunMonthScreen(ConsoleLayer& console, const MonthScreenSteps& steps) {
+  bool keepMonth = false;
+  while (true) {
+    if (!keepMonth && !steps.ask()) return;
+    console.ClearScreen();
+    console.WriteLineBreak();
+    steps.draw();
+    WriteBottomPrompt(console);
+    const int key = console.ReadKeyCode();
+    keepMonth = true;
+    if (key == '+' || key == keycode::PageDown) {
+      steps.next();
+    } else if (key == '-' || key == keycode::PageUp) {
+      steps.previous();
+    } else if (key == 'P' || key == 'p') {
+      OutputGrid(console, steps.output);
+    } else {
+      keepMonth = false;
+    }
+    if (key == keycode::Escape) return;
   }
-  return leap ? code - 100 : code;
 }
 
 }  // namespace
@@ -219,31 +163,19 @@ void ShowGregorianMonth(ConsoleLayer& console, const YearAlmanac& almanac) {
       "請輸入公元 " + IntText(almanac.SelectedYear) + " 年內的公曆月份 (按 'ENTER' 離開): ";
   int month = 1;
   bool showGanzhi = false;
-  bool keepMonth = false;
-  while (true) {
-    if (!keepMonth) {
-      std::optional<int> asked = AskMonth(console, prompt);
-      if (!asked) return;
-      month = *asked;
-      showGanzhi = AskGanzhi(console);
-    }
-    console.ClearScreen();
-    console.WriteLineBreak();
-    WriteGregorianGrid(console, almanac, month, showGanzhi);
-    WriteBottomPrompt(console);
-    const int key = console.ReadKeyCode();
-    keepMonth = true;
-    if (key == '+' || key == keycode::PageDown) {
-      if (month < 12) ++month;
-    } else if (key == '-' || key == keycode::PageUp) {
-      if (month > 1) --month;
-    } else if (key == 'P' || key == 'p') {
-      OutputGrid(console, [&](TextWriter& out) { WriteGregorianMonth(out, almanac, month, showGanzhi); });
-    } else {
-      keepMonth = false;
-    }
-    if (key == keycode::Escape) return;
-  }
+  RunMonthScreen(console, {
+      [&] {
+        std::optional<int> asked = AskMonth(console, prompt);
+        if (!asked) return false;
+        month = *asked;
+        showGanzhi = AskGanzhi(console);
+        return true;
+      },
+      [&] { WriteGregorianGrid(console, almanac, month, showGanzhi); },
+      [&](TextWriter& out) { WriteGregorianMonth(out, almanac, month, showGanzhi); },
+      [&] { if (month < 12) ++month; },
+      [&] { if (month > 1) --month; },
+  });
 }
 
 void ShowLunarMonth(ConsoleLayer& console, const YearAlmanac& almanac) {
@@ -251,41 +183,29 @@ void ShowLunarMonth(ConsoleLayer& console, const YearAlmanac& almanac) {
       "請輸入" + LunarYearName(almanac.YearStem, almanac.YearBranch) + "年內的農曆月份 (按 'ENTER' 離開) :";
   int code = 1;
   bool showGanzhi = false;
-  bool keepMonth = false;
-  while (true) {
-    if (!keepMonth) {
-      std::optional<int> asked = AskMonth(console, prompt);
-      if (!asked) return;
-      code = *asked;
-      if (almanac.LeapMonth == code) {
-        console.WriteText("1 : " + LunarMonthName(code) + Blanks(5) + "2 : 閏" + LunarMonthName(code));
-        console.WriteLineBreak();
-        console.WriteText("請選擇 : ");
-        int key = 0;
-        while (key != '1' && key != '2') key = console.ReadKeyCode();
-        if (key == '2') code += 100;
-        console.WriteText(std::string(1, static_cast<char>(key)));
-        console.WriteLineBreak();
-      }
-      showGanzhi = AskGanzhi(console);
-    }
-    console.ClearScreen();
-    console.WriteLineBreak();
-    WriteLunarGrid(console, almanac, code, showGanzhi);
-    WriteBottomPrompt(console);
-    const int key = console.ReadKeyCode();
-    keepMonth = true;
-    if (key == '+' || key == keycode::PageDown) {
-      code = NextLunarCode(almanac, code);
-    } else if (key == '-' || key == keycode::PageUp) {
-      code = PreviousLunarCode(almanac, code);
-    } else if (key == 'P' || key == 'p') {
-      OutputGrid(console, [&](TextWriter& out) { WriteLunarMonth(out, almanac, code, showGanzhi); });
-    } else {
-      keepMonth = false;
-    }
-    if (key == keycode::Escape) return;
-  }
+  RunMonthScreen(console, {
+      [&] {
+        std::optional<int> asked = AskMonth(console, prompt);
+        if (!asked) return false;
+        code = *asked;
+        if (OffersLeapChoice(almanac, code)) {
+          console.WriteText("1 : " + LunarMonthName(code) + Blanks(5) + "2 : 閏" + LunarMonthName(code));
+          console.WriteLineBreak();
+          console.WriteText("請選擇 : ");
+          int key = 0;
+          while (key != '1' && key != '2') key = console.ReadKeyCode();
+          if (key == '2') code = LeapCodeOf(code);
+          console.WriteText(std::string(1, static_cast<char>(key)));
+          console.WriteLineBreak();
+        }
+        showGanzhi = AskGanzhi(console);
+        return true;
+      },
+      [&] { WriteLunarGrid(console, almanac, code, showGanzhi); },
+      [&](TextWriter& out) { WriteLunarMonth(out, almanac, code, showGanzhi); },
+      [&] { code = NextMonthCodeInLunarYear(almanac, code); },
+      [&] { code = PreviousMonthCodeInLunarYear(almanac, code); },
+  });
 }
 
 }  // namespace tavoli

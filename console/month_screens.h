@@ -1,11 +1,14 @@
 #pragma once
-// The month screens of menu "6" and "7" (ShowGregorianMonth, ShowLunarMonth, declared in
-// screens.h) and the grids they write to a file or the printer without colours.
+// The month screens of menu "6" and "7" and the grids they write to a file or the printer
+// without colours.
 #include "almanac/year_almanac.h"
 #include "console/console_layer.h"
-#include "console/screens.h"
 
 namespace tavoli {
+
+// Each may use the whole screen and returns when the user leaves it.
+void ShowGregorianMonth(ConsoleLayer& console, const YearAlmanac& almanac);
+void ShowLunarMonth(ConsoleLayer& console, const YearAlmanac& almanac);
 
 // Gregorian month 1..12 of SelectedYear: an empty line, the title, the week grid and one more
 // empty line. Also the month calendars of the whole-year output.

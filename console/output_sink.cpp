@@ -2,19 +2,18 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "almanac/big5.h"
-#include "console/utf8_glyphs.h"
+#include "almanac/text_file.h"
+#include "core/utf8.h"
 
 extern char** environ;
 
@@ -24,24 +23,6 @@ namespace {
 inline constexpr int MessageRow = 24;
 inline constexpr int PromptRow = 25;
 inline constexpr int MessageWidth = 79;
-
-// The reasons a user can do something about, in the program's own language.
-std::string ReasonText(int error) {
-  switch (error) {
-    case ENOENT: return "路徑不存在";
-    case ENOTDIR: return "路徑中有一部分不是目錄";
-    case EACCES:
-    case EPERM: return "沒有寫入的權限";
-    case EROFS: return "檔案系統只可讀取";
-    case ENOSPC:
-    case EDQUOT: return "磁碟已滿";
-    case EISDIR: return "這是一個目錄";
-    case ENAMETOOLONG: return "檔名太長";
-    case EIO: return "讀寫錯誤";
-    case ENXIO: return "裝置未就緒";
-    default: return "系統錯誤 " + std::to_string(error) + " (" + std::strerror(error) + ")";
-  }
-}
 
 // Everything written so far, as one UTF-8 text.
 class CollectingOutput : public TextOutput {
@@ -64,12 +45,13 @@ class CollectingOutput : public TextOutput {
   bool EncodedText(const std::string& what, std::string& bytes) {
     Big5Conversion converted = EncodeBig5(text_);
     if (!converted.ok) {
-      failure_ = what + ": 「" + converted.failedCharacter + "」無法轉為 Big5";
+      failure_ = what + ": " + NoBig5CodeText(converted.failedCharacter);
       return false;
     }
     bytes = std::move(converted.text);
     return true;
   }
+  const std::string& Text() const { return text_; }
   std::string failure_;
 
  private:
@@ -92,75 +74,18 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// The permission bits a newly created file gets: those of the file being replaced, else the
-// usual 0666 less the umask.
-mode_t NewFileMode(const std::string& target) {
-  struct stat existing {};
-  if (stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) return existing.st_mode & 07777;
-  mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
 class FileSink : public CollectingOutput {
  public:
   explicit FileSink(std::string path) : path_(std::move(path)) {}
 
  protected:
   bool Deliver() override {
-    const std::string what = "無法寫入檔案 " + path_;
-    std::string bytes;
-    if (!EncodedText(what, bytes)) return false;
-    if (path_.empty()) return Fail(what, ENOENT);
-    // An existing name may be a link: the file it leads to is the one replaced.
-    std::string target = path_;
-    if (char* resolved = realpath(path_.c_str(), nullptr)) {
-      target = resolved;
-      std::free(resolved);
-    }
-    // A device or a pipe is written where it is; only a regular file is replaced.
-    struct stat existing {};
-    if (stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) return WriteInPlace(what, target, bytes);
-    const std::size_t slash = target.rfind('/');
-    std::string temporary = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
-                            ".tavoli-XXXXXX";
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) return Fail(what, errno);
-    bool written = WriteAll(fd, bytes) && fchmod(fd, NewFileMode(target)) == 0;
-    int error = errno;
-    if (close(fd) != 0 && written) {
-      written = false;
-      error = errno;
-    }
-    if (written && rename(temporary.c_str(), target.c_str()) != 0) {
-      written = false;
-      error = errno;
-    }
-    if (!written) {
-      unlink(temporary.c_str());
-      return Fail(what, error);
-    }
-    return true;
+    const FileResult written = WriteBig5Text(path_, Text());
+    if (!written.ok) failure_ = written.Message();
+    return written.ok;
   }
 
  private:
-  bool Fail(const std::string& what, int error) {
-    failure_ = what + ": " + ReasonText(error);
-    return false;
-  }
-  // Opened without waiting, so that a pipe nobody reads is a failure and not a hang.
-  bool WriteInPlace(const std::string& what, const std::string& target, const std::string& bytes) {
-    int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Fail(what, errno);
-    const int flags = fcntl(fd, F_GETFL);
-    bool written = flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 && WriteAll(fd, bytes);
-    int error = errno;
-    if (close(fd) != 0 && written) {
-      written = false;
-      error = errno;
-    }
-    return written || Fail(what, error);
-  }
   std::string path_;
 };
 
@@ -193,9 +118,9 @@ class PrinterSink : public CollectingOutput {
     std::string bytes;
     if (!EncodedText(what, bytes)) return false;
     ScratchFile input, errors;
-    if (input.file == nullptr || errors.file == nullptr) return Fail(what + ": " + ReasonText(errno));
+    if (input.file == nullptr || errors.file == nullptr) return Fail(what + ": " + SystemErrorText(errno));
     if (!WriteAll(input.Descriptor(), bytes) || lseek(input.Descriptor(), 0, SEEK_SET) != 0) {
-      return Fail(what + ": " + ReasonText(errno));
+      return Fail(what + ": " + SystemErrorText(errno));
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -211,10 +136,10 @@ class PrinterSink : public CollectingOutput {
     const int spawned = posix_spawnp(&child, program_.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned == ENOENT) return Fail(what + ": 找不到列印程式 " + program_);
-    if (spawned != 0) return Fail(what + ": 無法執行 " + program_ + " (" + ReasonText(spawned) + ")");
+    if (spawned != 0) return Fail(what + ": 無法執行 " + program_ + " (" + SystemErrorText(spawned) + ")");
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
-      if (errno != EINTR) return Fail(what + ": " + ReasonText(errno));
+      if (errno != EINTR) return Fail(what + ": " + SystemErrorText(errno));
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
     if (!WIFEXITED(status)) return Fail(what + ": " + program_ + " 中途被終止");

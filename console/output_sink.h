@@ -11,9 +11,9 @@
 
 namespace tavoli {
 
-// The file is written under a temporary name in its own directory and renamed over `path` only
-// when complete, so an existing file is never left half overwritten. A device or a named pipe
-// is written in place (a pipe that nobody reads is a failure, not a wait).
+// The file is written by the almanac's Big5 writer (almanac/text_file.h): whole under a temporary
+// name and renamed, or in place for a device, a pipe or a file whose links and owner must stay;
+// a file the user may not write is refused and left as it was.
 std::unique_ptr<TextOutput> OpenFileSink(const std::string& path);
 // `program` is looked up on PATH and run without a shell, with the text on its standard input;
 // only its exit status counts, its own messages are kept off the screen.

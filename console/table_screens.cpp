@@ -1,11 +1,18 @@
-// The term and phase tables of menu "8" and "9", in Hong Kong time and, after "E", in dynamical time.
+#include "console/table_screens.h"
+
+#include <optional>
 #include <string>
 
 #include "almanac/day_lookup.h"
+#include "almanac/gregorian_calendar.h"
+#include "almanac/lunar_year.h"
+#include "almanac/solar_to_lunar.h"
 #include "almanac/text_format.h"
+#include "almanac/year_summary.h"
 #include "console/instant_parts.h"
-#include "console/screens.h"
+#include "console/lunar_colours.h"
 #include "core/calendar_names.h"
+#include "core/month_code.h"
 
 namespace tavoli {
 namespace {
@@ -29,12 +36,6 @@ void WriteLine(ConsoleLayer& console, int colour, const std::string& text) {
 // Dates of the selected year bright, those of the years around it dark.
 int DateColour(const YearAlmanac& a, const InstantParts& instant) {
   return instant.date.year == a.SelectedYear ? colour::LightGreen : colour::Green;
-}
-
-// Months of the neighbouring lunar years dark, leap months red.
-int LunarColour(bool neighbouringYear, bool leap) {
-  if (neighbouringYear) return leap ? colour::Red : colour::Cyan;
-  return leap ? colour::LightRed : colour::LightCyan;
 }
 
 std::string TimeWithSeconds(const InstantParts& instant) {
@@ -66,36 +67,14 @@ void WriteHKTTermCell(ConsoleLayer& console, const YearAlmanac& a, int term, int
   Write(console, DateColour(a, instant),
         DayMonthText(instant.date) + " " + TimeText(instant.hour, instant.minute) + " " +
             LastCharacter(WeekdayName(instant.day)) + " ");
-  const int lunation = LunationOfDay(a, instant.day);
   // In some years 小寒 falls in the last days of December, before the first new moon the record
   // holds; its lunar month and day are not known, and blanks keep the column.
-  const bool known = instant.day >= a.NewMoonDay[0];
-  const int code = a.MonthCode[lunation];
-  const int month = code % 100;
-  const bool leap = known && code > 100;
-  // The lunar year the day belongs to, by its Gregorian year and month and its lunar month.
-  int yearOffset = 0;
-  if (instant.date.year > a.SelectedYear) {
-    yearOffset = month <= 3 ? 1 : 0;
-  } else if (instant.date.year < a.SelectedYear || (month >= 10 && instant.date.month < 3)) {
-    yearOffset = -1;
-  }
-  Write(console, LunarColour(yearOffset != 0, leap),
-        LunarYearName(a.YearStem + yearOffset, a.YearBranch + yearOffset) + "年" +
-            (known ? LunarMonthName(code) + LunarDayName(LunarDayOf(a, instant.day, lunation)) : Blanks(12)));
+  const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, instant.day);
+  const int code = lunar ? a.MonthCode[lunar->lunation] : 0;
+  const LunarYearOf year = LunarYearOfDay(a, instant.day);
+  Write(console, LunarMonthColour(year.place, IsLeapMonthCode(code)),
+        LunarYearName(year.name) + "年" + (lunar ? LunarMonthName(code) + LunarDayName(lunar->day) : Blanks(12)));
   console.SetColour(colour::LightGrey);
-}
-
-// How many 立春 days the lunar year beginning in SelectedYear holds: its 正月 began on or before
-// this year's 立春, and the next 正月 begins after the next year's.
-int SpringCount(const YearAlmanac& a) {
-  int count = 0;
-  for (int i = 0; i <= a.LastLunation && i < MonthCapacity; ++i) {
-    if (a.MonthCode[i] != 1) continue;
-    if (i <= 5 && a.NewMoonDay[i] <= DayStartJD(a.TermHKT[3])) ++count;
-    if (i >= 6 && a.NewMoonDay[i] > DayStartJD(a.TermHKT[27])) ++count;
-  }
-  return count;
 }
 
 std::string TitleYear(const YearAlmanac& a) { return EraYearText(a.SelectedYear); }
@@ -179,8 +158,7 @@ void ShowPhaseTableHKT(ConsoleLayer& console, const YearAlmanac& a) {
   WriteLine(console, colour::LightGrey, border);
   for (int i = 0; i <= a.LastLunation && i < MonthCapacity; ++i) {
     const int code = a.MonthCode[i];
-    const int month = code % 100;
-    const int rowColour = LunarColour((month >= 10 && i < 5) || (month <= 3 && i > 10), code > 100);
+    const int rowColour = LunarMonthColour(LunarYearOfLunation(a, i).place, IsLeapMonthCode(code));
     Write(console, colour::LightGrey, "|");
     Write(console, rowColour, LunarMonthName(code));
     Write(console, colour::LightGrey, "|");
@@ -188,7 +166,7 @@ void ShowPhaseTableHKT(ConsoleLayer& console, const YearAlmanac& a) {
       const InstantParts instant = SplitInstant(a.PhaseHKT[p][i]);
       Write(console, DateColour(a, instant),
             DayMonthText(instant.date) + " " + TimeText(instant.hour, instant.minute) + " ");
-      Write(console, rowColour, LunarDayName(static_cast<int>(Round(instant.day - a.NewMoonDay[i])) + 1));
+      Write(console, rowColour, LunarDayName(LunarDayOf(a, instant.day, i)));
       Write(console, colour::LightGrey, "|");
     }
     console.WriteLineBreak();
@@ -219,7 +197,7 @@ void ShowPhaseTableTD(ConsoleLayer& console, const YearAlmanac& a) {
     for (int p = 0; p < 4; ++p) {
       const InstantParts instant = SplitInstant(a.PhaseTD[p][i]);
       const std::string cell =
-          DateText(instant.date.day, instant.date.month, instant.date.year % 100, 2) + " " + TimeWithSeconds(instant);
+          DateText(instant.date.day, instant.date.month, SignedTwoDigitYear(instant.date.year), 2) + " " + TimeWithSeconds(instant);
       Write(console, DateColour(a, instant), cell);
       // A year from -99 to -10 takes three cells; the blank before "|" gives way so that the row
       // keeps its 77 cells and does not run past the screen's edge.

@@ -18,7 +18,7 @@
 
 #include "console/line_editor.h"
 #include "console/output_sink.h"
-#include "console/utf8_glyphs.h"
+#include "core/utf8.h"
 
 namespace tavoli {
 

@@ -3,13 +3,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "almanac/day_lookup.h"
+#include "almanac/lunar_year.h"
+#include "almanac/solar_to_lunar.h"
 #include "almanac/text_format.h"
+#include "almanac/whole_year_text.h"
 #include "console/instant_parts.h"
 #include "console/month_screens.h"
 #include "console/output_sink.h"
 #include "core/calendar_names.h"
+#include "core/month_code.h"
 
 namespace tavoli {
 namespace {
@@ -21,26 +26,8 @@ void Line(TextWriter& out, const std::string& text) {
 
 int Wrapped(int value, int cycle) { return (value % cycle + cycle) % cycle; }
 
-// The lunar year lunation L belongs to, as an offset from the one beginning in SelectedYear.
-int LunarYearOffset(const YearAlmanac& a, int lunation) {
-  const int month = a.MonthCode[lunation] % 100;
-  if (lunation < 4 && month >= 10) return -1;
-  if (month >= 4 || lunation < 10) return 0;
-  return 1;
-}
-
-std::string LunarYearOfLunation(const YearAlmanac& a, int lunation) {
-  const int offset = LunarYearOffset(a, lunation);
-  return LunarYearName(a.YearStem + offset, a.YearBranch + offset);
-}
-
 std::string DateTimeText(const InstantParts& instant) {
   return DateText(instant.date, 4) + "  " + TimeText(instant.hour, instant.minute);
-}
-
-// Lunar day 1.. on which day value `day` falls in lunation i.
-int LunarDayIn(const YearAlmanac& a, JD day, int lunation) {
-  return static_cast<int>(Round(day - a.NewMoonDay[lunation])) + 1;
 }
 
 int Lunations(const YearAlmanac& a) { return a.LastLunation + 1 < MonthCapacity ? a.LastLunation + 1 : MonthCapacity; }
@@ -66,16 +53,13 @@ void WriteJulianDayBody(TextWriter& out, const YearAlmanac& a) {
 
 // The year's two heading lines and the month list, common to the H and D bodies.
 void WriteCalendarHead(TextWriter& out, const YearAlmanac& a) {
-  const int year = a.SelectedYear;
-  Line(out, (year < 1 ? "公元前 " + RightAligned(1LL - year, 4) : "公元 " + RightAligned(year, 5)) + " 年" +
-                (a.IsLeapYear ? " (閏年) 共有 366 天." : " (平年) 共有 365 天."));
-  Line(out, "農曆 " + LunarYearName(a.YearStem, a.YearBranch) + " 年" +
-                (a.LunarYearDays <= 360 ? std::string(" (平年)") : " (" + LunarMonthName(a.LeapMonth + 100) + ")") +
-                " 共有 " + IntText(a.LunarYearDays) + " 天.");
+  // Years up to 11000 take five columns here.
+  Line(out, EraYearText(a.SelectedYear, 5, 4) + " 年" + GregorianYearLengthText(a, WholeYearVariant::Printer));
+  Line(out, LunarYearHeading(a, WholeYearVariant::Printer));
   Line(out, "");
   for (int i = 0; i < Lunations(a); ++i) {
-    Line(out, LunarYearOfLunation(a, i) + "年" + LunarMonthName(a.MonthCode[i]) +
-                  (a.MonthLength[i] == 29 ? "小" : "大") + "  " + DateText(JDToDate(a.NewMoonDay[i]), 4));
+    Line(out, LunarYearName(LunarYearOfLunation(a, i).name) + "年" + LunarMonthName(a.MonthCode[i]) +
+                  MonthSizeName(a.MonthLength[i]) + "  " + DateText(JDToDate(a.NewMoonDay[i]), 4));
   }
   Line(out, "");
 }
@@ -87,23 +71,23 @@ void WriteHongKongBody(TextWriter& out, const YearAlmanac& a) {
     for (int p = 0; p < 4; ++p) {
       const InstantParts instant = SplitInstant(a.PhaseHKT[p][i]);
       const std::string lead =
-          p == 0 ? LunarYearOfLunation(a, i) + "年" + LunarMonthName(a.MonthCode[i]) + " " : Blanks(15);
-      Line(out, lead + LunarDayName(LunarDayIn(a, instant.day, i)) + PhaseLabels[p] + DateTimeText(instant) + " HKT");
+          p == 0 ? LunarYearName(LunarYearOfLunation(a, i).name) + "年" + LunarMonthName(a.MonthCode[i]) + " " : Blanks(15);
+      Line(out, lead + LunarDayName(LunarDayOf(a, instant.day, i)) + PhaseLabels[p] + DateTimeText(instant) + " HKT");
     }
   }
   Line(out, "");
   for (int t = 1; t <= 28; ++t) {
     const InstantParts instant = SplitInstant(a.TermHKT[t]);
     const std::string head = TermName(t) + "  " + DateTimeText(instant) + " HKT  ";
-    if (instant.day < a.NewMoonDay[0]) {
-      // 小寒 in the last days of December, before the first new moon the record holds: only its
-      // lunar year, the one before, is known.
-      Line(out, head + LunarYearName(a.YearStem - 1, a.YearBranch - 1) + "年");
+    const std::string year = LunarYearName(LunarYearOfDay(a, instant.day).name) + "年";
+    // 小寒 in the last days of December, before the first new moon the record holds: only its
+    // lunar year, the one before, is known.
+    const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, instant.day);
+    if (!lunar) {
+      Line(out, head + year);
       continue;
     }
-    const int lunation = LunationOfDay(a, instant.day);
-    Line(out, head + LunarYearOfLunation(a, lunation) + "年" + LunarMonthName(a.MonthCode[lunation]) +
-                  LunarDayName(LunarDayIn(a, instant.day, lunation)) + "日");
+    Line(out, head + year + LunarMonthName(a.MonthCode[lunar->lunation]) + LunarDayName(lunar->day) + "日");
   }
 }
 

@@ -1,12 +1,15 @@
 #include "console/year_screen.h"
 
-#include "almanac/holidays.h"
 #include <string>
 
+#include "almanac/holidays.h"
+#include "almanac/lunar_year.h"
 #include "almanac/text_format.h"
+#include "almanac/year_summary.h"
+#include "console/lunar_colours.h"
 #include "console/start_screen.h"
 #include "core/calendar_names.h"
-#include "core/delta_t.h"
+#include "core/month_code.h"
 
 namespace tavoli {
 
@@ -14,7 +17,6 @@ namespace {
 
 constexpr int LeftPaneWidth = 37;
 constexpr int RightPaneWidth = 39;
-// The first year with a holiday list.
 
 void WriteBorder(ConsoleLayer& console) {
   console.WriteText("+" + std::string(LeftPaneWidth, '-') + "+" + std::string(RightPaneWidth, '-') + "+");
@@ -41,9 +43,9 @@ void WriteMonthRow(ConsoleLayer& console, const YearAlmanac& almanac, int i) {
   const int code = almanac.MonthCode[i];
   console.SetColour(colour::LightGrey);
   console.WriteText("|" + std::string(LeftPaneWidth, ' ') + "| ");
-  console.SetColour(YearScreenMonthColour(i, code));
+  console.SetColour(LunarMonthColour(LunarYearOfLunation(almanac, i).place, IsLeapMonthCode(code)));
   console.WriteText(LunarMonthName(code));
-  console.WriteText(almanac.MonthLength[i] == 29 ? "小" : "大");
+  console.WriteText(MonthSizeName(almanac.MonthLength[i]));
   console.WriteText(" 初一日");
   console.SetColour(colour::LightGrey);
   console.WriteText(": ");
@@ -84,7 +86,7 @@ void WriteLunarYearLine(ConsoleLayer& console, const YearAlmanac& almanac) {
   console.WriteText("| ");
   console.SetColour(colour::LightCyan);
   console.WriteText("農曆 " + StemName(almanac.YearStem) + BranchName(almanac.YearBranch) + " 年 ");
-  if (almanac.LunarYearDays >= 360) {
+  if (IsLeapLunarYear(almanac)) {
     console.SetColour(colour::LightRed);
     console.WriteText("(閏年)");
   } else {
@@ -112,7 +114,7 @@ void WriteDeltaTLine(ConsoleLayer& console, const YearAlmanac& almanac) {
   console.SetColour(colour::LightGrey);
   console.WriteText(year < 1984 ? "| ET" : "| TDT");
   console.WriteText(" - UTC = ");
-  const HoursMinutesSeconds split = SplitHours(DeltaT(DateToJD(year, 7, 1)) * 24);
+  const HoursMinutesSeconds split = YearDeltaT(almanac);
   console.WriteNumber(split.hour, 2);
   console.WriteText(" 時 ");
   console.WriteNumber(split.minute, 2);
@@ -145,14 +147,6 @@ void WriteMenu(ConsoleLayer& console, int year) {
 }
 
 }  // namespace
-
-int YearScreenMonthColour(int lunation, int monthCode) {
-  const int month = monthCode % 100;
-  const bool leap = monthCode > 100;
-  const bool neighbouring = (lunation < 5 && month >= 10) || (lunation > 10 && month < 5);
-  if (neighbouring) return leap ? colour::Red : colour::Cyan;
-  return leap ? colour::LightRed : colour::LightCyan;
-}
 
 void DrawYearScreen(ConsoleLayer& console, const YearAlmanac& almanac) {
   console.ClearScreen();

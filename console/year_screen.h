@@ -8,8 +8,4 @@ namespace tavoli {
 // Draws the whole year screen and leaves the cursor after the menu prompt, colour light grey.
 void DrawYearScreen(ConsoleLayer& console, const YearAlmanac& almanac);
 
-// Month colour of lunation i on the year screen: dark for months of the neighbouring lunar
-// years, bright for the lunar year that begins in SelectedYear, red shades for a leap month.
-int YearScreenMonthColour(int lunation, int monthCode);
-
 }  // namespace tavoli

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/month_code.h"
+
 namespace tavoli {
 
 namespace {
@@ -51,28 +53,14 @@ int WrapOnce(int i, int period) {
 
 }  // namespace
 
-int TextWidth(std::string_view utf8) {
-  int width = 0;
-  for (const char ch : utf8) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte < 0x80) {
-      width += 1;
-    } else if ((byte & 0xC0) != 0x80) {
-      width += 2;  // the lead byte of a character outside ASCII
-    }
-  }
-  return width;
-}
-
 std::string TermName(int n) {
   if (n >= 25) n -= 24;
   return At(TermNames, n - 1);
 }
 
 std::string LunarMonthName(int code) {
-  std::string name(code > 100 ? LeapPrefix : OrdinaryPrefix);
-  if (code > 100) code -= 100;
-  return name + At(LunarMonthTexts, code - 1);
+  const std::string name(IsLeapMonthCode(code) ? LeapPrefix : OrdinaryPrefix);
+  return name + At(LunarMonthTexts, (IsLeapMonthCode(code) ? MonthOfCode(code) : code) - 1);
 }
 
 std::string GregorianMonthName(int month) { return At(GregorianMonthTexts, month - 1); }

@@ -4,11 +4,9 @@
 #include <string_view>
 
 #include "core/julian_day.h"
+#include "core/utf8.h"  // TextWidth
 
 namespace tavoli {
-
-// Big5 byte count: ASCII 1, every other character 2.
-int TextWidth(std::string_view utf8);
 
 // n 1..24; 25..48 name the same terms of the next year; anything else gives "".
 std::string TermName(int n);

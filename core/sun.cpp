@@ -83,7 +83,7 @@ Real SunLongitude(JD jde) {
 
 Real TermTargetLongitude(int term) { return term <= 6 ? 15 * term + 270 : 15 * term - 90; }
 
-JD SolarTermJD(int term, int year, StopCheck stop) {
+JD SolarTermJD(int term, int year, const Progress& stop) {
   // Targets past 360 are never met; a search that has not settled after far more steps than the
   // years in use ever need has lost its way.
   constexpr int stepLimit = 100;
@@ -100,9 +100,9 @@ JD SolarTermJD(int term, int year, StopCheck stop) {
     if (std::fabs(offset) < TermSkipBelow) break;
     lambda = SunLongitude(j);
     if (std::fabs(lambda - target) < TermTolerance) break;
-    if (stop() || step == stepLimit) return std::numeric_limits<JD>::quiet_NaN();
+    if (stop.ShouldStop() || step == stepLimit) return std::numeric_limits<JD>::quiet_NaN();
   }
-  if (stop()) return std::numeric_limits<JD>::quiet_NaN();
+  if (stop.ShouldStop()) return std::numeric_limits<JD>::quiet_NaN();
   return j;
 }
 

@@ -1,15 +1,9 @@
 #pragma once
 // The Sun's apparent longitude from the abridged VSOP87 Earth series and the solar terms.
 #include "core/julian_day.h"
+#include "core/progress.h"
 
 namespace tavoli {
-
-// Polled between the steps of a term search; a true answer abandons the search.
-struct StopCheck {
-  bool (*poll)(void* context) = nullptr;
-  void* context = nullptr;
-  bool operator()() const { return poll != nullptr && poll(context); }
-};
 
 // jde: instant in TD. Returns the nutation in longitude in arcseconds (IAU 1980, 106 terms).
 Real NutationInLongitude(JD jde);
@@ -20,9 +14,9 @@ Real SunLongitude(JD jde);
 // term: TermNumber 1..30 (25..30 are the next year's). Returns the target longitude in degrees (15..360).
 Real TermTargetLongitude(int term);
 // term 1..30, year: Gregorian year. Returns the JDE at which SunLongitude meets the target within
-// 0.0000001 degree. When stop answers true the search ends at once and NaN comes back; a term
-// outside 1..30, or a search still unsettled after 100 steps, also gives NaN.
-JD SolarTermJD(int term, int year, StopCheck stop = {});
+// 0.0000001 degree. When stop.ShouldStop() answers true the search ends at once and NaN comes
+// back; a term outside 1..30, or a search still unsettled after 100 steps, also gives NaN.
+JD SolarTermJD(int term, int year, const Progress& stop = {});
 
 // The last SunLongitude of a term search is left out when the step before it provably lands within
 // the tolerance. A step from longitude l toward the target c moves by 58 sin(c - l) days; with m

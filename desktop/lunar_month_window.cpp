@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "almanac/lunar_year.h"
 #include "desktop/colour_memo.h"
 #include "desktop/desktop_context.h"
 #include "desktop/pure/text_to_int.h"

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "almanac/compile_year.h"
 #include "almanac/holidays.h"
 #include "almanac/report_files.h"
 #include "desktop/busy_cursor.h"
@@ -33,7 +34,7 @@ bool CompileAndTakeUpYear(DesktopContext& context) {
   // Nothing asks the compilation to stop, so it always runs to its end.
   CompileYear(values.almanac, {&ReportCompiled, nullptr, windows.wait});
   const ReportFilesResult written =
-      WriteReportFiles(values.almanac, {values.ReportDirectory, values.ShowGanzhiDays}, {&ReportWritten, windows.wait});
+      WriteReportFiles(values.almanac, {values.ReportDirectory, values.ShowGanzhiDays}, {&ReportWritten, nullptr, windows.wait});
 
   windows.FirstMenu->TakeUpYear();
   if (written.ok()) {

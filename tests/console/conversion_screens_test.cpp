@@ -5,7 +5,7 @@
 
 #include "tests/support/compiled_years.h"
 #include "console/memory_console.h"
-#include "console/screens.h"
+#include "console/conversion_screens.h"
 
 namespace tavoli {
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console/memory_console.h"
 
@@ -163,9 +164,11 @@ TEST(MainMenuTest, ScreenKeysOpenTheirScreenAndComeBack) {
     ASSERT_GE(reads.size(), 3u) << c.name;
     EXPECT_NE(reads[2].FindRow(c.opened), 0) << c.name << "\n" << reads[2].Dump();
     EXPECT_FALSE(IsYearScreen(reads[2], "")) << c.name;
-    // Back on the year screen, nothing recompiled: Esc there ends the program.
-    EXPECT_TRUE(IsYearScreen(reads.back(), "公元 18") || IsYearScreen(reads.back(), "公元 1998 年"))
-        << c.name << "\n" << reads.back().Dump();
+    // Back on the year screen of the same year, nothing recompiled (the start screen's prompt
+    // never came back): Esc there ends the program.
+    const std::string shown = std::string("公元 ") + c.year + " 年";
+    EXPECT_TRUE(IsYearScreen(reads.back(), shown.c_str())) << c.name << "\n" << reads.back().Dump();
+    for (std::size_t i = 1; i < reads.size(); ++i) EXPECT_FALSE(IsStartPrompt(reads[i])) << c.name << " read " << i;
   }
 }
 
@@ -207,6 +210,53 @@ TEST(MainMenuTest, ZeroAsksForANewYear) {
   ASSERT_EQ(reads.size(), 4u);
   EXPECT_TRUE(IsStartPrompt(reads[2]));
   EXPECT_TRUE(IsYearScreen(reads[3], "公元 1999 年"));
+}
+
+// One run through every screen of menu keys 6, 7, 8, 9, H and P and back.
+TEST(MenuScreens, EachKeyLeadsToItsScreenAndBackToTheYearScreen) {
+  struct Visit {
+    std::string menuKey;
+    std::vector<std::string> keys;  // a key each, or a line when it ends in "\r"
+    std::string shown;              // a text of the screen when it waits for its last key
+  };
+  const std::vector<Visit> visits = {
+      {"6", {"3\r", "n", "+", "\x1b"}, "公元 1998 年   四月"},
+      {"7", {"5\r", "2", "y", "\x1b"}, "戊寅年 (AD 1998 - AD 1999) 閏  五月"},
+      {"8", {"E", " "}, "註: 以上所有顯示時間均為曆書時／力學時"},
+      {"9", {"e", " "}, "註: 以上所有顯示時間均為曆書時／力學時"},
+      {"8", {"x"}, "戊寅年為雙春兼閏月."},
+      {"9", {"x"}, "|農曆月份|"},
+      {"H", {" "}, "公元 1998 年重要節日及假期一覽表"},
+      {"P", {"J", "n", "year.txt\r"}, "請輸入檔案名字(連路徑):"},
+  };
+  MemoryConsole console;
+  console.TypeLine("1998");
+  for (const Visit& visit : visits) {
+    console.Type(visit.menuKey);
+    for (const std::string& key : visit.keys) console.Type(key);
+  }
+  console.PressKey(keycode::Escape);
+  RunTavolid(console);
+  EXPECT_FALSE(console.ScriptExhausted());
+  EXPECT_EQ(console.KeysLeft(), 0);
+
+  // Reads: the year prompt, then per visit the year screen and the screen's own reads.
+  const auto& reads = console.ScreensAtReads();
+  std::size_t at = 1;
+  for (const Visit& visit : visits) {
+    ASSERT_LT(at, reads.size());
+    EXPECT_NE(reads[at].FindRow(MenuPrompt), 0) << "before " << visit.menuKey << "\n" << reads[at].Dump();
+    at += 1 + visit.keys.size();
+    ASSERT_LE(at, reads.size());
+    const ScreenImage& last = reads[at - 1];
+    EXPECT_NE(last.FindRow(visit.shown), 0) << visit.menuKey << "\n" << last.Dump();
+    EXPECT_EQ(last.FindRow(MenuPrompt), 0) << visit.menuKey;
+  }
+  ASSERT_EQ(at + 1, reads.size());
+  EXPECT_NE(reads.back().FindRow(MenuPrompt), 0);
+  ASSERT_EQ(console.Outputs().size(), 1u);
+  EXPECT_EQ(console.Outputs()[0].name, "year.txt");
+  EXPECT_EQ(console.Outputs()[0].text.rfind("1998  365\r\n", 0), 0u);
 }
 
 }  // namespace

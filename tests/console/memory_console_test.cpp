@@ -1,32 +1,10 @@
-// The console layer's operations as the screens rely on them, on the in-memory screen.
+// The in-memory screen the screens run on in the tests: cells, wrapping, keys and outputs.
 #include "console/memory_console.h"
 
 #include <gtest/gtest.h>
 
 namespace tavoli {
 namespace {
-
-TEST(WriteNumberTest, RightAlignsInItsWidth) {
-  struct Case {
-    long long value;
-    int width;
-    const char* text;
-  };
-  for (const Case& c : {Case{-3, 2, "-3"}, Case{5, 2, " 5"}, Case{2026, 5, " 2026"}, Case{11000, 2, "11000"},
-                        Case{-5, 0, "-5"}, Case{0, 3, "  0"}}) {
-    MemoryConsole console;
-    console.WriteNumber(c.value, c.width);
-    EXPECT_EQ(console.Screen().Text(1, 1, console.CursorColumn() - 1), c.text);
-  }
-}
-
-TEST(WriteDecimalTest, KeepsTheDigitsAskedFor) {
-  MemoryConsole console;
-  console.WriteDecimal(2.84L, 2, 1);
-  console.WriteText("|");
-  console.WriteDecimal(63.05L, 6, 3);
-  EXPECT_EQ(console.Screen().RowText(1), "2.8|63.050");
-}
 
 TEST(ConsoleLayerTest, ChineseTakesTwoCellsAndColoursStick) {
   MemoryConsole console;
@@ -85,16 +63,6 @@ TEST(ConsoleLayerTest, MoveOutsideTheScreenIsIgnoredAndClearHomes) {
   EXPECT_EQ(console.CursorRow(), 1);
 }
 
-TEST(ConsoleLayerTest, BrightenLightsOnlyTheDarkColours) {
-  MemoryConsole console;
-  console.SetColour(colour::LightGrey);
-  console.Brighten();
-  EXPECT_EQ(console.Colour(), colour::White);
-  console.SetColour(colour::LightCyan);
-  console.Brighten();
-  EXPECT_EQ(console.Colour(), colour::LightCyan);
-}
-
 TEST(ConsoleLayerTest, BellRingsWithoutTakingACell) {
   MemoryConsole console;
   console.WriteText("\a這");
@@ -111,31 +79,6 @@ TEST(ReadKeyCodeTest, ExtendedKeysGiveTheirSecondCode) {
   EXPECT_FALSE(console.ScriptExhausted());
   EXPECT_EQ(console.ReadKeyCode(), keycode::Escape);
   EXPECT_TRUE(console.ScriptExhausted());
-}
-
-TEST(ReadLineTextTest, EchoesInTheCurrentColourWithBackspaceEditing) {
-  MemoryConsole console;
-  console.SetColour(colour::Yellow);
-  console.WriteText("> ");
-  console.Type("19x");
-  console.PressKey(keycode::Backspace);
-  console.TypeLine("98");
-  EXPECT_EQ(console.ReadLineText(), "1998");
-  EXPECT_EQ(console.Screen().RowText(1), "> 1998");
-  EXPECT_EQ(console.Screen().ColourAt(3, 1), colour::Yellow);
-  EXPECT_EQ(console.CursorRow(), 2);
-  EXPECT_EQ(console.CursorColumn(), 1);
-}
-
-TEST(ReadLineTextTest, TakesChineseAndAtMost255Bytes) {
-  MemoryConsole console;
-  console.Type("甲子");
-  console.PressKey(keycode::Backspace);
-  console.TypeLine("");
-  EXPECT_EQ(console.ReadLineText(), "甲");
-
-  console.TypeLine(std::string(300, '7'));
-  EXPECT_EQ(console.ReadLineText(), std::string(MaxLineLength, '7'));
 }
 
 TEST(KeyWaitingTest, SeesAKeyOnlyOnceItIsPressedAndReadsNothing) {
@@ -169,17 +112,6 @@ TEST(OutputTextTest, LinesEndInCrLfAndFailuresAreReported) {
   failing->WriteText("x");
   EXPECT_FALSE(failing->Close());
   EXPECT_FALSE(failing->FailureText().empty());
-}
-
-TEST(OutputTextTest, ScreenOutputWritesOnTheConsole) {
-  MemoryConsole console;
-  auto output = console.OpenScreenOutput();
-  output->WriteText("公元");
-  output->WriteLineBreak();
-  output->WriteText("x");
-  EXPECT_TRUE(output->Close());
-  EXPECT_EQ(console.Screen().RowText(1), "公元");
-  EXPECT_EQ(console.Screen().RowText(2), "x");
 }
 
 }  // namespace

@@ -7,14 +7,6 @@
 namespace tavoli {
 namespace {
 
-TEST(TextWidth, CountsBig5Bytes) {
-  EXPECT_EQ(TextWidth(""), 0);
-  EXPECT_EQ(TextWidth("AD 2000"), 7);
-  EXPECT_EQ(TextWidth("冬至"), 4);
-  EXPECT_EQ(TextWidth("公元 1998"), 9);
-  EXPECT_EQ(TextWidth("閏  四月"), 8);
-}
-
 TEST(CalendarNames, SolarTerms) {
   const char* names[] = {"小寒", "大寒", "立春", "雨水", "驚蟄", "春分", "清明", "穀雨",
                          "立夏", "小滿", "芒種", "夏至", "小暑", "大暑", "立秋", "處暑",

@@ -234,7 +234,7 @@ TEST(SeriesEvaluation, SolarTermsTakeTheSameStepsToTheSameInstants) {
       ExpectAgreement(
           [&] {
             StepCounter counter;
-            const JD fast = SolarTermJD(term, year, {&StepCounter::Poll, &counter});
+            const JD fast = SolarTermJD(term, year, {nullptr, &StepCounter::Poll, &counter});
             // One poll after every unfinished step and one on return, the skipped last longitude
             // included.
             EXPECT_EQ(counter.polls, reference.steps);

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <ostream>
 
+#include "almanac/compile_year.h"
 #include "almanac/year_almanac.h"
 #include "desktop/desktop_context.h"
 #include "desktop/message_window.h"

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "almanac/compile_year.h"
 #include "almanac/report_files.h"
 #include "almanac/text_file.h"
 #include "desktop/desktop_context.h"

@@ -1,8 +1,10 @@
+#include <cerrno>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
+#include "almanac/text_file.h"
 #include "almanac/year_summary.h"
 #include "desktop/busy_cursor.h"
 #include "year_fixture.h"
@@ -45,7 +47,7 @@ TEST_F(MessageWindowTest, AReportFileThatCannotBeWrittenIsToldAndTheProgramGoesO
   Twrong* wrong = Context().windows.wrong;
   EXPECT_TRUE(wrong->isVisible());
   EXPECT_EQ(wrong->MessageText().toStdString(),
-            "無法寫入檔案 " + ReportDirectory() + "~c.tmp：No such file or directory");
+            "無法寫入檔案 " + ReportDirectory() + "~c.tmp: " + SystemErrorText(ENOENT));
   EXPECT_EQ(devices_.warnings, 1);
   EXPECT_TRUE(Context().windows.FirstMenu->isVisible());
   EXPECT_EQ(InMain<QLabel>("syear")->text(), "公元 1998 年");

@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "almanac/year_almanac.h"
+#include "almanac/compile_year.h"
 
 namespace tavoli::testing {
 

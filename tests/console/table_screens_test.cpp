@@ -6,7 +6,7 @@
 #include "almanac/term_phase_tables.h"
 #include "almanac/text_format.h"
 #include "console/memory_console.h"
-#include "console/screens.h"
+#include "console/table_screens.h"
 #include "screen_test_years.h"
 
 namespace tavoli {

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "almanac/year_almanac.h"
+#include "almanac/compile_year.h"
+#include "almanac/lunar_year.h"
 #include "core/delta_t.h"
 #include "core/julian_day.h"
 #include "core/sun.h"
@@ -229,13 +230,13 @@ TEST(CompileYear, StopsWhenAskedInEitherPass) {
   }
   ProgressLog log;
   log.stopAfterPolls = 0;
-  EXPECT_FALSE(ComputeYearPass(a, 2024, 1, 0, Watching(log)).has_value());
+  EXPECT_FALSE(ComputeYearPass(a, 2024, 1, Watching(log)).has_value());
 }
 
 TEST(CompileYear, SecondPassAloneGivesTheSameRecord) {
   const YearAlmanac compiled = Compiled(2017);
   YearAlmanac pass = compiled;
-  ASSERT_EQ(ComputeYearPass(pass, 2017, 1, 0), compiled.LeapMonth);
+  ASSERT_EQ(ComputeYearPass(pass, 2017, 1), compiled.LeapMonth);
   EXPECT_EQ(pass.NewMoonDay, compiled.NewMoonDay);
   EXPECT_EQ(pass.PhaseHKT, compiled.PhaseHKT);
   EXPECT_EQ(pass.TermTD, compiled.TermTD);

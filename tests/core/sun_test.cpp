@@ -69,9 +69,14 @@ TEST(SolarTerms, RefusesWhatItCannotFind) {
   // A target past 360 would never be met.
   EXPECT_TRUE(std::isnan(SolarTermJD(0, 2000)));
   EXPECT_TRUE(std::isnan(SolarTermJD(31, 2000)));
-  // Far outside the years in use the search may not settle; it still comes back.
-  const JD far = SolarTermJD(6, 2000000000);
-  EXPECT_TRUE(std::isnan(far) || std::isfinite(far));
+  // Far outside the years in use the search may not settle; it still comes back, with NaN, or
+  // with an instant of the year asked at which the Sun stands on the term's longitude.
+  for (int year : {1000000, 100000000, 2000000000}) {
+    const JD far = SolarTermJD(6, year);
+    if (std::isnan(far)) continue;
+    EXPECT_LT(std::fabs(SunLongitude(far) - TermTargetLongitude(6)), 0.0000001L) << year;
+    EXPECT_EQ(JDToDate(far).year, year);
+  }
 }
 
 // The bound that lets a term search leave out its last longitude: at every term instant the years
@@ -113,9 +118,9 @@ struct PollCounter {
   }
 };
 
-TEST(SolarTerms, StopCheckIsPolledBetweenStepsAndOnReturn) {
+TEST(SolarTerms, StopIsPolledBetweenStepsAndOnReturn) {
   PollCounter counter;
-  const JD j = SolarTermJD(6, 2000, {&PollCounter::Poll, &counter});
+  const JD j = SolarTermJD(6, 2000, {nullptr, &PollCounter::Poll, &counter});
   EXPECT_EQ(j, SolarTermJD(6, 2000));
   // Between 2 and 7 steps: one poll per unfinished step and one on return.
   EXPECT_GE(counter.polls, 2);
@@ -123,7 +128,7 @@ TEST(SolarTerms, StopCheckIsPolledBetweenStepsAndOnReturn) {
 
   for (int stopAt = 1; stopAt <= counter.polls; ++stopAt) {
     PollCounter stopping{0, stopAt};
-    EXPECT_TRUE(std::isnan(SolarTermJD(6, 2000, {&PollCounter::Poll, &stopping}))) << stopAt;
+    EXPECT_TRUE(std::isnan(SolarTermJD(6, 2000, {nullptr, &PollCounter::Poll, &stopping}))) << stopAt;
     EXPECT_EQ(stopping.polls, stopAt);
   }
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "almanac/year_almanac.h"
+#include "almanac/compile_year.h"
 #include "core/julian_day.h"
 
 namespace tavoli {
@@ -62,9 +62,9 @@ TEST(MonthNumbering, MatchesTheAphelionAnchoredNumberingIn1901To2100Except2033An
   for (int year = 1901; year <= 2100; ++year) {
     YearAlmanac a;
     std::array<int, MonthCapacity> older{};
-    ASSERT_TRUE(ComputeYearPass(a, year - 1, 0, 0).has_value());
+    ASSERT_TRUE(ComputeYearPass(a, year - 1, 0).has_value());
     const int prevLeap = AphelionAnchoredNumbering(a, 0, older);
-    const std::optional<int> leap = ComputeYearPass(a, year, 1, prevLeap);
+    const std::optional<int> leap = ComputeYearPass(a, year, 1);
     ASSERT_TRUE(leap.has_value());
     const int olderLeap = AphelionAnchoredNumbering(a, prevLeap, older);
     bool same = olderLeap == *leap;

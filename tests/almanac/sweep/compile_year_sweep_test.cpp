@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "almanac/year_almanac.h"
+#include "almanac/compile_year.h"
 #include "core/julian_day.h"
 #include "tests/core/instruction_sets.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/memory_console.h"
-#include "console/screens.h"
+#include "console/holiday_screen.h"
 #include "screen_test_years.h"
 
 namespace tavoli {

@@ -1,0 +1,55 @@
+// Sexagenary years: the name of a year and the years with a name, and their refusals.
+#include "almanac/ganzhi_year.h"
+
+#include <gtest/gtest.h>
+
+namespace tavoli {
+namespace {
+
+constexpr Ganzhi DingChou{3, 1}, WuYin{4, 2}, JiMao{5, 3};
+
+TEST(GanzhiOfYear, NamesYearsFromTheFirstCycle) {
+  struct Case {
+    int year;
+    Ganzhi name;
+  };
+  for (const Case& c : {Case{1984, {0, 0}}, Case{1985, {1, 1}}, Case{1983, {9, 11}}, Case{0, {6, 8}},
+                        Case{-2636, {0, 0}}, Case{1998, WuYin}, Case{-103, DingChou}}) {
+    const auto name = GanzhiOfYear(c.year);
+    ASSERT_TRUE(name.ok());
+    EXPECT_EQ(*name, c.name) << c.year;
+  }
+  EXPECT_EQ(GanzhiOfYear(-2637).refusal(), "輸入年份必須為公元-2636年或以後.");
+  EXPECT_EQ(*GanzhiYearSentence(1998), "公元 1998 年為戊寅年.");
+  EXPECT_EQ(*GanzhiYearSentence(-103), "公元前 104 年為丁丑年.");
+  EXPECT_EQ(GanzhiYearSentence(-2637).reason(), RefusalReason::YearBeforeCycles);
+}
+
+TEST(YearsOfGanzhi, StartInTheFirstCycle) {
+  EXPECT_EQ(YearsOfGanzhi(0, 0)->first, -2636);
+  EXPECT_EQ(YearsOfGanzhi(9, 11)->first, -2577);
+  EXPECT_EQ((1998 - YearsOfGanzhi(4, 2)->first) % 60, 0);  // 戊寅
+  EXPECT_EQ(YearsOfGanzhi(0, 1).refusal(), "此干支組合並不合法!");
+}
+
+TEST(NearestYearsOfGanzhi, TwoAroundTheYearOrOneOnIt) {
+  struct Case {
+    int stem, branch, year;
+    std::vector<int> years;
+  };
+  for (const Case& c : {Case{4, 2, 2000, {1998, 2058}}, Case{3, 1, -100, {-103, -43}}, Case{0, 0, 1984, {1984}},
+                        Case{0, 0, -2636, {-2636}}, Case{0, 0, -2600, {-2636, -2576}},
+                        Case{9, 11, -2636, {-2577}}, Case{0, 0, 11000, {10984, 11044}}}) {
+    const auto nearest = NearestYearsOfGanzhi(c.stem, c.branch, c.year);
+    ASSERT_TRUE(nearest.ok());
+    EXPECT_EQ(std::vector<int>(nearest->years.begin(), nearest->years.begin() + nearest->count), c.years)
+        << c.year;
+  }
+  EXPECT_EQ(NearestYearsOfGanzhi(0, 1, -3000).reason(), RefusalReason::YearBeforeCycles);
+  EXPECT_EQ(NearestYearsOfGanzhi(0, 1, 2000).reason(), RefusalReason::GanzhiMismatch);
+  EXPECT_EQ(NearestYearText(1998), "AD 1998");
+  EXPECT_EQ(NearestYearText(-103), "104 BC");
+}
+
+}  // namespace
+}  // namespace tavoli

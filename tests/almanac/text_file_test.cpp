@@ -1,0 +1,202 @@
+// The Big5 text writer and reader: whole replacement, kept modes, links followed, files written in
+// place, the files a user may not write, and the messages of failures.
+#include "almanac/text_file.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "tests/support/unprivileged_user.h"
+
+namespace tavoli {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RunUnprivileged;
+using testing::SwitchesUser;
+using testing::UnprivilegedId;
+
+const std::string NewText = "\xB7\x73\r\n";  // 新 in Big5, CR LF
+const TextLines NewLines = {"新"};
+
+std::string Bytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+void Put(const std::string& path, const std::string& bytes, mode_t mode = 0644) {
+  std::ofstream(path, std::ios::binary) << bytes;
+  ::chmod(path.c_str(), mode);
+}
+
+struct stat Status(const std::string& path) {
+  struct stat st {};
+  ::lstat(path.c_str(), &st);
+  return st;
+}
+
+// A scratch directory every user may write into, removed at the end.
+class TextFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tavoli-text-file-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    ::chmod(dir.c_str(), 0777);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(dir, ignored)) ::chmod(entry.path().c_str(), 0777);
+    fs::remove_all(dir, ignored);
+  }
+  std::string operator/(const std::string& name) const { return dir + "/" + name; }
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+    return names;
+  }
+  std::string dir;
+};
+
+TEST_F(TextFileTest, ReplacesAFileWholeKeepingItsModeAndANewFileGets0644) {
+  Put(*this / "old.txt", "older and longer text", 0600);
+  ASSERT_TRUE(WriteBig5TextFile(*this / "old.txt", NewLines).ok);
+  EXPECT_EQ(Bytes(*this / "old.txt"), NewText);
+  EXPECT_EQ(Status(*this / "old.txt").st_mode & 07777, 0600u);
+
+  const mode_t mask = ::umask(022);
+  ASSERT_TRUE(WriteBig5TextFile(*this / "new.txt", {"新", ""}).ok);
+  ::umask(mask);
+  EXPECT_EQ(Bytes(*this / "new.txt"), NewText + "\r\n");
+  EXPECT_EQ(Status(*this / "new.txt").st_mode & 07777, 0644u);
+  EXPECT_EQ(Names(), (std::set<std::string>{"new.txt", "old.txt"}));  // no temporary file left
+}
+
+TEST_F(TextFileTest, ACharacterWithoutBig5CodeTouchesNothing) {
+  Put(*this / "keep.txt", "old");
+  const FileResult failed = WriteBig5TextFile(*this / "keep.txt", {"第一行", "😀"});
+  EXPECT_FALSE(failed.ok);
+  EXPECT_EQ(failed.Message(), "無法寫入檔案 " + (*this / "keep.txt") + ": 「😀」無法轉為 Big5");
+  EXPECT_EQ(Bytes(*this / "keep.txt"), "old");
+  EXPECT_EQ(Names(), std::set<std::string>{"keep.txt"});
+}
+
+TEST_F(TextFileTest, FailuresNameTheFileAndTheReasonInChinese) {
+  Put(*this / "plain", "x");
+  fs::create_directory(*this / "folder");
+  ::symlink("loop", (*this / "loop").c_str());
+  const std::pair<std::string, std::string> cases[] = {
+      {*this / "missing/a.txt", "路徑不存在"},
+      {*this / "plain/a.txt", "路徑中有一部分不是目錄"},
+      {*this / "folder", "這是一個目錄"},
+      {*this / "loop", "符號連結太多層"},
+      {"", "路徑不存在"},
+  };
+  for (const auto& [path, reason] : cases) {
+    EXPECT_EQ(WriteBig5TextFile(path, NewLines).Message(), "無法寫入檔案 " + path + ": " + reason);
+  }
+}
+
+TEST_F(TextFileTest, WritesThroughSymbolicLinksAndCreatesTheFileADanglingOneNames) {
+  Put(*this / "target.txt", "old");
+  ::symlink("target.txt", (*this / "link").c_str());
+  ::symlink((*this / "later.txt").c_str(), (*this / "dangling").c_str());
+  ASSERT_TRUE(WriteBig5TextFile(*this / "link", NewLines).ok);
+  ASSERT_TRUE(WriteBig5TextFile(*this / "dangling", NewLines).ok);
+  for (const char* link : {"link", "dangling"}) EXPECT_TRUE(S_ISLNK(Status(*this / link).st_mode)) << link;
+  EXPECT_EQ(Bytes(*this / "target.txt"), NewText);
+  EXPECT_EQ(Bytes(*this / "later.txt"), NewText);
+}
+
+TEST_F(TextFileTest, AFileWithAnotherHardLinkIsWrittenInPlace) {
+  Put(*this / "a.txt", "older and longer text");
+  ASSERT_EQ(::link((*this / "a.txt").c_str(), (*this / "b.txt").c_str()), 0);
+  const ino_t inode = Status(*this / "a.txt").st_ino;
+  ASSERT_TRUE(WriteBig5TextFile(*this / "a.txt", NewLines).ok);
+  EXPECT_EQ(Status(*this / "a.txt").st_ino, inode);
+  EXPECT_EQ(Bytes(*this / "b.txt"), NewText);
+}
+
+TEST_F(TextFileTest, DevicesAreWrittenInPlace) {
+  EXPECT_TRUE(WriteBig5TextFile("/dev/null", NewLines).ok);
+  ASSERT_EQ(::mkfifo((*this / "pipe").c_str(), 0600), 0);
+  EXPECT_EQ(WriteBig5TextFile(*this / "pipe", NewLines).Message(), "無法寫入檔案 " + (*this / "pipe") + ": 裝置未就緒");
+  EXPECT_TRUE(S_ISFIFO(Status(*this / "pipe").st_mode));
+}
+
+TEST_F(TextFileTest, ReadsBackWhatItWroteAndAFailedReadSaysSo) {
+  ASSERT_TRUE(WriteBig5TextFile(*this / "a.txt", {"公元 1998 年", "", "十二月"}).ok);
+  const TextFileContent back = ReadBig5TextFile(*this / "a.txt");
+  ASSERT_TRUE(back.result.ok);
+  EXPECT_EQ(back.lines, (TextLines{"公元 1998 年", "", "十二月"}));
+  Put(*this / "lf.txt", "a\nb");
+  EXPECT_EQ(ReadBig5TextFile(*this / "lf.txt").lines, (TextLines{"a", "b"}));
+
+  EXPECT_EQ(ReadBig5TextFile(*this / "none.txt").result.Message(), "無法讀取檔案 " + (*this / "none.txt") + ": 路徑不存在");
+  Put(*this / "broken.txt", "ab\x81");
+  EXPECT_EQ(ReadBig5TextFile(*this / "broken.txt").result.Message(),
+            "無法讀取檔案 " + (*this / "broken.txt") + ": 第 2 個位元組起不是 Big5 文字");
+}
+
+// ---- what an ordinary user may not write (run as nobody when the tests run as root) ----
+
+TEST_F(TextFileTest, AWriteProtectedFileIsRefusedAndKeptAsItWas) {
+  const std::string path = *this / "protected.txt";
+  const std::string answer = RunUnprivileged([&] {
+    Put(path, "old", 0444);
+    return WriteBig5TextFile(path, NewLines).Message();
+  });
+  EXPECT_EQ(answer, "無法寫入檔案 " + path + ": 沒有寫入的權限");
+  EXPECT_EQ(Bytes(path), "old");
+  EXPECT_EQ(Names(), std::set<std::string>{"protected.txt"});
+}
+
+TEST_F(TextFileTest, AnotherUsersFileIsRefusedWhenNotWritableAndWrittenInPlaceWhenItIs) {
+  if (!SwitchesUser()) GTEST_SKIP() << "needs a file of another user: run as root";
+  Put(*this / "theirs.txt", "old", 0644);
+  Put(*this / "shared.txt", "older and longer text", 0666);
+  ::chmod((*this / "shared.txt").c_str(), 0666);
+  const std::string answer = RunUnprivileged([&] {
+    return WriteBig5TextFile(*this / "theirs.txt", NewLines).Message() + "|" +
+           WriteBig5TextFile(*this / "shared.txt", NewLines).Message();
+  });
+  EXPECT_EQ(answer, "無法寫入檔案 " + (*this / "theirs.txt") + ": 沒有寫入的權限|");
+  EXPECT_EQ(Bytes(*this / "theirs.txt"), "old");
+  EXPECT_EQ(Bytes(*this / "shared.txt"), NewText);
+  EXPECT_EQ(Status(*this / "shared.txt").st_uid, ::geteuid());  // the owner stays
+  EXPECT_EQ(Names(), (std::set<std::string>{"shared.txt", "theirs.txt"}));
+}
+
+TEST_F(TextFileTest, AReadOnlyDirectoryTakesNoNewFileButItsWritableFilesAreWritten) {
+  const std::string locked = *this / "locked";
+  const std::string answer = RunUnprivileged([&] {
+    fs::create_directory(locked);
+    Put(locked + "/open.txt", "old", 0644);
+    ::chmod(locked.c_str(), 0555);
+    return WriteBig5TextFile(locked + "/new.txt", NewLines).Message() + "|" +
+           WriteBig5TextFile(locked + "/open.txt", NewLines).Message();
+  });
+  EXPECT_EQ(answer, "無法寫入檔案 " + locked + "/new.txt: 沒有寫入的權限|");
+  EXPECT_EQ(Bytes(locked + "/open.txt"), NewText);
+  EXPECT_FALSE(fs::exists(locked + "/new.txt"));
+}
+
+TEST_F(TextFileTest, AnUnreadableFileIsAReadFailure) {
+  const std::string path = *this / "secret.txt";
+  const std::string answer = RunUnprivileged([&] {
+    Put(path, "x", 0000);
+    return ReadBig5TextFile(path).result.Message();
+  });
+  EXPECT_EQ(answer, "無法讀取檔案 " + path + ": 沒有讀取的權限");
+}
+
+}  // namespace
+}  // namespace tavoli

@@ -1,0 +1,70 @@
+// Compiling the selected year below the start screen: the percentage line and a key that abandons.
+#include "console/compile_step.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/memory_console.h"
+
+namespace tavoli {
+namespace {
+
+TEST(CompileStepTest, ShowsProgressBelowTheStartScreen) {
+  MemoryConsole console;
+  ProgramValues values;
+  values.almanac.SelectedYear = 1998;
+  console.MoveCursor(1, 14);
+  ASSERT_TRUE(CompileStep(console, values));
+  EXPECT_EQ(console.Screen().RowText(14), "編曆進行中, 請稍候...");
+  EXPECT_EQ(console.Screen().RowText(15), "如你想在中途跳出, 請按一鍵.");
+  EXPECT_EQ(console.Screen().RowText(16), "已完成編曆之百分比: 100%");
+  EXPECT_EQ(console.Screen().ColourAt(1, 14), colour::LightBlue);
+  EXPECT_EQ(console.Screen().ColourAt(1, 16), colour::LightBlue);
+  EXPECT_EQ(console.Colour(), colour::LightGrey);
+  EXPECT_EQ(values.almanac.LastLunation, 15);
+  EXPECT_GT(console.KeyWaitingPolls(), 0);
+}
+
+// Keeps the percentage line every time the compile step shows it.
+class PercentageWatch : public MemoryConsole {
+ public:
+  void Flush() override {
+    const std::string line = Screen().RowText(16);
+    if (!line.empty()) shown.push_back(line);
+  }
+  std::vector<std::string> shown;
+};
+
+TEST(CompileStepTest, PercentageClimbsToFiftyInTheFirstPassAndToAHundredInTheSecond) {
+  PercentageWatch console;
+  ProgramValues values;
+  values.almanac.SelectedYear = 1998;
+  console.MoveCursor(1, 14);
+  ASSERT_TRUE(CompileStep(console, values));
+  // 33 terms a pass, at Round((pass * 32 + l) * 100 / 64).
+  ASSERT_EQ(console.shown.size(), 66u);
+  const std::string label = "已完成編曆之百分比: ";
+  EXPECT_EQ(console.shown[0], label + "  0%");
+  EXPECT_EQ(console.shown[1], label + "  2%");  // 1.5625 rounds up
+  EXPECT_EQ(console.shown[32], label + " 50%");
+  EXPECT_EQ(console.shown[33], label + " 50%");
+  EXPECT_EQ(console.shown[65], label + "100%");
+}
+
+TEST(CompileStepTest, AKeyPressedDuringTheCompileAbandonsIt) {
+  MemoryConsole console;
+  ProgramValues values;
+  values.almanac.SelectedYear = 1998;
+  console.MoveCursor(1, 14);
+  console.PressKeyAfterPolls('x', 200);
+  EXPECT_FALSE(CompileStep(console, values));
+  EXPECT_EQ(console.Colour(), colour::LightGrey);
+  EXPECT_EQ(console.KeysLeft(), 1);  // the key is left unread
+  EXPECT_TRUE(console.Screen().RowText(16).starts_with("已完成編曆之百分比:"));
+  EXPECT_NE(console.Screen().RowText(16), "已完成編曆之百分比: 100%");
+}
+
+}  // namespace
+}  // namespace tavoli
