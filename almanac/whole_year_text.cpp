@@ -5,18 +5,12 @@
 #include "almanac/lunar_year.h"
 #include "almanac/month_reports.h"
 #include "almanac/term_phase_tables.h"
+#include "almanac/whole_year_sections.h"
 #include "almanac/year_summary.h"
 #include "core/calendar_names.h"
 #include "core/month_code.h"
 
 namespace tavoli {
-namespace {
-
-inline constexpr int SectionLines = 25;
-
-void Append(TextLines& lines, const TextLines& more) { lines.insert(lines.end(), more.begin(), more.end()); }
-
-}  // namespace
 
 std::string GregorianYearLengthText(const YearAlmanac& a, WholeYearVariant variant) {
   if (variant == WholeYearVariant::File) return a.IsLeapYear ? "（閏年）共有 366 天." : "（平年）共有 365 天.";
@@ -35,19 +29,13 @@ std::string LunarYearHeading(const YearAlmanac& a, WholeYearVariant variant) {
 }
 
 TextLines WholeYearText(const YearAlmanac& a, WholeYearVariant variant, bool showGanzhiDays) {
-  TextLines lines;
-  lines.push_back(EraYearText(a.SelectedYear, 4, 4) + " 年" + GregorianYearLengthText(a, variant));
-  lines.push_back(LunarYearHeading(a, variant));
-  lines.push_back("");
-  Append(lines, MonthListReport(a));
-  lines.push_back("");
-  Append(lines, FirstLines(PhaseTableReport(a), SectionLines));
-  lines.push_back("");
-  Append(lines, FirstLines(TermTableReport(a), SectionLines));
-  lines.push_back("");
-  for (int m = 1; m <= 12; ++m) Append(lines, FirstLines(GregorianMonthReport(a, m, showGanzhiDays), SectionLines));
-  if (HasHolidayList(a.SelectedYear)) Append(lines, HolidayLinesThroughNewYearsEve(HolidayReport(a)));
-  return lines;
+  WholeYearSections sections;
+  sections.monthList = MonthListReport(a);
+  sections.phaseTable = PhaseTableReport(a);
+  sections.termTable = TermTableReport(a);
+  for (int m = 1; m <= 12; ++m) sections.gregorianMonths[m - 1] = GregorianMonthReport(a, m, showGanzhiDays);
+  if (HasHolidayList(a.SelectedYear)) sections.holidays = HolidayReport(a);
+  return WholeYearTextFrom(a, variant, sections);
 }
 
 FileResult WriteWholeYearFile(const std::string& path, const YearAlmanac& a, bool showGanzhiDays) {
