@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QPushButton>
 
-#include "almanac/lunar_month_code.h"
+#include "core/month_code.h"
 #include "almanac/lunar_to_solar.h"
 #include "core/calendar_names.h"
 #include "desktop/colours.h"
@@ -135,7 +135,7 @@ void Tltos::convertClick() {
   const int month = FieldNumber(*lun_month_edit_);
   const int day = FieldNumber(*lun_day_Edit_);
   const bool leap = leap_->isChecked();
-  const int code = LunarMonthCodeOf(month, leap);
+  const int code = leap ? LeapCodeOf(month) : month;
   // Shown again at the next change or click of a field.
   if (!leap) leap_->hide();
 
