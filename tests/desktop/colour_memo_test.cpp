@@ -103,6 +103,28 @@ TEST_F(ColourMemoTest, PaintsEachCellInItsRulesColourOverThePlainText) {
   EXPECT_EQ(TextColourIn(CellOf(6, 1), listColours_), colours::Purple);  // a blank
 }
 
+// Some pixel of the cell in exactly this colour, not only a blend of it with the background.
+bool DrawnInFull(const QImage& image, QRect cell, QColor colour) {
+  cell = cell.intersected(image.rect());
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      if (image.pixelColor(x, y).rgb() == colour.rgb()) return true;
+  return false;
+}
+
+TEST_F(ColourMemoTest, DrawsKeywordsInTheRulesOwnColourAtTheViewSizes) {
+  // The main window's 13 pixels, the display windows' 12 and the term table's 15.
+  for (int pixels : {13, 12, 15}) {
+    memo_.setFont(fonts::CourierNew(pixels));
+    QApplication::processEvents();
+    const QImage image = memo_.viewport()->grab().toImage();
+    EXPECT_TRUE(DrawnInFull(image, CellOf(6, 0), colours::Red)) << pixels << " px";     // 閏
+    EXPECT_TRUE(DrawnInFull(image, CellOf(6, 4), colours::Aqua)) << pixels << " px";    // 月
+    EXPECT_TRUE(DrawnInFull(image, CellOf(6, 11), colours::Lime)) << pixels << " px";   // 2
+    EXPECT_TRUE(DrawnInFull(image, CellOf(6, 10), colours::Silver)) << pixels << " px"; // ":"
+  }
+}
+
 TEST_F(ColourMemoTest, LeavesSelectedTextAndThePartlyVisibleLastLineInThePlainColours) {
   const QColor highlighted = memo_.palette().color(QPalette::HighlightedText);
   const QColor highlight = memo_.palette().color(QPalette::Highlight);
