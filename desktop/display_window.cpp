@@ -1,5 +1,6 @@
 #include "desktop/display_window.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -97,7 +98,18 @@ void DisplayWindow::showEvent(QShowEvent* event) {
 }
 
 bool DisplayWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) Activated();
+  if (event->type() == QEvent::WindowDeactivate) {
+    // Left for the print confirmation, the printer setup or a message this window raised: coming
+    // back from those is no new visit, so the month shown stays.
+    const QWidget* now = QApplication::activeWindow();
+    leftForOwnDialog_ = now && (now == context_.windows.wrong || now->isModal());
+  } else if (event->type() == QEvent::WindowActivate) {
+    if (leftForOwnDialog_) {
+      leftForOwnDialog_ = false;
+    } else {
+      Activated();
+    }
+  }
   return QDialog::event(event);
 }
 

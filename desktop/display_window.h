@@ -75,6 +75,7 @@ class DisplayWindow : public QDialog {
 
   int fontPoints_ = 9;
   bool centred_ = false;
+  bool leftForOwnDialog_ = false;
 };
 
 }  // namespace tavoli

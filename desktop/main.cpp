@@ -11,7 +11,10 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName("Tavoli(視窗95版)");
+  // The application's title for the desktop's task bar and menus; not a display name, which Qt
+  // would append to every window's caption.
+  QApplication::setApplicationName("Tavoli(視窗95版)");
+  QGuiApplication::setDesktopFileName("tavoliw");
   QApplication::setWindowIcon(QIcon(tavoli::ProgramIcon(32)));
   // Every way out is an explicit one that deletes the report files first.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -11,6 +11,7 @@
 #include "desktop/desktop_program.h"
 #include "desktop/gregorian_month_window.h"
 #include "desktop/lunar_month_window.h"
+#include "desktop/main_window.h"
 #include "desktop/message_window.h"
 #include "desktop/system_devices.h"
 #include "desktop_fixture.h"
@@ -58,6 +59,37 @@ TEST_F(PrintCommandTest, TheMonthWindowsPrintTheMonthShown) {
   ASSERT_EQ(devices_.printedJobs.size(), 1u);
   EXPECT_EQ(devices_.printedJobs[0], FirstLinesOf(ReadReport(Context(), "~l105.tmp"), 25));
   EXPECT_EQ(devices_.printedFontPoints, std::vector<int>{9});
+}
+
+// Back from the confirmation (or the message of a printer that cannot be had) the month window is
+// where it was; only a visit from another window starts it at its first month again.
+TEST_F(PrintCommandTest, TheMonthShownStaysAfterPrinting) {
+  Toutlunmonth* window = Context().windows.outlunmonth;
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  for (int i = 0; i < 5; ++i) ClickIn(window, "down");
+  const QStringList leapFifth = ReadReport(Context(), "~l105.tmp");
+  for (const char* answer : {"OKBtn", "CancelBtn"}) {
+    PrintFrom(window, answer);
+    window->activateWindow();  // as the window manager does when the confirmation closes
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << answer;
+    EXPECT_EQ(window->Lines(), leapFifth) << answer;
+  }
+  devices_.printerFailure = "無法列印：系統沒有任何印表機";
+  PrintFrom(window, "OKBtn");
+  ASSERT_TRUE(Context().windows.wrong->isVisible());
+  ClickIn(Context().windows.wrong, "Button1");
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_EQ(window->Lines(), leapFifth);
+
+  Context().windows.FirstMenu->show();
+  Context().windows.FirstMenu->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Context().windows.FirstMenu));
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_EQ(window->Lines(), ReadReport(Context(), "~l1.tmp"));
 }
 
 TEST_F(PrintCommandTest, TheHolidayPrintEndsWithTheLineOf小除夕) {
