@@ -149,6 +149,7 @@ void MemoryConsole::NextRow() {
   column_ = 1;
   if (++row_ > ScreenRows) {
     screen_.ScrollUp(colour_);
+    ++scrolls_;
     row_ = ScreenRows;
   }
 }
@@ -199,7 +200,7 @@ int MemoryConsole::NextCode() {
 }
 
 int MemoryConsole::ReadKeyCode() {
-  reads_.push_back(screen_);
+  if (keepReads_) reads_.push_back(screen_);
   int code = NextCode();
   if (code == 0) code = NextCode();
   return code;
@@ -216,7 +217,7 @@ bool MemoryConsole::KeyWaiting() {
 }
 
 std::string MemoryConsole::ReadLineText() {
-  reads_.push_back(screen_);
+  if (keepReads_) reads_.push_back(screen_);
   LineEditor editor(*this);
   for (;;) {
     if (keys_.empty()) {

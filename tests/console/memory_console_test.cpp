@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "console/line_editor.h"
+#include "console/utf8_glyphs.h"
+
 namespace tavoli {
 namespace {
 
@@ -136,6 +139,39 @@ TEST(ReadLineTextTest, TakesChineseAndAtMost255Bytes) {
 
   console.TypeLine(std::string(300, '7'));
   EXPECT_EQ(console.ReadLineText(), std::string(MaxLineLength, '7'));
+}
+
+// Found by the line editor fuzzer: a Chinese character typed in column 80 starts the next row,
+// and backspace over it must come back to column 80, not one cell short.
+TEST(ReadLineTextTest, BackspaceOverAChineseCharacterMovedToTheNextRow) {
+  MemoryConsole console;
+  console.MoveCursor(79, 1);
+  console.Type("a甲");
+  console.PressKey(keycode::Backspace);
+  console.PressKey(keycode::Backspace);
+  console.TypeLine("b");
+  EXPECT_EQ(console.ReadLineText(), "b");
+  EXPECT_EQ(console.Screen().At(79, 1).glyph, "b");
+  EXPECT_EQ(console.Screen().RowText(2), "");
+}
+
+TEST(LineEditorTest, BackspaceTakesBackOneCharacterEvenWhenBroken) {
+  MemoryConsole console;
+  LineEditor editor(console);
+  editor.Type("\xe5");  // a lead byte alone, then a stray continuation byte
+  editor.Type("\x80");
+  editor.Backspace();
+  EXPECT_EQ(console.CursorColumn(), 3);
+  EXPECT_EQ(editor.Finish(), "\xe5");
+}
+
+TEST(GlyphCodePointTest, OnlyValidFormsHaveACodePoint) {
+  EXPECT_EQ(GlyphCodePoint("年"), U'年');
+  EXPECT_EQ(GlyphCodePoint("\xf0\x9f\x98\x80"), U'\U0001F600');
+  // overlong "/", a surrogate, beyond U+10FFFF
+  for (const char* broken : {"\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf7\xbf\xbf\xbf"}) {
+    EXPECT_EQ(GlyphCodePoint(broken), U'\uFFFD') << broken;
+  }
 }
 
 TEST(KeyWaitingTest, SeesAKeyOnlyOnceItIsPressedAndReadsNothing) {
