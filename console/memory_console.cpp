@@ -1,5 +1,6 @@
 #include "console/memory_console.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -95,10 +96,8 @@ void ScreenImage::Clear(int colour) {
 }
 
 void ScreenImage::ScrollUp(int colour) {
-  for (int row = 1; row < ScreenRows; ++row) {
-    for (int column = 1; column <= ScreenColumns; ++column) At(column, row) = At(column, row + 1);
-  }
-  for (int column = 1; column <= ScreenColumns; ++column) At(column, ScreenRows) = Cell{" ", colour};
+  std::move(cells_.begin() + ScreenColumns, cells_.end(), cells_.begin());
+  std::fill(cells_.end() - ScreenColumns, cells_.end(), Cell{" ", colour});
 }
 
 MemoryConsole::MemoryConsole()
