@@ -235,7 +235,10 @@ std::string MemoryConsole::ReadLineText() {
     }
     if (code < 0x20) continue;
     std::string glyph(1, static_cast<char>(code));
-    for (int more = SequenceLength(static_cast<unsigned char>(code)) - 1; more > 0 && !keys_.empty(); --more) {
+    // The bytes after a lead byte join it only while they continue its character, as the
+    // terminal's key reader has it: a broken character never takes the key after it.
+    for (int more = SequenceLength(static_cast<unsigned char>(code)) - 1;
+         more > 0 && !keys_.empty() && (keys_.front().code & 0xC0) == 0x80; --more) {
       glyph += static_cast<char>(NextCode());
     }
     editor.Type(glyph);

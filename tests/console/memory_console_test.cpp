@@ -155,6 +155,17 @@ TEST(ReadLineTextTest, BackspaceOverAChineseCharacterMovedToTheNextRow) {
   EXPECT_EQ(console.Screen().RowText(2), "");
 }
 
+// Found by the whole-program fuzzer: a lead byte took the line feeds after it as its own and
+// echoed them as line breaks.
+TEST(ReadLineTextTest, ABrokenCharacterTakesNoKeyAfterIt) {
+  MemoryConsole console;
+  console.Type("\xe5\n\n5");
+  console.PressKey(keycode::Enter);
+  EXPECT_EQ(console.ReadLineText(), "\xe5" "5");
+  EXPECT_EQ(console.CursorRow(), 2);
+  EXPECT_EQ(console.Scrolls(), 0);
+}
+
 TEST(LineEditorTest, BackspaceTakesBackOneCharacterEvenWhenBroken) {
   MemoryConsole console;
   LineEditor editor(console);
