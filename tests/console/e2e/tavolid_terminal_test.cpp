@@ -274,9 +274,9 @@ class TavolidTerminalTypes : public TavolidRun, public ::testing::WithParamInter
     const std::size_t prompt = screen.find(YearPrompt);
     if (prompt == std::string::npos) return "(no prompt)";
     const std::size_t start = prompt + std::string(YearPrompt).size();
-    std::string rest = screen.substr(start, screen.find('\n', start) - start);
-    rest.erase(0, rest.find_first_not_of(' ') == std::string::npos ? rest.size() : rest.find_first_not_of(' '));
-    return rest;
+    const std::string rest = screen.substr(start, screen.find('\n', start) - start);
+    const std::size_t typed = rest.find_first_not_of(' ');
+    return typed == std::string::npos ? "" : rest.substr(typed);
   }
 };
 
