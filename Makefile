@@ -1,9 +1,10 @@
 # Entry points; each installs what it needs first.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run run-desktop test sanitize-test bench clean
+.PHONY: deps build run run-desktop test sanitize-test fuzz bench clean
 
 deps:
 	./scripts/install-deps.sh
@@ -26,8 +27,14 @@ sanitize-test: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# The fuzzers (clang's libFuzzer with ASan and UBSan), each for a fixed number of runs.
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLI_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	./fuzz/run-fuzzers.sh $(FUZZ_BUILD)/fuzz
+
 bench: build
 	./$(BUILD)/bench/tavoli_bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -10,20 +10,24 @@ void LineEditor::Type(const std::string& glyph) {
   lineWidth_ += width;
   line_ += glyph;
   widths_.push_back(width);
+  cells_.push_back(width == 2 && console_.CursorColumn() == ScreenColumns ? 3 : width);
+  sizes_.push_back(glyph.size());
   console_.WriteText(glyph);
 }
 
 void LineEditor::Backspace() {
-  if (line_.empty()) return;
-  line_.erase(PreviousGlyphStart(line_, line_.size()));
-  int width = widths_.back();
+  if (widths_.empty()) return;
+  line_.erase(line_.size() - sizes_.back());
+  sizes_.pop_back();
+  lineWidth_ -= widths_.back();
   widths_.pop_back();
-  lineWidth_ -= width;
+  const int cells = cells_.back();
+  cells_.pop_back();
   // The echo may have wrapped onto the next row: step back through the rows as one run of cells.
-  int linear = (console_.CursorRow() - 1) * ScreenColumns + (console_.CursorColumn() - 1) - width;
+  int linear = (console_.CursorRow() - 1) * ScreenColumns + (console_.CursorColumn() - 1) - cells;
   if (linear < 0) linear = 0;
   console_.MoveCursor(linear % ScreenColumns + 1, linear / ScreenColumns + 1);
-  console_.WriteBlanks(width);
+  console_.WriteBlanks(cells);
   console_.MoveCursor(linear % ScreenColumns + 1, linear / ScreenColumns + 1);
 }
 

@@ -22,7 +22,11 @@ class LineEditor {
  private:
   ConsoleLayer& console_;
   std::string line_;
-  std::vector<int> widths_;  // cells of every character typed
+  // Width, screen cells and bytes of every character typed, so that backspace takes back
+  // exactly one (a Chinese character typed in column 80 also took that column's blank).
+  std::vector<int> widths_;
+  std::vector<int> cells_;
+  std::vector<std::size_t> sizes_;
   int lineWidth_ = 0;
 };
 

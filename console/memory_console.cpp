@@ -1,5 +1,6 @@
 #include "console/memory_console.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -99,10 +100,8 @@ void ScreenImage::Clear(int colour) {
 }
 
 void ScreenImage::ScrollUp(int colour) {
-  for (int row = 1; row < ScreenRows; ++row) {
-    for (int column = 1; column <= ScreenColumns; ++column) At(column, row) = At(column, row + 1);
-  }
-  for (int column = 1; column <= ScreenColumns; ++column) At(column, ScreenRows) = Cell{" ", colour};
+  std::move(cells_.begin() + ScreenColumns, cells_.end(), cells_.begin());
+  std::fill(cells_.end() - ScreenColumns, cells_.end(), Cell{" ", colour});
 }
 
 MemoryConsole::MemoryConsole()
@@ -153,6 +152,7 @@ void MemoryConsole::NextRow() {
   column_ = 1;
   if (++row_ > ScreenRows) {
     screen_.ScrollUp(colour_);
+    ++scrolls_;
     row_ = ScreenRows;
   }
 }
@@ -203,7 +203,7 @@ int MemoryConsole::NextCode() {
 }
 
 int MemoryConsole::ReadKeyCode() {
-  reads_.push_back(screen_);
+  if (keepReads_) reads_.push_back(screen_);
   int code = NextCode();
   if (code == 0) code = NextCode();
   return code;
@@ -220,7 +220,7 @@ bool MemoryConsole::KeyWaiting() {
 }
 
 std::string MemoryConsole::ReadLineText() {
-  reads_.push_back(screen_);
+  if (keepReads_) reads_.push_back(screen_);
   LineEditor editor(*this);
   for (;;) {
     if (keys_.empty()) {
@@ -239,7 +239,10 @@ std::string MemoryConsole::ReadLineText() {
     }
     if (code < 0x20) continue;
     std::string glyph(1, static_cast<char>(code));
-    for (int more = Utf8SequenceLength(static_cast<unsigned char>(code)) - 1; more > 0 && !keys_.empty(); --more) {
+    // The bytes after a lead byte join it only while they continue its character, as the
+    // terminal's key reader has it: a broken character never takes the key after it.
+    for (int more = Utf8SequenceLength(static_cast<unsigned char>(code)) - 1;
+         more > 0 && !keys_.empty() && IsContinuationByte(static_cast<unsigned char>(keys_.front().code)); --more) {
       glyph += static_cast<char>(NextCode());
     }
     editor.Type(glyph);

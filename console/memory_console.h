@@ -75,6 +75,10 @@ class MemoryConsole : public ConsoleLayer {
   const ScreenImage& Screen() const { return screen_; }
   // The screen as it was at every ReadKeyCode and ReadLineText, in order.
   const std::vector<ScreenImage>& ScreensAtReads() const { return reads_; }
+  // Long runs (the fuzzer) keep no screen images at the reads.
+  void KeepScreensAtReads(bool keep) { keepReads_ = keep; }
+  // Times the screen scrolled up (writing below row 25).
+  int Scrolls() const { return scrolls_; }
   // The last screen image taken at a read whose screen contains text, or nullptr.
   const ScreenImage* LastReadShowing(std::string_view utf8) const;
   int Bells() const { return bells_; }
@@ -118,6 +122,8 @@ class MemoryConsole : public ConsoleLayer {
   int polls_ = 0;
   int bells_ = 0;
   std::vector<ScreenImage> reads_;
+  bool keepReads_ = true;
+  int scrolls_ = 0;
   CalendarDate today_{2026, 12, 22};
   bool failOutputs_ = false;
   // Shared with the outputs handed out, which may outlive a reallocation of the vector.

@@ -6,6 +6,7 @@
 #include <langinfo.h>
 #include <ncursesw/curses.h>
 #include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,6 +19,7 @@
 
 #include "console/line_editor.h"
 #include "console/output_sink.h"
+#include "console/terminal_type.h"
 #include "core/utf8.h"
 
 namespace tavoli {
@@ -60,7 +62,7 @@ bool TerminalConsole::Start(std::string& whyNot) {
   std::setlocale(LC_NUMERIC, "C");
 
   // newterm, unlike initscr, comes back (rather than ending the program) for an unknown terminal.
-  screen_ = newterm(nullptr, stdout, stdin);
+  if (TerminalCanPlaceCursor()) screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
     const char* term = std::getenv("TERM");
     whyNot = "Tavolid cannot use this terminal (TERM=" + std::string(term != nullptr ? term : "") + ").";
@@ -70,7 +72,7 @@ bool TerminalConsole::Start(std::string& whyNot) {
   cbreak();
   noecho();
   nonl();
-  set_escdelay(25);
+  TurnOffFlowControl();
   if (has_colors()) {
     start_color();
     use_default_colors();
@@ -89,7 +91,9 @@ bool TerminalConsole::Start(std::string& whyNot) {
     Restore();
     return false;
   }
-  keypad(window_, TRUE);
+  // Bytes as they come: KeySequenceReader makes the keys.
+  keypad(window_, FALSE);
+  meta(window_, TRUE);
   scrollok(window_, FALSE);
   leaveok(window_, FALSE);
 
@@ -113,6 +117,23 @@ bool TerminalConsole::Start(std::string& whyNot) {
 
 TerminalConsole::~TerminalConsole() { Restore(); }
 
+void TerminalConsole::TurnOffFlowControl() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  hadFlowControl_ = (modes.c_iflag & IXON) != 0;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
+  // ncurses sets these modes again after a stop (Ctrl-Z) and fg.
+  def_prog_mode();
+}
+
+void TerminalConsole::RestoreFlowControl() {
+  termios modes{};
+  if (!hadFlowControl_ || tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_iflag |= IXON;
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
+}
+
 void TerminalConsole::Restore() {
   if (!started_) return;
   started_ = false;
@@ -123,6 +144,8 @@ void TerminalConsole::Restore() {
   endwin();
   delscreen(screen_);
   screen_ = nullptr;
+  // endwin gives back the modes of the terminal ncurses writes to; the keys come from stdin.
+  RestoreFlowControl();
   std::fflush(stdout);
 }
 
@@ -149,7 +172,9 @@ void TerminalConsole::HandleResize() {
     mvprintw(2, 0, "(now %d x %d)", COLS, LINES);
     refresh();
     timeout(KeyWaitMilliseconds);
-    getch();  // KEY_RESIZE updates LINES and COLS
+    const int input = getch();  // KEY_RESIZE updates LINES and COLS
+    // Keys typed meanwhile are kept for the screen that waits for them.
+    if (input >= 0 && input <= 0xFF) keys_.Feed(static_cast<unsigned char>(input));
   }
   erase();
   refresh();
@@ -241,159 +266,80 @@ void TerminalConsole::WriteText(std::string_view utf8) {
 
 void TerminalConsole::WriteLineBreak() { NextRow(); }
 
-bool TerminalConsole::PollRawKey(RawKey& key) {
-  wint_t value = 0;
-  int kind = wget_wch(window_, &value);
-  if (kind == ERR) return false;
-  key.function = kind == KEY_CODE_YES;
-  key.value = static_cast<unsigned>(value);
+bool TerminalConsole::ReadInput(int waitMilliseconds) {
+  wtimeout(window_, waitMilliseconds);
+  const int input = wgetch(window_);
+  if (input == ERR) return false;
+  if (input == KEY_RESIZE) {
+    HandleResize();
+  } else if (input >= 0 && input <= 0xFF) {
+    keys_.Feed(static_cast<unsigned char>(input));
+  }
   return true;
 }
 
-TerminalConsole::RawKey TerminalConsole::WaitRawKey() {
-  if (havePending_) {
-    havePending_ = false;
-    return pending_;
-  }
+TerminalKey TerminalConsole::WaitKey() {
   Flush();
-  for (;;) {
+  while (!keys_.HasKey()) {
     if (EndRequested()) EndOnSignal();
-    wtimeout(window_, KeyWaitMilliseconds);
-    auto before = std::chrono::steady_clock::now();
-    RawKey key;
-    if (PollRawKey(key)) {
+    const bool sequenceOpen = keys_.Pending();
+    const auto before = std::chrono::steady_clock::now();
+    if (ReadInput(sequenceOpen ? KeySequenceReader::EscapeWaitMilliseconds : KeyWaitMilliseconds)) {
       fastErrors_ = 0;
-      if (key.function && key.value == KEY_RESIZE) {
-        HandleResize();
-        continue;
-      }
-      return key;
+      continue;
     }
-    auto waited = std::chrono::steady_clock::now() - before;
+    if (sequenceOpen) {
+      keys_.Timeout();
+      continue;
+    }
+    const auto waited = std::chrono::steady_clock::now() - before;
     if (waited < std::chrono::milliseconds(KeyWaitMilliseconds / 4)) {
       if (++fastErrors_ > FastErrorsMeaningHangUp) EndOnSignal();
     } else {
       fastErrors_ = 0;
     }
   }
+  return keys_.TakeKey();
 }
 
 bool TerminalConsole::KeyWaiting() {
   if (EndRequested()) return true;
-  if (havePending_) return true;
   Flush();
-  wtimeout(window_, 0);
-  RawKey key;
-  while (PollRawKey(key)) {
-    if (key.function && key.value == KEY_RESIZE) {
-      HandleResize();
-      wtimeout(window_, 0);
-      continue;
-    }
-    pending_ = key;
-    havePending_ = true;
-    return true;
+  // Every byte counts, also the first of a sequence still arriving.
+  while (!keys_.HasKey() && !keys_.Pending()) {
+    if (!ReadInput(0)) return false;
   }
-  return false;
+  return true;
 }
-
-namespace {
-
-// The one-byte code of an ncurses key: ordinary keys give their character, extended keys the
-// second code of their two-code form; 0 for a key that has no code here.
-int CodeOfFunctionKey(unsigned key) {
-  switch (key) {
-    case KEY_HOME: return keycode::Home;
-    case KEY_UP: return keycode::Up;
-    case KEY_PPAGE: return keycode::PageUp;
-    case KEY_LEFT: return keycode::Left;
-    case KEY_B2: return 76;
-    case KEY_RIGHT: return keycode::Right;
-    case KEY_END: return keycode::End;
-    case KEY_DOWN: return keycode::Down;
-    case KEY_NPAGE: return keycode::PageDown;
-    case KEY_IC: return keycode::Insert;
-    case KEY_DC: return keycode::Delete;
-    case KEY_ENTER: return keycode::Enter;
-    case KEY_BACKSPACE: return keycode::Backspace;
-    case KEY_F(11): return 133;
-    case KEY_F(12): return 134;
-    default:
-      if (key >= static_cast<unsigned>(KEY_F(1)) && key <= static_cast<unsigned>(KEY_F(10))) {
-        return keycode::F1 + static_cast<int>(key - KEY_F(1));
-      }
-      return 0;
-  }
-}
-
-bool IsTypedKey(unsigned key) { return key == KEY_ENTER || key == KEY_BACKSPACE; }
-
-int CodeOfCharacter(unsigned character) {
-  if (character == '\n') return keycode::Enter;
-  if (character == 127) return keycode::Backspace;
-  if (character < 0x80) return static_cast<int>(character);
-  // A character beyond ASCII gives the first byte of its encoding, as a typed byte would.
-  char32_t point = static_cast<char32_t>(character);
-  if (point < 0x800) return 0xC0 | static_cast<int>(point >> 6);
-  if (point < 0x10000) return 0xE0 | static_cast<int>(point >> 12);
-  return 0xF0 | static_cast<int>(point >> 18);
-}
-
-std::string Utf8Of(char32_t point) {
-  std::string text;
-  if (point < 0x80) {
-    text += static_cast<char>(point);
-  } else if (point < 0x800) {
-    text += static_cast<char>(0xC0 | (point >> 6));
-    text += static_cast<char>(0x80 | (point & 0x3F));
-  } else if (point < 0x10000) {
-    text += static_cast<char>(0xE0 | (point >> 12));
-    text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (point & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (point >> 18));
-    text += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (point & 0x3F));
-  }
-  return text;
-}
-
-}  // namespace
 
 int TerminalConsole::ReadKeyCode() {
   for (;;) {
-    RawKey key = WaitRawKey();
-    if (!key.function) {
-      int code = CodeOfCharacter(key.value);
-      // A NUL (Ctrl-Space) opens a two-code key: the code after it is the answer.
-      if (code == 0) continue;
-      return code;
-    }
-    int code = CodeOfFunctionKey(key.value);
-    if (code != 0) return code;
-    // Keys without a code (shifted function keys and the like) are passed over.
+    const TerminalKey key = WaitKey();
+    // Keys without a code (shifted function keys and the like) are passed over; a NUL
+    // (Ctrl-Space) opens a two-code key, so the code after it is the answer.
+    if (key.kind == TerminalKey::Kind::Unknown || key.code == 0) continue;
+    return key.code;
   }
 }
 
 std::string TerminalConsole::ReadLineText() {
   LineEditor editor(*this);
   for (;;) {
-    RawKey key = WaitRawKey();
-    int code = key.function ? (IsTypedKey(key.value) ? CodeOfFunctionKey(key.value) : -1)
-                            : CodeOfCharacter(key.value);
-    if (code == keycode::Enter) {
+    const TerminalKey key = WaitKey();
+    // Extended and unknown keys, and bytes that are no character, type nothing.
+    if (key.kind != TerminalKey::Kind::Character) continue;
+    if (key.code == keycode::Enter) {
       std::string line = editor.Finish();
       Flush();
       return line;
     }
-    if (code == keycode::Backspace) {
+    if (key.code == keycode::Backspace) {
       editor.Backspace();
       Flush();
       continue;
     }
-    if (key.function || key.value < 0x20) continue;
-    editor.Type(Utf8Of(static_cast<char32_t>(key.value)));
+    if (key.code < 0x20) continue;
+    editor.Type(key.text);
     Flush();
   }
 }

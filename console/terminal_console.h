@@ -1,11 +1,13 @@
 #pragma once
 // The real terminal behind the console layer, on ncursesw: an 80 x 25 window in the top left
 // corner, sixteen foreground colours on the terminal's own background, Chinese characters two
-// cells wide, extended keys turned into their one-byte codes.
+// cells wide; the terminal's bytes become keys through KeySequenceReader, whatever its terminal
+// description lists.
 #include <memory>
 #include <string>
 
 #include "console/console_layer.h"
+#include "console/key_sequence.h"
 
 typedef struct _win_st WINDOW;
 typedef struct screen SCREEN;
@@ -42,18 +44,17 @@ class TerminalConsole : public ConsoleLayer {
   static bool EndRequested();
 
  private:
-  // One key as ncurses delivered it.
-  struct RawKey {
-    bool function = false;  // an ncurses KEY_ code rather than a character
-    unsigned value = 0;
-  };
-
   TerminalConsole() = default;
   bool Start(std::string& whyNot);
+  // Terminal flow control (Ctrl-S, Ctrl-Q) off, so that those keys cannot freeze the screen.
+  void TurnOffFlowControl();
+  void RestoreFlowControl();
   void Restore();
   // Blocks until a key arrives (signals end the program from here).
-  RawKey WaitRawKey();
-  bool PollRawKey(RawKey& key);
+  TerminalKey WaitKey();
+  // One read, waiting at most waitMilliseconds: a byte goes to the key reader, a size change is
+  // handled. False when nothing came.
+  bool ReadInput(int waitMilliseconds);
   // KEY_RESIZE: waits while the terminal is too small, then shows the screen again.
   void HandleResize();
   bool BigEnough() const;
@@ -70,9 +71,9 @@ class TerminalConsole : public ConsoleLayer {
   int column_ = 1;
   int row_ = 1;
   int colour_ = colour::LightGrey;
-  bool havePending_ = false;
-  RawKey pending_;
+  KeySequenceReader keys_;
   int fastErrors_ = 0;
+  bool hadFlowControl_ = false;
 };
 
 }  // namespace tavoli

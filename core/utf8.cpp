@@ -45,13 +45,18 @@ char32_t GlyphCodePoint(std::string_view glyph) {
   if (glyph.empty()) return U'\uFFFD';
   const std::size_t length = static_cast<std::size_t>(Utf8SequenceLength(static_cast<unsigned char>(glyph[0])));
   if (glyph.size() != length) return U'\uFFFD';
+  char32_t point = 0;
   switch (length) {
     case 1: return byte(0) < 0x80 ? byte(0) : U'\uFFFD';
-    case 2: return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
-    case 3: return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+    case 2: point = ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F); break;
+    case 3: point = ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F); break;
     default:
-      return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
+      point = ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
   }
+  // Overlong forms, surrogates and values past U+10FFFF are broken sequences too.
+  constexpr char32_t Smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (point < Smallest[length] || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF) return U'\uFFFD';
+  return point;
 }
 
 int TextWidth(std::string_view utf8) {

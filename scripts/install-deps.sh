@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(
   g++ cmake make pkg-config
+  clang-14 libfuzzer-14-dev
   libgtest-dev googletest libbenchmark-dev
   libicu-dev
   libncurses-dev

@@ -57,5 +57,14 @@ TEST(Utf8, CodePointsAndWidths) {
   EXPECT_EQ(TextWidth("閏  四月"), 8);
 }
 
+TEST(Utf8, OnlyValidFormsHaveACodePoint) {
+  EXPECT_EQ(GlyphCodePoint("年"), U'年');
+  EXPECT_EQ(GlyphCodePoint("\xf0\x9f\x98\x80"), U'\U0001F600');
+  // overlong "/", a surrogate, beyond U+10FFFF
+  for (const char* broken : {"\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf7\xbf\xbf\xbf"}) {
+    EXPECT_EQ(GlyphCodePoint(broken), U'\uFFFD') << broken;
+  }
+}
+
 }  // namespace
 }  // namespace tavoli

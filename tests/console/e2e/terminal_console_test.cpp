@@ -1,10 +1,16 @@
 // The real Tavolid in an 80 x 25 pseudo-terminal: typing a year, the year screen, every menu
-// key, leaving, keys during a compile, signals, a small terminal and no terminal at all.
+// key, leaving, keys during a compile, signals, a small terminal, terminal types that send other
+// key sequences or cannot be used, and no terminal at all. In the sanitizer build every run also
+// fails on a sanitizer report.
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tmux_terminal.h"
 
@@ -14,20 +20,57 @@ namespace {
 constexpr const char* YearPrompt = "請輸入年份 (只按 'ENTER' 為系統年, 輸入 'Q' 結束) :";
 constexpr const char* MenuPrompt = "你的選擇是 ('ESC' 離開) :";
 constexpr const char* Finished = "RUN-FINISHED";
+// For TavolidCommand: run with no TERM at all.
+constexpr const char* NoTerm = "(unset)";
+constexpr const char* SanitizerLog = "sanitizer-report";
 
-// Runs Tavolid in a scratch directory; afterwards the shell reports its exit code and the
-// terminal settings it was left with.
-std::string TavolidCommand(const std::string& term = "tmux-256color", const std::string& locale = "LANG=C.UTF-8") {
+const std::string& ScratchDirectory() {
   static const std::string scratch = [] {
     char pattern[] = "/tmp/tavolid-e2e-XXXXXX";
     const char* made = mkdtemp(pattern);
     return std::string(made != nullptr ? made : "/tmp");
   }();
-  return "cd " + ShellQuoted(scratch) + " && TERM=" + term + " " + locale + " " + ShellQuoted(TAVOLID_PROGRAM) +
-         "; echo \"EXIT=$?\"; stty -a | tr '\\n' ' '; echo; echo " + Finished + "; sleep 600";
+  return scratch;
 }
 
-class TavolidTerminal : public ::testing::Test {
+// Runs Tavolid in a scratch directory; afterwards the shell reports its exit code and the
+// terminal settings it was left with. Sanitizer reports go to files there (see TavolidRun).
+std::string SanitizerOptions() {
+  const std::string log = ScratchDirectory() + "/" + SanitizerLog;
+  return "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=" + log +
+         "\" UBSAN_OPTIONS=\"${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=" + log + "\" ";
+}
+
+std::string TavolidCommand(const std::string& term = "tmux-256color", const std::string& locale = "LANG=C.UTF-8") {
+  const std::string terminal = term == NoTerm ? "env -u TERM " : "TERM=" + ShellQuoted(term) + " ";
+  return "cd " + ShellQuoted(ScratchDirectory()) + " && " + SanitizerOptions() + terminal + locale + " " +
+         ShellQuoted(TAVOLID_PROGRAM) + "; echo \"EXIT=$?\"; stty -a | tr '\\n' ' '; echo; echo " + Finished +
+         "; sleep 600";
+}
+
+// Every run fails on a sanitizer report that Tavolid left (the sanitizer build writes them to
+// files instead of the terminal, where they would scroll away).
+class TavolidRun : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    DIR* directory = opendir(ScratchDirectory().c_str());
+    if (directory == nullptr) return;
+    std::vector<std::string> reports;
+    while (const dirent* entry = readdir(directory)) {
+      if (std::string(entry->d_name).starts_with(SanitizerLog)) reports.push_back(ScratchDirectory() + "/" + entry->d_name);
+    }
+    closedir(directory);
+    for (const std::string& report : reports) {
+      std::ifstream in(report);
+      std::stringstream text;
+      text << in.rdbuf();
+      ADD_FAILURE() << "sanitizer report " << report << ":\n" << text.str();
+      std::remove(report.c_str());
+    }
+  }
+};
+
+class TavolidTerminal : public TavolidRun {
  protected:
   TavolidTerminal() : terminal_(TavolidCommand(), 80, 25) {}
 
@@ -49,6 +92,8 @@ class TavolidTerminal : public ::testing::Test {
     EXPECT_NE(screen.find(" icanon"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("-icanon"), std::string::npos) << screen;
     EXPECT_NE(screen.find(" echo "), std::string::npos) << screen;
+    EXPECT_NE(screen.find(" ixon"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("-ixon"), std::string::npos) << screen;
   }
 
   TmuxTerminal terminal_;
@@ -197,7 +242,122 @@ TEST_F(TavolidTerminal, TerminateAndHangUpRestoreTheTerminal) {
   }
 }
 
-TEST(TavolidSmallTerminal, AsksToEnlargeAndShowsTheWholeScreenAgain) {
+TEST_F(TavolidTerminal, FlowControlKeysDoNotFreezeTheScreen) {
+  ASSERT_TRUE(terminal_.WaitFor(YearPrompt));
+  terminal_.Press("C-s");
+  StartYear("1998");
+  terminal_.Press("C-s");  // the year screen again
+  terminal_.Type("1");
+  ASSERT_TRUE(terminal_.WaitFor("請輸入農曆日期:")) << terminal_.Screen();
+  terminal_.Press("Enter");
+  ASSERT_TRUE(terminal_.WaitFor(MenuPrompt)) << terminal_.Screen();
+  // Ctrl-C still ends the program, and flow control is back on afterwards.
+  terminal_.Press("C-c");
+  ExpectEndedCleanly();
+}
+
+TEST_F(TavolidTerminal, AByteThatIsNoCharacterTakesNothingWithIt) {
+  ASSERT_TRUE(terminal_.WaitFor(YearPrompt));
+  terminal_.SendBytes("ff 35");
+  terminal_.Press("Enter");
+  ASSERT_TRUE(terminal_.WaitFor(MenuPrompt)) << terminal_.Screen();
+  EXPECT_NE(terminal_.Screen().find("| 公元    5 年"), std::string::npos) << terminal_.Screen();
+  terminal_.Press("Escape");
+  ExpectEndedCleanly();
+}
+
+// tmux sends the same key sequences whatever TERM says; the program must know them all the same.
+class TavolidTerminalTypes : public TavolidRun, public ::testing::WithParamInterface<const char*> {
+ protected:
+  // Nothing stands after the year prompt.
+  static std::string TypedAfterYearPrompt(const std::string& screen) {
+    const std::size_t prompt = screen.find(YearPrompt);
+    if (prompt == std::string::npos) return "(no prompt)";
+    const std::size_t start = prompt + std::string(YearPrompt).size();
+    const std::string rest = screen.substr(start, screen.find('\n', start) - start);
+    const std::size_t typed = rest.find_first_not_of(' ');
+    return typed == std::string::npos ? "" : rest.substr(typed);
+  }
+};
+
+TEST_P(TavolidTerminalTypes, HomeEndF1AndPageDown) {
+  TmuxTerminal terminal(TavolidCommand(GetParam()), 80, 25);
+  ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
+  // At a line prompt they type nothing.
+  for (const char* key : {"Home", "End", "F1", "NPage"}) terminal.Press(key);
+  terminal.Type("1998");
+  terminal.Press("Enter");
+  ASSERT_TRUE(terminal.WaitFor(MenuPrompt)) << terminal.Screen();
+  EXPECT_NE(terminal.Screen().find("| 公元 1998 年"), std::string::npos) << terminal.Screen();
+  // At the year screen each leads to the start screen, which asks for a year afresh.
+  for (const char* key : {"Home", "End", "F1"}) {
+    terminal.Press(key);
+    ASSERT_TRUE(terminal.WaitForNo(MenuPrompt)) << key << "\n" << terminal.Screen();
+    ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << key << "\n" << terminal.Screen();
+    EXPECT_EQ(TypedAfterYearPrompt(terminal.Screen()), "") << key << "\n" << terminal.Screen();
+    terminal.Type("1998");
+    terminal.Press("Enter");
+    ASSERT_TRUE(terminal.WaitFor(MenuPrompt)) << key << "\n" << terminal.Screen();
+  }
+  // Page Down on a month screen shows the next month.
+  terminal.Type("6");
+  ASSERT_TRUE(terminal.WaitFor("年內的公曆月份")) << terminal.Screen();
+  terminal.Type("5\r");
+  ASSERT_TRUE(terminal.WaitFor("是否列出干支")) << terminal.Screen();
+  terminal.Type("n");
+  ASSERT_TRUE(terminal.WaitFor("公元 1998 年   五月")) << terminal.Screen();
+  terminal.Press("NPage");
+  ASSERT_TRUE(terminal.WaitFor("公元 1998 年   六月")) << terminal.Screen();
+  terminal.Press("Escape");
+  ASSERT_TRUE(terminal.WaitFor(MenuPrompt)) << terminal.Screen();
+  // And at the year screen it steps the year.
+  terminal.Press("NPage");
+  ASSERT_TRUE(terminal.WaitFor("| 公元 1999 年")) << terminal.Screen();
+  ASSERT_TRUE(terminal.WaitFor(MenuPrompt)) << terminal.Screen();
+  terminal.Press("Escape");
+  ASSERT_TRUE(terminal.WaitFor(Finished)) << terminal.Screen();
+  EXPECT_NE(terminal.Screen().find("EXIT=0"), std::string::npos) << terminal.Screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TavolidTerminalTypes, ::testing::Values("xterm-256color", "vt100", "tmux-256color"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name) {
+                             if (c == '-') c = '_';
+                           }
+                           return name;
+                         });
+
+class TavolidSmallTerminal : public TavolidRun {};
+
+TEST_F(TavolidSmallTerminal, KeepsTheKeysTypedMeanwhile) {
+  TmuxTerminal terminal(TavolidCommand(), 80, 25);
+  ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
+  terminal.Type("20");
+  ASSERT_TRUE(terminal.WaitFor(std::string(YearPrompt) + " 20")) << terminal.Screen();
+  terminal.Resize(70, 20);
+  ASSERT_TRUE(terminal.WaitFor("enlarge the terminal to 80 x 25")) << terminal.Screen();
+  terminal.Type("25");
+  terminal.Press("Enter");
+  terminal.Resize(80, 25);
+  ASSERT_TRUE(terminal.WaitFor(MenuPrompt)) << terminal.Screen();
+  EXPECT_NE(terminal.Screen().find("| 公元 2025 年"), std::string::npos) << terminal.Screen();
+  // ENTER and at once a smaller terminal: the ENTER still counts.
+  terminal.Type("0");
+  ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
+  terminal.Type("1998");
+  terminal.Press("Enter");
+  terminal.Resize(70, 20);
+  ASSERT_TRUE(terminal.WaitFor("enlarge the terminal to 80 x 25")) << terminal.Screen();
+  terminal.Resize(80, 25);
+  ASSERT_TRUE(terminal.WaitFor("| 公元 1998 年")) << terminal.Screen();
+  ASSERT_TRUE(terminal.WaitFor(MenuPrompt)) << terminal.Screen();
+  terminal.Press("Escape");
+  ASSERT_TRUE(terminal.WaitFor(Finished)) << terminal.Screen();
+  EXPECT_NE(terminal.Screen().find("EXIT=0"), std::string::npos);
+}
+
+TEST_F(TavolidSmallTerminal, AsksToEnlargeAndShowsTheWholeScreenAgain) {
   TmuxTerminal terminal(TavolidCommand(), 70, 20);
   ASSERT_TRUE(terminal.WaitFor("enlarge the terminal to 80 x 25")) << terminal.Screen();
   terminal.Resize(80, 25);
@@ -220,7 +380,9 @@ TEST(TavolidSmallTerminal, AsksToEnlargeAndShowsTheWholeScreenAgain) {
   EXPECT_NE(terminal.Screen().find("EXIT=0"), std::string::npos);
 }
 
-TEST(TavolidEightColourTerminal, ShowsTheYearScreen) {
+class TavolidEightColourTerminal : public TavolidRun {};
+
+TEST_F(TavolidEightColourTerminal, ShowsTheYearScreen) {
   TmuxTerminal terminal(TavolidCommand("screen"), 80, 25);
   ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
   terminal.Type("1998");
@@ -238,7 +400,9 @@ TEST(TavolidEightColourTerminal, ShowsTheYearScreen) {
   EXPECT_NE(terminal.Screen().find("EXIT=0"), std::string::npos);
 }
 
-TEST(TavolidPlainLocale, StillShowsChinese) {
+class TavolidPlainLocale : public TavolidRun {};
+
+TEST_F(TavolidPlainLocale, StillShowsChinese) {
   // An ASCII-only locale could show no Chinese at all; the program then writes UTF-8.
   TmuxTerminal terminal(TavolidCommand("tmux-256color", "LANG= LC_ALL= LC_CTYPE="), 80, 25);
   ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
@@ -247,7 +411,9 @@ TEST(TavolidPlainLocale, StillShowsChinese) {
   EXPECT_NE(terminal.Screen().find("EXIT=0"), std::string::npos);
 }
 
-TEST(TavolidDecimalCommaLocale, KeepsTheDecimalPoint) {
+class TavolidDecimalCommaLocale : public TavolidRun {};
+
+TEST_F(TavolidDecimalCommaLocale, KeepsTheDecimalPoint) {
   // A locale that writes decimals with a comma, built where this test can reach it.
   static const std::string localeDir = [] {
     char pattern[] = "/tmp/tavolid-locale-XXXXXX";
@@ -278,18 +444,28 @@ TEST(TavolidDecimalCommaLocale, KeepsTheDecimalPoint) {
   RunCommand("rm -rf " + ShellQuoted(localeDir));
 }
 
-TEST(TavolidUnknownTerminal, SaysSoAndEnds) {
-  TmuxTerminal terminal(TavolidCommand("no-such-terminal"), 80, 25);
+// Unknown, empty or no TERM, and a terminal that cannot place the cursor.
+class TavolidUnknownTerminal : public TavolidRun, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TavolidUnknownTerminal, SaysSoAndEnds) {
+  TmuxTerminal terminal(TavolidCommand(GetParam()), 80, 25);
   ASSERT_TRUE(terminal.WaitFor(Finished)) << terminal.Screen();
-  EXPECT_NE(terminal.Screen().find("cannot use this terminal (TERM=no-such-terminal)"), std::string::npos);
-  EXPECT_NE(terminal.Screen().find("EXIT=1"), std::string::npos);
+  const std::string shown = GetParam() == NoTerm ? "" : GetParam();
+  EXPECT_NE(terminal.Screen().find("cannot use this terminal (TERM=" + shown + ")"), std::string::npos)
+      << terminal.Screen();
+  EXPECT_NE(terminal.Screen().find("EXIT=1"), std::string::npos) << terminal.Screen();
 }
 
-TEST(TavolidWithoutTerminal, SaysSoAndEnds) {
+INSTANTIATE_TEST_SUITE_P(Types, TavolidUnknownTerminal, ::testing::Values("no-such-terminal", "dumb", "", NoTerm));
+
+class TavolidWithoutTerminal : public TavolidRun {};
+
+TEST_F(TavolidWithoutTerminal, SaysSoAndEnds) {
   const CommandResult result =
-      RunCommand(ShellQuoted(TAVOLID_PROGRAM) + " </dev/null 2>&1 | cat; exit ${PIPESTATUS:-0}");
+      RunCommand(SanitizerOptions() + ShellQuoted(TAVOLID_PROGRAM) + " </dev/null 2>&1 | cat; exit ${PIPESTATUS:-0}");
   EXPECT_NE(result.output.find("needs a terminal"), std::string::npos) << result.output;
-  const CommandResult status = RunCommand(ShellQuoted(TAVOLID_PROGRAM) + " </dev/null >/dev/null 2>&1; echo $?");
+  const CommandResult status =
+      RunCommand(SanitizerOptions() + ShellQuoted(TAVOLID_PROGRAM) + " </dev/null >/dev/null 2>&1; echo $?");
   EXPECT_EQ(status.output, "1\n");
 }
 

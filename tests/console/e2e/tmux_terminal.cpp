@@ -52,6 +52,17 @@ void TmuxTerminal::Type(const std::string& text) { Tmux({"send-keys", "-t", "0",
 
 void TmuxTerminal::Press(const std::string& keyName) { Tmux({"send-keys", "-t", "0", keyName}); }
 
+void TmuxTerminal::SendBytes(const std::string& hexBytes) {
+  std::vector<std::string> arguments = {"send-keys", "-t", "0", "-H"};
+  std::size_t pos = 0;
+  while ((pos = hexBytes.find_first_not_of(' ', pos)) != std::string::npos) {
+    const std::size_t end = hexBytes.find(' ', pos);
+    arguments.push_back(hexBytes.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+    pos = end;
+  }
+  Tmux(arguments);
+}
+
 std::string TmuxTerminal::Screen() { return Tmux({"capture-pane", "-p", "-t", "0"}); }
 
 std::string TmuxTerminal::ColouredScreen() { return Tmux({"capture-pane", "-p", "-e", "-t", "0"}); }

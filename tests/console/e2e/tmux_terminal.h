@@ -18,6 +18,8 @@ class TmuxTerminal {
   // (Enter, Escape, NPage, PPage, Up, Down, Left, F1, C-c).
   void Type(const std::string& text);
   void Press(const std::string& keyName);
+  // Sends raw bytes given as hex pairs ("ff 35"), whatever they mean.
+  void SendBytes(const std::string& hexBytes);
   // The screen's rows as text.
   std::string Screen();
   // The screen with its SGR colour sequences.

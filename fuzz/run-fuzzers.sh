@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Runs every fuzzer of a TAVOLI_FUZZ build for a fixed number of runs (not a time), starting from
+# its seed corpus in fuzz/corpus/<name>/; new inputs go to a scratch directory, never into the
+# tree. Fails on the first crash and names the input that caused it, to be kept as a regular test.
+# usage: fuzz/run-fuzzers.sh BUILD/fuzz [runs factor, default 1]
+set -euo pipefail
+bin="$1"
+factor="${2:-1}"
+corpus="$(cd "$(dirname "$0")" && pwd)/corpus"
+scratch="$(mktemp -d /tmp/tavoli-fuzz-XXXXXX)"
+# Runs per fuzzer, for about a minute in all on one core.
+runs=(
+  key_sequence_fuzzer:100000
+  parse_integer_fuzzer:200000
+  line_editor_fuzzer:10000
+  text_encoding_fuzzer:50000
+  tavolid_fuzzer:4000
+  text_to_int_fuzzer:100000
+  colour_rules_fuzzer:20000
+)
+for entry in "${runs[@]}"; do
+  name="${entry%%:*}"
+  count=$(( ${entry##*:} * factor ))
+  mkdir -p "$scratch/$name"
+  echo "== $name: $count runs"
+  if ! "$bin/$name" -runs="$count" -seed=1 -max_len=512 -timeout=60 -print_final_stats=1 \
+      -artifact_prefix="$scratch/$name-" "$scratch/$name" "$corpus/$name" >"$scratch/$name.log" 2>&1; then
+    tail -n 60 "$scratch/$name.log"
+    echo "$name failed; the input is in $scratch (hex below)" >&2
+    for crash in "$scratch/$name"-*; do [ -f "$crash" ] && od -An -tx1 "$crash" >&2; done
+    exit 1
+  fi
+  grep -E '^#[0-9]+.*DONE|stat::number_of_executed_units' "$scratch/$name.log"
+done
+rm -rf "$scratch"
