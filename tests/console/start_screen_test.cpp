@@ -32,7 +32,9 @@ TEST(StartScreenTest, WritesTitleSourcesAndPromptInTheirColours) {
                        Row{10, colour::Yellow, "本程式只接受公元前 104 年 (AD -103) 至 公元 11000 年"},
                        Row{11, colour::Yellow, "請輸入年份 (只按 'ENTER' 為系統年, 輸入 'Q' 結束) :"}}) {
     EXPECT_EQ(shown.RowText(r.row), r.text) << "row " << r.row;
-    if (r.text[0] != '\0') EXPECT_EQ(shown.ColourAt(1, r.row), r.colour) << "row " << r.row;
+    if (r.text[0] != '\0') {
+      EXPECT_EQ(shown.ColourAt(1, r.row), r.colour) << "row " << r.row;
+    }
   }
   EXPECT_EQ(values.almanac.SelectedYear, 1998);
   // The typed year is echoed in yellow after the prompt; row 13 is light magenta.
