@@ -11,6 +11,7 @@
 #include "almanac/text_file.h"
 #include "desktop/colours.h"
 #include "desktop/fonts.h"
+#include "desktop/text_lines.h"
 
 namespace tavoli {
 namespace {
@@ -49,9 +50,7 @@ bool TColorMemo::LoadFromFile(const std::string& path, QString& failure) {
     failure = QString::fromStdString(content.result.Message());
     return false;
   }
-  QStringList lines;
-  for (const std::string& line : content.lines) lines << QString::fromStdString(line);
-  SetLines(lines);
+  SetLines(ToQStringList(content.lines));
   return true;
 }
 

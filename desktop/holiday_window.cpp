@@ -6,6 +6,7 @@
 #include "desktop/colour_memo.h"
 #include "desktop/desktop_context.h"
 #include "desktop/pure/holiday_window_rules.h"
+#include "desktop/text_lines.h"
 
 namespace tavoli {
 
@@ -18,12 +19,7 @@ Toutholiday::Toutholiday(DesktopContext& context)
 void Toutholiday::LoadReport() { LoadReportFileOrRefuse("~h.tmp"); }
 
 QStringList Toutholiday::PrintedLines() const {
-  TextLines lines;
-  for (const QString& line : Lines()) lines.push_back(line.toStdString());
-  QStringList printed;
-  for (const std::string& line : HolidayLinesThroughNewYearsEve(lines))
-    printed << QString::fromStdString(line);
-  return printed;
+  return ToQStringList(HolidayLinesThroughNewYearsEve(ToTextLines(Lines())));
 }
 
 }  // namespace tavoli

@@ -42,6 +42,7 @@
 #include "desktop/window_look.h"
 #include "desktop/year_change.h"
 #include "desktop/year_to_ganzhi_dialog.h"
+#include "desktop/text_lines.h"
 
 namespace tavoli {
 
@@ -231,9 +232,7 @@ void TFirstMenu::TakeUpYear() {
           failure = Text(notes.result.Message());
           return false;
         }
-        QStringList lines;
-        for (const std::string& line : notes.lines) lines << Text(line);
-        Memo2->setPlainText(lines.join('\n'));
+        Memo2->setPlainText(ToQStringList(notes.lines).join('\n'));
         return true;
       },
       [&] { Memo2->clear(); });

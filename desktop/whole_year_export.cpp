@@ -17,24 +17,11 @@
 #include "desktop/print_command.h"
 #include "desktop/pure/text_to_int.h"
 #include "desktop/term_table_window.h"
+#include "desktop/text_lines.h"
 
 namespace tavoli {
 
 namespace {
-
-TextLines ToTextLines(const QStringList& lines) {
-  TextLines text;
-  text.reserve(lines.size());
-  for (const QString& line : lines) text.push_back(line.toStdString());
-  return text;
-}
-
-QStringList ToStringList(const TextLines& text) {
-  QStringList lines;
-  lines.reserve(static_cast<qsizetype>(text.size()));
-  for (const std::string& line : text) lines << QString::fromStdString(line);
-  return lines;
-}
 
 // The texts the windows hold; the twelve month files go through the Gregorian month window's
 // view, which keeps December afterwards. False with the reason when a month file cannot be read,
@@ -90,7 +77,7 @@ void PrintWholeYear(DesktopContext& context) {
   }
   if (collected) {
     const TextLines lines = WholeYearTextFrom(context.values.almanac, WholeYearVariant::Printer, sections);
-    PrintLines(context, ToStringList(lines), PrinterFontPoints(*context.windows.FirstMenu));
+    PrintLines(context, ToQStringList(lines), PrinterFontPoints(*context.windows.FirstMenu));
   } else {
     Refuse(context, failure);
   }

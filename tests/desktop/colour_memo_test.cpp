@@ -21,16 +21,11 @@
 #include "desktop/fonts.h"
 #include "desktop/pure/gregorian_month_window_rules.h"
 #include "desktop/pure/main_window_rules.h"
+#include "desktop/text_lines.h"
 #include "tests/support/compiled_years.h"
 
 namespace tavoli::testing {
 namespace {
-
-QStringList ToQt(const TextLines& lines) {
-  QStringList list;
-  for (const std::string& line : lines) list << QString::fromStdString(line);
-  return list;
-}
 
 // The main window's month list: silver on purple, 13-pixel fixed pitch, 302 x 276.
 class ColourMemoTest : public ::testing::Test {
@@ -43,7 +38,7 @@ class ColourMemoTest : public ::testing::Test {
     memo_.setPalette(palette);
     memo_.resize(302, 276);
     memo_.SetColorRules(MainWindowMemoRules());
-    memo_.SetLines(ToQt(MonthListReport(CompiledYear(1998))));
+    memo_.SetLines(ToQStringList(MonthListReport(CompiledYear(1998))));
     memo_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo_));
   }
@@ -201,7 +196,7 @@ TEST(ColourMemoGridTest, ColumnsOfAMonthGridLineUp) {
   memo.setFont(fonts::CourierNew(12));
   memo.resize(506, 358);
   memo.SetColorRules(GregorianMonthWindowRules());
-  memo.SetLines(ToQt(GregorianMonthReport(CompiledYear(1998), 1, true)));
+  memo.SetLines(ToQStringList(GregorianMonthReport(CompiledYear(1998), 1, true)));
   memo.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
   const qreal columnWidth = QFontMetricsF(memo.font()).horizontalAdvance('|');

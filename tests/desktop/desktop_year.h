@@ -22,6 +22,7 @@
 #include "desktop/main_window.h"
 #include "desktop/phase_table_window.h"
 #include "desktop/term_table_window.h"
+#include "desktop/text_lines.h"
 
 namespace tavoli::testing {
 
@@ -37,23 +38,11 @@ inline void TakeUpCompiledYear(DesktopContext& context, int year) {
   context.windows.outholiday->LoadReport();
 }
 
-inline QStringList ToStringList(const TextLines& text) {
-  QStringList lines;
-  for (const std::string& line : text) lines << QString::fromStdString(line);
-  return lines;
-}
-
-inline TextLines TextLinesOf(const QStringList& lines) {
-  TextLines text;
-  for (const QString& line : lines) text.push_back(line.toStdString());
-  return text;
-}
-
 // A text file of Big5 lines read back.
 inline QStringList ReadBig5Lines(const std::string& path) {
   const TextFileContent content = ReadBig5TextFile(path);
   EXPECT_TRUE(content.result.ok) << content.result.Message();
-  return ToStringList(content.lines);
+  return ToQStringList(content.lines);
 }
 
 inline QStringList ReadReport(DesktopContext& context, const std::string& name) {

@@ -73,11 +73,11 @@ TEST_F(MainWindowTest, Year1998ShowsItsApsidesAndTheReportTexts) {
   EXPECT_EQ(InMain<QLabel>("aphelion")->text(), "4/7");
   EXPECT_EQ(MainWindow()->windowTitle(), QString("Tavoli－") + VersionText);
   const QStringList months = MainWindow()->MonthListLines();
-  EXPECT_EQ(months, ToQt(MonthListReport(Context().values.almanac)));
+  EXPECT_EQ(months, ToQStringList(MonthListReport(Context().values.almanac)));
   ASSERT_EQ(months.size(), 16);
   EXPECT_TRUE(months[6].startsWith("閏")) << months[6].toStdString();
   EXPECT_EQ(InMain<QPlainTextEdit>("Memo2")->toPlainText().split('\n'),
-            ToQt(YearNotesReport(Context().values.almanac)));
+            ToQStringList(YearNotesReport(Context().values.almanac)));
   auto* memo = InMain<TColorMemo>("Memo");
   EXPECT_EQ(memo->ColorRules().size(), MainWindowMemoRules().size());
   EXPECT_TRUE(memo->isReadOnly());
@@ -87,9 +87,9 @@ TEST_F(MainWindowTest, Year1998ShowsItsApsidesAndTheReportTexts) {
 
 TEST_F(MainWindowTest, Memo2ShowsTheNotesOf2033) {
   StartWithYear(2033);
-  EXPECT_EQ(MainWindow()->MonthListLines(), ToQt(MonthListReport(Context().values.almanac)));
+  EXPECT_EQ(MainWindow()->MonthListLines(), ToQStringList(MonthListReport(Context().values.almanac)));
   EXPECT_EQ(InMain<QPlainTextEdit>("Memo2")->toPlainText().split('\n'),
-            ToQt(YearNotesReport(Context().values.almanac)));
+            ToQStringList(YearNotesReport(Context().values.almanac)));
 }
 
 TEST_F(MainWindowTest, ColourRulesOfTheMonthList) {

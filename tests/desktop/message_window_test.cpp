@@ -59,7 +59,7 @@ TEST_F(MessageWindowTest, AReportFileThatCannotBeWrittenIsToldAndTheProgramGoesO
   wrong->Button1Click();
   Context().windows.FirstMenu->_nextClick();
   EXPECT_FALSE(wrong->isVisible());
-  EXPECT_EQ(Context().windows.FirstMenu->MonthListLines(), ToQt(MonthListReport(Context().values.almanac)));
+  EXPECT_EQ(Context().windows.FirstMenu->MonthListLines(), ToQStringList(MonthListReport(Context().values.almanac)));
 }
 
 }  // namespace

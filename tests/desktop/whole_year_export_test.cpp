@@ -57,7 +57,7 @@ class WholeYearExportTest : public DesktopFixture {
   }
 
   QStringList Heading(WholeYearVariant variant) {
-    return ToStringList(WholeYearHeading(Context().values.almanac, variant));
+    return ToQStringList(WholeYearHeading(Context().values.almanac, variant));
   }
 
   // Checks the lines after the heading section by section.
@@ -206,14 +206,14 @@ TEST(WholeYearPrintToPdfTest, TheWholeYearReadsBackFromThePdf) {
   PrintWholeYear(context);
 
   WholeYearSections sections;
-  sections.monthList = TextLinesOf(ReadReport(context, "~c.tmp"));
-  sections.phaseTable = TextLinesOf(ReadReport(context, "~p.tmp"));
-  sections.termTable = TextLinesOf(ReadReport(context, "~w.tmp"));
+  sections.monthList = ToTextLines(ReadReport(context, "~c.tmp"));
+  sections.phaseTable = ToTextLines(ReadReport(context, "~p.tmp"));
+  sections.termTable = ToTextLines(ReadReport(context, "~w.tmp"));
   for (int m = 1; m <= 12; ++m)
-    sections.gregorianMonths[m - 1] = TextLinesOf(ReadReport(context, "~m" + std::to_string(m) + ".tmp"));
-  sections.holidays = TextLinesOf(ReadReport(context, "~h.tmp"));
+    sections.gregorianMonths[m - 1] = ToTextLines(ReadReport(context, "~m" + std::to_string(m) + ".tmp"));
+  sections.holidays = ToTextLines(ReadReport(context, "~h.tmp"));
   const QStringList expected =
-      ToStringList(WholeYearTextFrom(context.values.almanac, WholeYearVariant::Printer, sections));
+      ToQStringList(WholeYearTextFrom(context.values.almanac, WholeYearVariant::Printer, sections));
   EXPECT_EQ(PdfTextLines(pdf), PrintedWords(expected));
   EXPECT_GT(PdfPages(pdf), 1);  // some 400 lines do not fit on one page
   EXPECT_NEAR(PrintedPointsOfWord(pdf, "1998"), 9, 0.1);

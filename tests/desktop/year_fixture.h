@@ -28,6 +28,7 @@
 #include "desktop/time_rule_window.h"
 #include "desktop/wait_window.h"
 #include "desktop/year_to_ganzhi_dialog.h"
+#include "desktop/text_lines.h"
 #include "desktop_fixture.h"
 
 namespace tavoli::testing {
@@ -73,12 +74,6 @@ class YearFixture : public DesktopFixture {
       names.push_back(entry.path().filename().string());
     }
     return names;
-  }
-
-  static QStringList ToQt(const TextLines& lines) {
-    QStringList result;
-    for (const std::string& line : lines) result << QString::fromStdString(line);
-    return result;
   }
 };
 
