@@ -3,15 +3,18 @@
 set -euo pipefail
 packages=(
   g++ cmake make pkg-config
-  clang-14 libfuzzer-14-dev
+  clang-14 libfuzzer-14-dev libclang-rt-14-dev
   libgtest-dev googletest libbenchmark-dev
   libicu-dev
   libncurses-dev
   qt6-base-dev
   fonts-arphic-uming fonts-noto-cjk fonts-liberation
-  tmux
+  qt6-translations-l10n
+  tmux luit locales
   cups-client
   poppler-utils desktop-file-utils
+  mandoc lintian dpkg-dev file
+  python3 python3-icalendar python3-vobject
 )
 missing=()
 for p in "${packages[@]}"; do
