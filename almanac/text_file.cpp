@@ -129,6 +129,8 @@ FileResult ReplaceWhole(const std::string& path, const std::string& target, std:
 
 }  // namespace
 
+FileResult WriteTextBytes(const std::string& path, std::string_view bytes);
+
 std::string SystemErrorText(int error, bool reading) {
   switch (error) {
     case ENOENT: return "路徑不存在";
@@ -161,6 +163,13 @@ FileResult WriteBig5TextFile(const std::string& path, const TextLines& lines) {
 FileResult WriteBig5Text(const std::string& path, std::string_view utf8) {
   const Big5Conversion big5 = EncodeBig5(utf8);
   if (!big5.ok) return Failure(path, NoBig5CodeText(big5.failedCharacter));
+  return WriteTextBytes(path, big5.text);
+}
+
+FileResult WriteUtf8Text(const std::string& path, std::string_view utf8) { return WriteTextBytes(path, utf8); }
+
+// The bytes as they are, by the rules of the header.
+FileResult WriteTextBytes(const std::string& path, std::string_view bytes) {
   if (path.empty()) return SystemFailure(path, ENOENT);
   std::string target;
   int error = 0;
@@ -169,17 +178,17 @@ FileResult WriteBig5Text(const std::string& path, std::string_view utf8) {
   struct stat existing {};
   if (::stat(target.c_str(), &existing) != 0) {
     bool cannotCreate = false;
-    return ReplaceWhole(path, target, big5.text, NewFileMode(), cannotCreate);
+    return ReplaceWhole(path, target, bytes, NewFileMode(), cannotCreate);
   }
   if (S_ISDIR(existing.st_mode)) return SystemFailure(path, EISDIR);
-  if (!S_ISREG(existing.st_mode)) return WriteInPlace(path, target, big5.text, false);
+  if (!S_ISREG(existing.st_mode)) return WriteInPlace(path, target, bytes, false);
   // A file the user may not write stays as it is, though the directory would let it be replaced.
   if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return SystemFailure(path, errno);
-  if (existing.st_nlink > 1 || existing.st_uid != ::geteuid()) return WriteInPlace(path, target, big5.text, true);
+  if (existing.st_nlink > 1 || existing.st_uid != ::geteuid()) return WriteInPlace(path, target, bytes, true);
   bool cannotCreate = false;
-  FileResult replaced = ReplaceWhole(path, target, big5.text, existing.st_mode & 07777, cannotCreate);
+  FileResult replaced = ReplaceWhole(path, target, bytes, existing.st_mode & 07777, cannotCreate);
   // A directory that takes no new file still lets its writable files be written.
-  if (!replaced.ok && cannotCreate) return WriteInPlace(path, target, big5.text, true);
+  if (!replaced.ok && cannotCreate) return WriteInPlace(path, target, bytes, true);
   return replaced;
 }
 

@@ -31,6 +31,8 @@ std::string SystemErrorText(int error, bool reading = false);
 FileResult WriteBig5TextFile(const std::string& path, const TextLines& lines);
 // utf8 as it stands, with its own line ends, in Big5.
 FileResult WriteBig5Text(const std::string& path, std::string_view utf8);
+// utf8 as it stands, kept in UTF-8 (for a format that asks for it), by the same rules.
+FileResult WriteUtf8Text(const std::string& path, std::string_view utf8);
 
 struct TextFileContent {
   FileResult result;

@@ -1,0 +1,32 @@
+// tavoli lunar YEAR MONTH DAY [--leap] [--json]
+#include "command/fact_format.h"
+#include "command/subcommand_support.h"
+
+namespace tavoli::command {
+
+int RunLunar(const Words& words, std::ostream& out, std::ostream& err) {
+  const Subcommand command("lunar", out, err);
+  if (Subcommand::AsksHelp(words)) return command.Help();
+  const ParsedArguments args = ParseArguments(words, {{"--leap", "--json"}, {}});
+  if (!args.error.empty()) return command.BadUsage(args.error);
+  if (args.positional.size() < 3) return command.BadUsage("需要年、月、日三個參數");
+  if (args.positional.size() > 3) return command.BadUsage("多餘的參數 '" + args.positional[3] + "'");
+  int status = Success;
+  const std::optional<int> year = command.Year(args.positional[0], status);
+  if (!year) return status;
+  const std::optional<int> month = command.Number(args.positional[1], "月份", status);
+  if (!month) return status;
+  const std::optional<int> day = command.Number(args.positional[2], "日", status);
+  if (!day) return status;
+  const std::optional<CalendarDate> date = DateOfLunarDay(*year, *month, args.has("--leap"), *day);
+  if (!date) return command.Refuse(LunarDateMissing());
+  const DayFacts facts = DayOf(*date);
+  if (args.has("--json")) {
+    out << DayJson(facts) << "\n";
+  } else {
+    out << IsoDate(facts.date) << " " << facts.weekdayName << "\n";
+  }
+  return Success;
+}
+
+}  // namespace tavoli::command
