@@ -9,16 +9,21 @@ int RunLunar(const Words& words, std::ostream& out, std::ostream& err) {
   if (Subcommand::AsksHelp(words)) return command.Help();
   const ParsedArguments args = ParseArguments(words, {{"--leap", "--json"}, {}});
   if (!args.error.empty()) return command.BadUsage(args.error);
-  if (args.positional.size() < 3) return command.BadUsage("需要年、月、日三個參數");
   if (args.positional.size() > 3) return command.BadUsage("多餘的參數 '" + args.positional[3] + "'");
+  // The words given are read first, so that a bad one is named before a missing one.
+  const char* const what[] = {"年份", "月份", "日"};
+  int numbers[3] = {};
   int status = Success;
+  for (size_t i = 0; i < args.positional.size(); ++i) {
+    const std::optional<int> n = command.Number(args.positional[i], what[i], status);
+    if (!n) return status;
+    numbers[i] = *n;
+  }
+  if (args.positional.size() < 3) return command.BadUsage("需要年、月、日三個參數");
   const std::optional<int> year = command.Year(args.positional[0], status);
   if (!year) return status;
-  const std::optional<int> month = command.Number(args.positional[1], "月份", status);
-  if (!month) return status;
-  const std::optional<int> day = command.Number(args.positional[2], "日", status);
-  if (!day) return status;
-  const std::optional<CalendarDate> date = DateOfLunarDay(*year, *month, args.has("--leap"), *day);
+  const int month = numbers[1], day = numbers[2];
+  const std::optional<CalendarDate> date = DateOfLunarDay(*year, month, args.has("--leap"), day);
   if (!date) return command.Refuse(LunarDateMissing());
   const DayFacts facts = DayOf(*date);
   if (args.has("--json")) {
