@@ -41,7 +41,11 @@ std::string MonthName(int code) {
   return name;
 }
 
-CycleName Named(const Ganzhi& g) { return {g.stem, g.branch, StemName(g.stem) + BranchName(g.branch)}; }
+// The record keeps a year's stem and branch with the sign of Y - 1984; the names wrap them.
+CycleName Named(const Ganzhi& g) {
+  const int stem = WrapStem(g.stem), branch = WrapBranch(g.branch);
+  return {stem, branch, StemName(stem) + BranchName(branch)};
+}
 
 MinuteInstant MinuteOf(JD hkt) {
   const CalendarDateTime when = JDToDateTime(hkt);

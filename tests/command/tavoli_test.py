@@ -9,7 +9,11 @@ import unittest
 import icalendar
 import vobject
 
+from json_schema import problems
+
 TAVOLI = os.environ["TAVOLI"]
+with open(os.path.join(os.path.dirname(__file__), "..", "..", "docs", "tavoli.schema.json"), encoding="utf-8") as f:
+    SCHEMA = json.load(f)
 REFUSED, BAD_USAGE = 1, 2
 
 
@@ -115,26 +119,24 @@ class UsageTest(unittest.TestCase):
                 self.assertTrue(done.stdout)
 
 
-def check_day(test, day):
-    """The day object of docs/tavoli-json.md."""
-    test.assertRegex(day["date"], r"^-?\d{4,5}-\d\d-\d\d$")
-    test.assertIn(day["weekday"], range(7))
-    test.assertTrue(day["weekdayName"].startswith("星期"))
-    test.assertEqual(set(day["dayName"]), {"stem", "branch", "name"})
-    lunar = day["lunar"]
-    test.assertEqual(set(lunar), {"year", "yearName", "month", "leap", "monthName", "day", "dayName"})
-    test.assertIn(lunar["month"], range(1, 13))
-    test.assertIn(lunar["day"], range(1, 31))
-    test.assertIsInstance(lunar["leap"], bool)
-    test.assertTrue(day["term"] is None or set(day["term"]) == {"number", "name", "hkt", "utc"})
-    for holiday in day["holidays"]:
-        test.assertIn(holiday["kind"], ("public", "festival"))
+def check(test, value, definition):
+    """value is the object docs/tavoli.schema.json defines under $defs/definition."""
+    test.assertEqual(problems(value, SCHEMA["$defs"][definition], SCHEMA), [])
 
 
 class JsonTest(unittest.TestCase):
+    def test_the_objects_follow_the_documented_schema(self):
+        for date in ("1998-06-24", "1998-06-21", "1998-12-25", "-103-01-01", "1582-10-04", "1582-10-15", "11000-12-31"):
+            with self.subTest(date=date):
+                check(self, run_json("date", date), "day")
+        check(self, run_json("lunar", "2023", "2", "29", "--leap"), "day")
+        for year in ("-103", "1998", "2027", "11000"):
+            with self.subTest(year=year):
+                check(self, run_json("year", year), "year")
+        self.assertNotEqual(problems({"date": 1}, SCHEMA["$defs"]["day"], SCHEMA), [])
+
     def test_date_and_lunar_give_the_same_day(self):
         by_date = run_json("date", "1998-06-24")
-        check_day(self, by_date)
         self.assertEqual(by_date["lunar"], {"year": 1998, "yearName": {"stem": 4, "branch": 2, "name": "戊寅"},
                                             "month": 5, "leap": True, "monthName": "閏五月", "day": 1,
                                             "dayName": "初一"})
@@ -144,7 +146,6 @@ class JsonTest(unittest.TestCase):
 
     def test_a_day_in_the_lunar_year_before(self):
         day = run_json("date", "1998-01-01")
-        check_day(self, day)
         self.assertEqual((day["lunar"]["year"], day["lunar"]["yearName"]["name"], day["lunar"]["monthName"],
                           day["lunar"]["dayName"]), (1997, "丁丑", "十二月", "初三"))
         summer = run_json("date", "1998-06-21")["term"]
