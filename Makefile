@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run run-desktop test sanitize-test fuzz bench clean
+.PHONY: deps build run run-desktop test sanitize-test fuzz bench package clean
 
 deps:
 	./scripts/install-deps.sh
@@ -35,6 +35,12 @@ fuzz: deps
 
 bench: build
 	./$(BUILD)/bench/tavoli_bench
+
+# The Debian package tavoli_<version>_<arch>.deb in $(BUILD), checked with lintian.
+package: build
+	rm -f $(BUILD)/tavoli_*.deb
+	cd $(BUILD) && cpack -G DEB
+	./scripts/check-package.sh $(BUILD)/tavoli_*.deb
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
