@@ -2,6 +2,7 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
 
 .PHONY: deps build run run-desktop test sanitize-test fuzz bench package clean
@@ -36,11 +37,14 @@ fuzz: deps
 bench: build
 	./$(BUILD)/bench/tavoli_bench
 
-# The Debian package tavoli_<version>_<arch>.deb in $(BUILD), checked with lintian.
-package: build
-	rm -f $(BUILD)/tavoli_*.deb
-	cd $(BUILD) && cpack -G DEB
-	./scripts/check-package.sh $(BUILD)/tavoli_*.deb
+# The Debian package tavoli_<version>_<arch>.deb in $(PACKAGE_BUILD), built for /usr (so the
+# library goes to Debian's multiarch directory) and checked with lintian.
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTAVOLI_BENCH=OFF
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	rm -f $(PACKAGE_BUILD)/tavoli_*.deb
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+	./scripts/check-package.sh $(PACKAGE_BUILD)/tavoli_*.deb
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)

@@ -1,4 +1,4 @@
-#include "desktop/colour_memo.h"
+#include "desktop/displays/colour_memo.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +17,11 @@
 #include "almanac/month_reports.h"
 #include "almanac/text_file.h"
 #include "almanac/year_summary.h"
-#include "desktop/colours.h"
-#include "desktop/fonts.h"
+#include "desktop/look/colours.h"
+#include "desktop/look/fonts.h"
 #include "desktop/pure/gregorian_month_window_rules.h"
 #include "desktop/pure/main_window_rules.h"
-#include "desktop/text_lines.h"
+#include "desktop/look/text_lines.h"
 #include "tests/support/compiled_years.h"
 
 namespace tavoli::testing {

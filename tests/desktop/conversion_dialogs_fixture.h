@@ -12,9 +12,9 @@
 
 #include "almanac/compile_year.h"
 #include "almanac/year_almanac.h"
-#include "desktop/desktop_context.h"
-#include "desktop/message_window.h"
-#include "desktop/system_date.h"
+#include "desktop/program/desktop_context.h"
+#include "desktop/windows/message_window.h"
+#include "desktop/program/system_date.h"
 #include "desktop_fixture.h"
 
 // Failure messages show the texts, not their UTF-16 units.

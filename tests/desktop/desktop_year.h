@@ -17,12 +17,12 @@
 #include "almanac/compile_year.h"
 #include "almanac/report_files.h"
 #include "almanac/text_file.h"
-#include "desktop/desktop_context.h"
-#include "desktop/holiday_window.h"
-#include "desktop/main_window.h"
-#include "desktop/phase_table_window.h"
-#include "desktop/term_table_window.h"
-#include "desktop/text_lines.h"
+#include "desktop/program/desktop_context.h"
+#include "desktop/displays/holiday_window.h"
+#include "desktop/windows/main_window.h"
+#include "desktop/displays/phase_table_window.h"
+#include "desktop/displays/term_table_window.h"
+#include "desktop/look/text_lines.h"
 
 namespace tavoli::testing {
 

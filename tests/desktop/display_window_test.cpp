@@ -1,14 +1,14 @@
 // What the five display windows share: the font size between 1 and 72 points with its label, the
 // table windows' report files, a report file that cannot be read.
-#include "desktop/display_window.h"
+#include "desktop/displays/display_window.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "desktop/colour_memo.h"
-#include "desktop/gregorian_month_window.h"
-#include "desktop/lunar_month_window.h"
-#include "desktop/message_window.h"
+#include "desktop/displays/colour_memo.h"
+#include "desktop/displays/gregorian_month_window.h"
+#include "desktop/displays/lunar_month_window.h"
+#include "desktop/windows/message_window.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "conversion_dialogs_fixture.h"
-#include "desktop/colours.h"
-#include "desktop/ganzhi_day_dialog.h"
+#include "desktop/look/colours.h"
+#include "desktop/conversions/ganzhi_day_dialog.h"
 
 namespace tavoli::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "conversion_dialogs_fixture.h"
-#include "desktop/ganzhi_to_year_dialog.h"
+#include "desktop/conversions/ganzhi_to_year_dialog.h"
 
 namespace tavoli::testing {
 namespace {

@@ -1,10 +1,10 @@
 // The Gregorian month window of 1998: stepping through the months, January again on activation.
-#include "desktop/gregorian_month_window.h"
+#include "desktop/displays/gregorian_month_window.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "desktop/message_window.h"
+#include "desktop/windows/message_window.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"
 

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "desktop/help_window.h"
+#include "desktop/windows/help_window.h"
 #include "desktop/pure/help_texts.h"
 #include "year_fixture.h"
 

@@ -1,5 +1,5 @@
 // The lunar month window of 1998: the months of the lunar year 戊寅 with the leap fifth month.
-#include "desktop/lunar_month_window.h"
+#include "desktop/displays/lunar_month_window.h"
 
 #include <QPushButton>
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "conversion_dialogs_fixture.h"
-#include "desktop/lunar_to_solar_dialog.h"
+#include "desktop/conversions/lunar_to_solar_dialog.h"
 
 namespace tavoli::testing {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "almanac/report_files.h"
 #include "almanac/year_summary.h"
-#include "desktop/about_box.h"
-#include "desktop/colours.h"
-#include "desktop/main_window.h"
+#include "desktop/windows/about_box.h"
+#include "desktop/look/colours.h"
+#include "desktop/windows/main_window.h"
 #include "desktop/pure/main_window_rules.h"
-#include "desktop/colour_memo.h"
+#include "desktop/displays/colour_memo.h"
 #include "desktop_year.h"
 #include "year_fixture.h"
 

@@ -6,7 +6,7 @@
 
 #include "almanac/text_file.h"
 #include "almanac/year_summary.h"
-#include "desktop/busy_cursor.h"
+#include "desktop/look/busy_cursor.h"
 #include "year_fixture.h"
 
 namespace tavoli::testing {

@@ -1,19 +1,19 @@
 // The print command of the display windows: the confirmation, what is printed and at which size,
 // and a printer that cannot be had.
-#include "desktop/print_command.h"
+#include "desktop/displays/print_command.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "desktop/colour_memo.h"
-#include "desktop/confirm_print_dialog.h"
-#include "desktop/desktop_program.h"
-#include "desktop/gregorian_month_window.h"
-#include "desktop/lunar_month_window.h"
-#include "desktop/main_window.h"
-#include "desktop/message_window.h"
-#include "desktop/system_devices.h"
+#include "desktop/displays/colour_memo.h"
+#include "desktop/displays/confirm_print_dialog.h"
+#include "desktop/program/desktop_program.h"
+#include "desktop/displays/gregorian_month_window.h"
+#include "desktop/displays/lunar_month_window.h"
+#include "desktop/windows/main_window.h"
+#include "desktop/windows/message_window.h"
+#include "desktop/program/system_devices.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"
 

@@ -11,9 +11,9 @@
 #include <fstream>
 #include <functional>
 
-#include "desktop/program_end.h"
-#include "desktop/report_directory.h"
-#include "desktop/termination_signals.h"
+#include "desktop/program/program_end.h"
+#include "desktop/program/report_directory.h"
+#include "desktop/program/termination_signals.h"
 #include "year_fixture.h"
 
 namespace tavoli::testing {

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "conversion_dialogs_fixture.h"
-#include "desktop/colours.h"
-#include "desktop/solar_to_lunar_dialog.h"
+#include "desktop/look/colours.h"
+#include "desktop/conversions/solar_to_lunar_dialog.h"
 
 namespace tavoli::testing {
 namespace {

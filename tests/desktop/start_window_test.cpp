@@ -8,10 +8,10 @@
 
 #include "almanac/report_files.h"
 #include "almanac/text_file.h"
-#include "desktop/main_window.h"
-#include "desktop/message_window.h"
-#include "desktop/start_window.h"
-#include "desktop/wait_window.h"
+#include "desktop/windows/main_window.h"
+#include "desktop/windows/message_window.h"
+#include "desktop/windows/start_window.h"
+#include "desktop/windows/wait_window.h"
 #include "year_fixture.h"
 
 namespace tavoli::testing {

@@ -1,5 +1,5 @@
 // The whole-year export to a file and to the printer, from the windows' texts, read back.
-#include "desktop/whole_year_export.h"
+#include "desktop/displays/whole_year_export.h"
 
 #include <sys/resource.h>
 
@@ -10,14 +10,14 @@
 #include <csignal>
 
 #include "almanac/whole_year_sections.h"
-#include "desktop/confirm_print_dialog.h"
-#include "desktop/desktop_program.h"
-#include "desktop/gregorian_month_window.h"
-#include "desktop/main_window.h"
-#include "desktop/message_window.h"
-#include "desktop/print_command.h"
+#include "desktop/displays/confirm_print_dialog.h"
+#include "desktop/program/desktop_program.h"
+#include "desktop/displays/gregorian_month_window.h"
+#include "desktop/windows/main_window.h"
+#include "desktop/windows/message_window.h"
+#include "desktop/displays/print_command.h"
 #include "desktop/pure/text_to_int.h"
-#include "desktop/system_devices.h"
+#include "desktop/program/system_devices.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"
 

@@ -1,5 +1,5 @@
 #include "conversion_dialogs_fixture.h"
-#include "desktop/year_to_ganzhi_dialog.h"
+#include "desktop/conversions/year_to_ganzhi_dialog.h"
 
 namespace tavoli::testing {
 namespace {

@@ -1,0 +1,19 @@
+#include "desktop/displays/phase_table_window.h"
+
+#include <QPushButton>
+
+#include "desktop/displays/colour_memo.h"
+#include "desktop/program/desktop_context.h"
+#include "desktop/pure/phase_table_window_rules.h"
+
+namespace tavoli {
+
+Toutphase::Toutphase(DesktopContext& context)
+    : DisplayWindow(context, {"Toutphase", "顯示月相日期及時間", 506, 358, 12, 6}) {
+  Memo->SetColorRules(PhaseTableWindowRules());
+  quit->setDefault(true);
+}
+
+void Toutphase::LoadReport() { LoadReportFileOrRefuse("~p.tmp"); }
+
+}  // namespace tavoli

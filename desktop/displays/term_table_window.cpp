@@ -1,0 +1,19 @@
+#include "desktop/displays/term_table_window.h"
+
+#include <QPushButton>
+
+#include "desktop/displays/colour_memo.h"
+#include "desktop/program/desktop_context.h"
+#include "desktop/pure/term_table_window_rules.h"
+
+namespace tavoli {
+
+Toutweather::Toutweather(DesktopContext& context)
+    : DisplayWindow(context, {"Toutweather", "顯示廿四節氣日期及時間", 632, 448, 15, 6}) {
+  Memo->SetColorRules(TermTableWindowRules());
+  quit->setDefault(true);
+}
+
+void Toutweather::LoadReport() { LoadReportFileOrRefuse("~w.tmp"); }
+
+}  // namespace tavoli
