@@ -1,7 +1,5 @@
 #include "almanac/report_files.h"
 
-#include <unistd.h>
-
 #include "almanac/holidays.h"
 #include "almanac/month_reports.h"
 #include "almanac/term_phase_tables.h"
@@ -41,6 +39,16 @@ std::vector<std::string> ReportFileNames(const YearAlmanac& a) {
   return names;
 }
 
+std::vector<std::string> AllReportFileNames() {
+  std::vector<std::string> names = {"~c.tmp", "~w.tmp", "~p.tmp", "~h.tmp", "~c2.tmp"};
+  for (int i = 1; i <= 12; ++i) {
+    names.push_back(GregorianFileName(i));
+    names.push_back(LunarFileName(i));
+    names.push_back(LunarFileName(LeapCodeOf(i)));
+  }
+  return names;
+}
+
 ReportFilesResult WriteReportFiles(const YearAlmanac& a, const ReportFileOptions& options,
                                    const ReportFileProgress& progress) {
   ReportFilesResult result;
@@ -51,7 +59,7 @@ ReportFilesResult WriteReportFiles(const YearAlmanac& a, const ReportFileOptions
       result.stopped = true;
       return result;
     }
-    FileResult written = WriteBig5TextFile(options.reportDirectory + file.name, file.lines);
+    FileResult written = WriteBig5TextFile(file.name, file.lines, options.reportDirectory);
     if (!written.ok) {
       result.failure = written;
       return result;
@@ -62,14 +70,14 @@ ReportFilesResult WriteReportFiles(const YearAlmanac& a, const ReportFileOptions
   return result;
 }
 
-void DeleteReportFiles(const YearAlmanac& a, const std::string& reportDirectory) {
+void DeleteReportFiles(const YearAlmanac& a, const DirectoryHandle& reportDirectory) {
   std::vector<std::string> names = {"~c2.tmp", "~c.tmp", "~h.tmp", "~w.tmp", "~p.tmp"};
   for (int i = 1; i <= 12; ++i) {
     names.push_back(GregorianFileName(i));
     names.push_back(LunarFileName(i));
   }
   names.push_back(LunarFileName(LeapCodeOf(a.LeapMonth)));
-  for (const std::string& name : names) ::unlink((reportDirectory + name).c_str());
+  for (const std::string& name : names) RemoveFile(name, reportDirectory);
 }
 
 }  // namespace tavoli

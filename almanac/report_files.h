@@ -13,8 +13,8 @@
 namespace tavoli {
 
 struct ReportFileOptions {
-  // Put in front of every file name as it is ("" = the current directory; "dir/" for a directory).
-  std::string reportDirectory;
+  // Where the files go: a directory held open, or one named ("" = the current directory; "dir/").
+  DirectoryHandle reportDirectory;
   // Write the sexagenary day into the month calendars.
   bool showGanzhiDays = false;
 };
@@ -43,12 +43,15 @@ struct ReportFilesResult {
   bool ok() const { return filesDone == filesTotal && filesTotal > 0; }
 };
 
+// Every name a year's report files may have, of any year: what a report directory holds.
+std::vector<std::string> AllReportFileNames();
+
 // Writes the files in order and stops at the first one that cannot be written, or when asked to.
 ReportFilesResult WriteReportFiles(const YearAlmanac& almanac, const ReportFileOptions& options,
                                    const ReportFileProgress& progress = {});
 
 // Deletes every report file of the year (also ~l100.tmp, the leap file of a year without a leap
 // month, which is never written); a file that is missing or cannot be deleted is passed over.
-void DeleteReportFiles(const YearAlmanac& almanac, const std::string& reportDirectory);
+void DeleteReportFiles(const YearAlmanac& almanac, const DirectoryHandle& reportDirectory);
 
 }  // namespace tavoli

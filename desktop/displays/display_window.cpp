@@ -70,7 +70,7 @@ int DisplayWindow::ButtonTop() const { return height() - Margin - ButtonHeight; 
 QStringList DisplayWindow::Lines() const { return Memo->Lines(); }
 
 bool DisplayWindow::LoadReportFile(const std::string& name, QString& failure) {
-  return Memo->LoadFromFile(context_.values.ReportDirectory + name, failure);
+  return Memo->LoadFromFile(name, failure, context_.reportDirectory.Handle());
 }
 
 bool DisplayWindow::LoadReportFileOrRefuse(const std::string& name) {

@@ -33,8 +33,14 @@ bool CompileAndTakeUpYear(DesktopContext& context) {
   values.almanac.SelectedYear = values.SelectedYear;
   // Nothing asks the compilation to stop, so it always runs to its end.
   CompileYear(values.almanac, {&ReportCompiled, nullptr, windows.wait});
-  const ReportFilesResult written =
-      WriteReportFiles(values.almanac, {values.ReportDirectory, values.ShowGanzhiDays}, {&ReportWritten, nullptr, windows.wait});
+  // A directory a cleaner of the temporary directory took away is made anew.
+  ReportFilesResult written;
+  if (context.reportDirectory.KeepPresent()) {
+    written = WriteReportFiles(values.almanac, {context.reportDirectory.Handle(), values.ShowGanzhiDays},
+                               {&ReportWritten, nullptr, windows.wait});
+  } else {
+    written.failure = {false, context.reportDirectory.Path(), context.reportDirectory.Failure(), false};
+  }
 
   windows.FirstMenu->TakeUpYear();
   if (written.ok()) {

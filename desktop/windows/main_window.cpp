@@ -222,12 +222,12 @@ void TFirstMenu::TakeUpYear() {
   delt->setText(Text(labels.delt));
 
   LoadView(
-      context_, [&](QString& failure) { return Memo->LoadFromFile(values.ReportDirectory + "~c.tmp", failure); },
+      context_, [&](QString& failure) { return Memo->LoadFromFile("~c.tmp", failure, context_.reportDirectory.Handle()); },
       [&] { Memo->SetLines({}); });
   LoadView(
       context_,
       [&](QString& failure) {
-        const TextFileContent notes = ReadBig5TextFile(values.ReportDirectory + "~c2.tmp");
+        const TextFileContent notes = ReadBig5TextFile("~c2.tmp", context_.reportDirectory.Handle());
         if (!notes.result.ok) {
           failure = Text(notes.result.Message());
           return false;
@@ -280,7 +280,7 @@ void TFirstMenu::StepYear(int step) {
   if (year < FirstDesktopYear || year > LastDesktopYear) return;
   ShowHourglass();
   HideConversionAndDisplayWindows();
-  DeleteReportFiles(values.almanac, values.ReportDirectory);
+  DeleteReportFiles(values.almanac, context_.reportDirectory.Handle());
   values.SelectedYear = year;
   CompileAndTakeUpYear(context_);
   activateWindow();
@@ -298,7 +298,7 @@ void TFirstMenu::_minusClick() { StepYear(-1); }
 void TFirstMenu::_nextClick() { StepYear(+1); }
 
 void TFirstMenu::_ReturnClick() {
-  DeleteReportFiles(context_.values.almanac, context_.values.ReportDirectory);
+  DeleteReportFiles(context_.values.almanac, context_.reportDirectory.Handle());
   HideConversionAndDisplayWindows();
   hide();
   ShowOnTop(context_.windows.StartMenu);

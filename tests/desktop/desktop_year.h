@@ -31,7 +31,7 @@ inline void TakeUpCompiledYear(DesktopContext& context, int year) {
   values.SelectedYear = year;
   values.almanac.SelectedYear = year;
   ASSERT_TRUE(CompileYear(values.almanac)) << year;
-  ASSERT_TRUE(WriteReportFiles(values.almanac, {values.ReportDirectory, values.ShowGanzhiDays}).ok()) << year;
+  ASSERT_TRUE(WriteReportFiles(values.almanac, {context.reportDirectory.Handle(), values.ShowGanzhiDays}).ok()) << year;
   context.windows.FirstMenu->TakeUpYear();
   context.windows.outweather->LoadReport();
   context.windows.outphase->LoadReport();
@@ -46,7 +46,7 @@ inline QStringList ReadBig5Lines(const std::string& path) {
 }
 
 inline QStringList ReadReport(DesktopContext& context, const std::string& name) {
-  return ReadBig5Lines(context.values.ReportDirectory + name);
+  return ReadBig5Lines(context.reportDirectory.Path() + name);
 }
 
 // Runs action on the modal dialog that the next step opens, once it is up.
