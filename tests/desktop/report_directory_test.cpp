@@ -246,11 +246,11 @@ TEST_F(ReportDirectoryWindowsTest, ADirectoryTakenAwayWhileRunningIsMadeAnewAtTh
   StartWithYear(1998);
   const std::string first = ReportDirectory();
   fs::remove_all(first);
-  Context().windows.FirstMenu->_nextClick();
-  EXPECT_FALSE(Context().windows.wrong->isVisible());
+  Context().windows.mainWindow->OnNextYear();
+  EXPECT_FALSE(Context().windows.message->isVisible());
   EXPECT_NE(ReportDirectory(), first);
   EXPECT_EQ(ReportDirectoryFiles().size(), 29u);
-  EXPECT_EQ(Context().windows.FirstMenu->MonthListLines(), ToQStringList(MonthListReport(Context().values.almanac)));
+  EXPECT_EQ(Context().windows.mainWindow->MonthListLines(), ToQStringList(MonthListReport(Context().values.Almanac)));
 }
 
 TEST_F(ReportDirectoryWindowsTest, TheWindowsReadTheHeldDirectoryWhateverItsNameNowLeadsTo) {
@@ -262,9 +262,9 @@ TEST_F(ReportDirectoryWindowsTest, TheWindowsReadTheHeldDirectoryWhateverItsName
   for (const std::string& file : AllReportFileNames()) std::ofstream(decoy + "/" + file) << "decoy\r\n";
   fs::rename(name, name + "-moved");
   fs::create_directory_symlink(decoy, name);
-  Context().windows.FirstMenu->_nextClick();
-  EXPECT_FALSE(Context().windows.wrong->isVisible());
-  EXPECT_EQ(Context().windows.FirstMenu->MonthListLines(), ToQStringList(MonthListReport(Context().values.almanac)));
+  Context().windows.mainWindow->OnNextYear();
+  EXPECT_FALSE(Context().windows.message->isVisible());
+  EXPECT_EQ(Context().windows.mainWindow->MonthListLines(), ToQStringList(MonthListReport(Context().values.Almanac)));
   EXPECT_EQ(FileText(decoy + "/~c.tmp"), "decoy\r\n");
 }
 
