@@ -216,12 +216,12 @@ void MainWindow::TakeUpYear() {
   deltaT_->setText(Text(labels.delt));
 
   LoadView(
-      context_, [&](QString& failure) { return monthList_->LoadFromFile("~c.tmp", failure, context_.reportDirectory.Handle()); },
+      context_, [&](QString& failure) { return monthList_->LoadFromFile(MonthListFileName, failure, context_.reportDirectory.Handle()); },
       [&] { monthList_->SetLines({}); });
   LoadView(
       context_,
       [&](QString& failure) {
-        const TextFileContent notes = ReadBig5TextFile("~c2.tmp", context_.reportDirectory.Handle());
+        const TextFileContent notes = ReadBig5TextFile(YearNotesFileName, context_.reportDirectory.Handle());
         if (!notes.result.ok) {
           failure = Text(notes.result.Message());
           return false;
