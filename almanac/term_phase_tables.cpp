@@ -50,7 +50,7 @@ void AppendTermCell(TableLine& line, const YearAlmanac& a, int t) {
   const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, day);
   const int code = lunar ? a.MonthCode[lunar->lunation] : 0;
   line.pieces.push_back(LunarPiece(TablePieceKind::LunarDate,
-                                   LunarYearName(year.name) + "年" +
+                                   GanzhiName(year.name) + "年" +
                                        (lunar ? LunarMonthName(code) + LunarDayName(lunar->day) : Blanks(12)),
                                    year.place, code));
 }
@@ -79,7 +79,7 @@ std::string TableLine::Text() const {
 }
 
 std::string TableTitle(const YearAlmanac& a) {
-  return EraYearText(a.SelectedYear) + " 年 (" + LunarYearName(a.YearStem, a.YearBranch) + "年)";
+  return EraYearText(a.SelectedYear) + " 年 (" + GanzhiName(a.YearStem, a.YearBranch) + "年)";
 }
 
 TableGrid TermTable(const YearAlmanac& a) {

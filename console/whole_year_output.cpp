@@ -55,7 +55,7 @@ void WriteCalendarHead(TextWriter& out, const YearAlmanac& a) {
   Line(out, LunarYearHeading(a, WholeYearVariant::Printer));
   Line(out, "");
   for (int i = 0; i < Lunations(a); ++i) {
-    Line(out, LunarYearName(LunarYearOfLunation(a, i).name) + "年" + LunarMonthName(a.MonthCode[i]) +
+    Line(out, GanzhiName(LunarYearOfLunation(a, i).name) + "年" + LunarMonthName(a.MonthCode[i]) +
                   MonthSizeName(a.MonthLength[i]) + "  " + DateText(JDToDate(a.NewMoonDay[i]), 4));
   }
   Line(out, "");
@@ -68,7 +68,7 @@ void WriteHongKongBody(TextWriter& out, const YearAlmanac& a) {
     for (int p = 0; p < 4; ++p) {
       const JD instant = a.PhaseHKT[p][i];
       const std::string lead =
-          p == 0 ? LunarYearName(LunarYearOfLunation(a, i).name) + "年" + LunarMonthName(a.MonthCode[i]) + " " : Blanks(15);
+          p == 0 ? GanzhiName(LunarYearOfLunation(a, i).name) + "年" + LunarMonthName(a.MonthCode[i]) + " " : Blanks(15);
       Line(out, lead + LunarDayName(LunarDayOf(a, DayStartJD(instant), i)) + PhaseLabels[p] +
                     DateTimeText(JDToDateTime(instant)) + " HKT");
     }
@@ -77,7 +77,7 @@ void WriteHongKongBody(TextWriter& out, const YearAlmanac& a) {
   for (int t = 1; t <= 28; ++t) {
     const JD day = DayStartJD(a.TermHKT[t]);
     const std::string head = TermName(t) + "  " + DateTimeText(JDToDateTime(a.TermHKT[t])) + " HKT  ";
-    const std::string year = LunarYearName(LunarYearOfDay(a, day).name) + "年";
+    const std::string year = GanzhiName(LunarYearOfDay(a, day).name) + "年";
     // 小寒 in the last days of December, before the first new moon the record holds: only its
     // lunar year, the one before, is known.
     const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, day);
