@@ -9,8 +9,8 @@
 #include "core/calendar_names.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
-#include "desktop/pure/text_to_int.h"
 #include "desktop/look/window_look.h"
+#include "desktop/pure/text_to_int.h"
 
 namespace tavoli {
 

@@ -4,10 +4,10 @@
 
 #include "almanac/lunar_year.h"
 #include "desktop/displays/colour_memo.h"
-#include "desktop/program/desktop_context.h"
-#include "desktop/pure/text_to_int.h"
 #include "desktop/look/window_look.h"
+#include "desktop/program/desktop_context.h"
 #include "desktop/pure/lunar_month_window_rules.h"
+#include "desktop/pure/text_to_int.h"
 
 namespace tavoli {
 
@@ -24,43 +24,43 @@ int LastPosition(const YearAlmanac& almanac) {
 
 }  // namespace
 
-Toutlunmonth::Toutlunmonth(DesktopContext& context)
+LunarMonthWindow::LunarMonthWindow(DesktopContext& context)
     : DisplayWindow(context, {"Toutlunmonth", "顯示農曆月份", 506, 358, 12, 184}) {
-  Memo->SetColorRules(LunarMonthWindowRules());
-  up = AddButton(this, "up", "上一個月", QRect(6, ButtonTop(), 84, ButtonHeight));
-  down = AddButton(this, "down", "下一個月", QRect(94, ButtonTop(), 84, ButtonHeight));
-  up->setAutoDefault(false);
-  down->setAutoDefault(false);
-  up->setEnabled(false);
-  connect(up, &QPushButton::clicked, this, &Toutlunmonth::upClick);
-  connect(down, &QPushButton::clicked, this, &Toutlunmonth::downClick);
+  view_->SetColorRules(LunarMonthWindowRules());
+  previousButton_ = AddButton(this, "up", "上一個月", QRect(6, ButtonTop(), 84, ButtonHeight));
+  nextButton_ = AddButton(this, "down", "下一個月", QRect(94, ButtonTop(), 84, ButtonHeight));
+  previousButton_->setAutoDefault(false);
+  nextButton_->setAutoDefault(false);
+  previousButton_->setEnabled(false);
+  connect(previousButton_, &QPushButton::clicked, this, &LunarMonthWindow::OnPreviousMonth);
+  connect(nextButton_, &QPushButton::clicked, this, &LunarMonthWindow::OnNextMonth);
 }
 
-void Toutlunmonth::ShowPosition(int position) {
-  const YearAlmanac& almanac = context_.values.almanac;
+void LunarMonthWindow::ShowPosition(int position) {
+  const YearAlmanac& almanac = context_.values.Almanac;
   const int first = LunarYearFirstOf(almanac);
   if (first < 0 || position < first || position > LastPosition(almanac)) return;
   if (!LoadReportFileOrRefuse(LunarMonthFileName(almanac.MonthCode[position]))) return;
   lunarMonthPosition_ = position;
-  up->setEnabled(position > first);
-  down->setEnabled(position < LastPosition(almanac));
+  previousButton_->setEnabled(position > first);
+  nextButton_->setEnabled(position < LastPosition(almanac));
 }
 
-void Toutlunmonth::Activated() {
+void LunarMonthWindow::Activated() {
   DisplayWindow::Activated();
-  start();
+  ShowFirstMonth();
 }
 
-void Toutlunmonth::start() { ShowPosition(LunarYearFirstOf(context_.values.almanac)); }
+void LunarMonthWindow::ShowFirstMonth() { ShowPosition(LunarYearFirstOf(context_.values.Almanac)); }
 
-void Toutlunmonth::upClick() { ShowPosition(lunarMonthPosition_ - 1); }
+void LunarMonthWindow::OnPreviousMonth() { ShowPosition(lunarMonthPosition_ - 1); }
 
-void Toutlunmonth::downClick() { ShowPosition(lunarMonthPosition_ + 1); }
+void LunarMonthWindow::OnNextMonth() { ShowPosition(lunarMonthPosition_ + 1); }
 
-void Toutlunmonth::quitClick() {
-  lunarMonthPosition_ = LunarYearFirstOf(context_.values.almanac);
-  up->setEnabled(false);
-  down->setEnabled(true);
+void LunarMonthWindow::OnQuit() {
+  lunarMonthPosition_ = LunarYearFirstOf(context_.values.Almanac);
+  previousButton_->setEnabled(false);
+  nextButton_->setEnabled(true);
   hide();
 }
 

@@ -8,12 +8,12 @@
 
 namespace tavoli {
 
-Toutphase::Toutphase(DesktopContext& context)
+PhaseTableWindow::PhaseTableWindow(DesktopContext& context)
     : DisplayWindow(context, {"Toutphase", "顯示月相日期及時間", 506, 358, 12, 6}) {
-  Memo->SetColorRules(PhaseTableWindowRules());
-  quit->setDefault(true);
+  view_->SetColorRules(PhaseTableWindowRules());
+  quitButton_->setDefault(true);
 }
 
-void Toutphase::LoadReport() { LoadReportFileOrRefuse("~p.tmp"); }
+void PhaseTableWindow::LoadReport() { LoadReportFileOrRefuse("~p.tmp"); }
 
 }  // namespace tavoli

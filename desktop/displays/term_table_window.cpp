@@ -8,12 +8,12 @@
 
 namespace tavoli {
 
-Toutweather::Toutweather(DesktopContext& context)
+TermTableWindow::TermTableWindow(DesktopContext& context)
     : DisplayWindow(context, {"Toutweather", "顯示廿四節氣日期及時間", 632, 448, 15, 6}) {
-  Memo->SetColorRules(TermTableWindowRules());
-  quit->setDefault(true);
+  view_->SetColorRules(TermTableWindowRules());
+  quitButton_->setDefault(true);
 }
 
-void Toutweather::LoadReport() { LoadReportFileOrRefuse("~w.tmp"); }
+void TermTableWindow::LoadReport() { LoadReportFileOrRefuse("~w.tmp"); }
 
 }  // namespace tavoli
