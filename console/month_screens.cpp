@@ -58,7 +58,8 @@ void WriteGregorianGrid(TextWriter& out, const YearAlmanac& a, int month, bool s
 // The lunar title's years: "AD 1998" or " 104 BC", then " - AD 1999" or " 103 - BC".
 std::string LunarTitleYears(int year) {
   const int next = year + 1;
-  return AdBcYearText(year, 4, 4) + (next >= 1 ? " - " + AdBcYearText(next, 4, 4) : RightAligned(1LL - next, 4) + " - BC");
+  return AdBcYearText(year, 4, 4) +
+         (next >= 1 ? " - " + AdBcYearText(next, 4, 4) : RightAligned(1LL - next, 4) + " - BC");
 }
 
 void WriteLunarGrid(TextWriter& out, const YearAlmanac& a, int code, bool showGanzhi) {

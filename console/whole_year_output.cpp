@@ -25,7 +25,9 @@ void Line(TextWriter& out, const std::string& text) {
 
 int Wrapped(int value, int cycle) { return (value % cycle + cycle) % cycle; }
 
-std::string DateTimeText(const CalendarDateTime& instant) { return DateText(instant.date, 4) + "  " + TimeText(instant); }
+std::string DateTimeText(const CalendarDateTime& instant) {
+  return DateText(instant.date, 4) + "  " + TimeText(instant);
+}
 
 int Lunations(const YearAlmanac& a) { return a.LastLunation + 1 < MonthCapacity ? a.LastLunation + 1 : MonthCapacity; }
 
