@@ -61,9 +61,9 @@ Result<Year> Calendar::YearOf(int gregorianYear) const {
 }
 
 Result<LunarDay> Calendar::ToLunar(std::chrono::sys_days day) const {
-  const int year = JDToDate(DayValueOf(day)).year;
+  const int year = CivilYearOf(day);
   if (!InCompiledRange(year)) return Refusal::YearOutOfRange;
-  return Year(cache_->DataOf(year)).ToLunar(day);
+  return ShownLunarDay(*cache_->DataOf(year), day);
 }
 
 Result<std::vector<LunarDay>> Calendar::FromLunar(int gregorianYear, int month, bool leap, int day) const {
