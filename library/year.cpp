@@ -60,6 +60,15 @@ Result<std::vector<LunarDay>> Year::FromLunar(int month, bool leap, int day) con
   return found;
 }
 
+Result<LunarDay> Year::DayOfLunarYear(int month, bool leap, int day) const {
+  const Result<std::vector<LunarDay>> found = FromLunar(month, leap, day);
+  if (!found) return found.refusal();
+  for (const LunarDay& d : *found) {
+    if (d.lunarYear == lunarYear().name) return d;
+  }
+  return Refusal::LunarDateMissing;
+}
+
 Result<std::vector<LunarDay>> Year::DaysOfMonth(int month) const {
   if (month < 1 || month > 12) return Refusal::GregorianDateMissing;
   const int year = gregorianYear();

@@ -40,7 +40,8 @@ LunarDay ShownLunarDay(const Year::Data& data, const ConvertedDate& converted);
 Result<LunarDay> ShownLunarDay(const Year::Data& data, std::chrono::sys_days day);
 // The civil year (Julian before 1582-10-15) of a day.
 int CivilYearOf(std::chrono::sys_days day);
-// The compiled record of a year, for the library's other writers (iCalendar).
+// The compiled record of a year, for the library's writers of whole texts (such as iCalendar),
+// which take DataOf(year).almanac to the almanac's own writer.
 const Year::Data& DataOf(const Year& year);
 
 }  // namespace tavoli
