@@ -6,13 +6,13 @@
 #include <QPushButton>
 
 #include "almanac/ganzhi_day.h"
+#include "almanac/text_format.h"
 #include "core/calendar_names.h"
 #include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/window_look.h"
 #include "desktop/program/desktop_context.h"
 #include "desktop/program/system_date.h"
-#include "desktop/pure/text_to_int.h"
 
 namespace tavoli {
 
@@ -67,12 +67,12 @@ GanzhiDayDialog::GanzhiDayDialog(DesktopContext& context) : ConversionDialog(con
 void GanzhiDayDialog::Activated() { OnSelectedYear(); }
 
 void GanzhiDayDialog::OnSelectedYear() {
-  yearEdit_->setText(Utf8(IntToText(SelectedYear())));
+  yearEdit_->setText(Utf8(IntText(SelectedYear())));
   nextButton_->setEnabled(false);
 }
 
 void GanzhiDayDialog::OnSystemYear() {
-  yearEdit_->setText(Utf8(IntToText(SystemDate().year)));
+  yearEdit_->setText(Utf8(IntText(SystemDate().year)));
   nextButton_->setEnabled(false);
 }
 

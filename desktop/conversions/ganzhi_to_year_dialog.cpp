@@ -6,10 +6,10 @@
 #include <QPushButton>
 
 #include "almanac/ganzhi_year.h"
+#include "almanac/text_format.h"
 #include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/colours.h"
 #include "desktop/program/desktop_context.h"
-#include "desktop/pure/text_to_int.h"
 
 namespace tavoli {
 
@@ -36,7 +36,7 @@ GanzhiToYearDialog::GanzhiToYearDialog(DesktopContext& context) : ConversionDial
   connect(convertButton_, &QPushButton::clicked, this, &GanzhiToYearDialog::OnConvert);
 }
 
-void GanzhiToYearDialog::Activated() { yearEdit_->setText(Utf8(IntToText(SelectedYear()))); }
+void GanzhiToYearDialog::Activated() { yearEdit_->setText(Utf8(IntText(SelectedYear()))); }
 
 void GanzhiToYearDialog::OnStemPicked(int stem) {
   stem_ = stem;

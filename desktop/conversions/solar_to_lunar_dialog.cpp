@@ -5,13 +5,13 @@
 #include <QPushButton>
 
 #include "almanac/solar_to_lunar.h"
+#include "almanac/text_format.h"
 #include "core/calendar_names.h"
 #include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/window_look.h"
 #include "desktop/program/desktop_context.h"
 #include "desktop/program/system_date.h"
-#include "desktop/pure/text_to_int.h"
 
 namespace tavoli {
 
@@ -93,8 +93,8 @@ void SolarToLunarDialog::OnConvert() {
 
 void SolarToLunarDialog::OnSystemDate() {
   const CalendarDate today = SystemDate();
-  gregorianMonthEdit_->setText(Utf8(IntToText(today.month)));
-  gregorianDayEdit_->setText(Utf8(IntToText(today.day)));
+  gregorianMonthEdit_->setText(Utf8(IntText(today.month)));
+  gregorianDayEdit_->setText(Utf8(IntText(today.day)));
 }
 
 }  // namespace tavoli

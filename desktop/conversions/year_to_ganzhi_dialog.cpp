@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "almanac/ganzhi_year.h"
+#include "almanac/text_format.h"
 #include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/colours.h"
 #include "desktop/program/desktop_context.h"
-#include "desktop/pure/text_to_int.h"
 
 namespace tavoli {
 
@@ -21,7 +21,7 @@ YearToGanzhiDialog::YearToGanzhiDialog(DesktopContext& context) : ConversionDial
   connect(convert, &QPushButton::clicked, this, &YearToGanzhiDialog::OnConvert);
 }
 
-void YearToGanzhiDialog::Activated() { yearEdit_->setText(Utf8(IntToText(SelectedYear()))); }
+void YearToGanzhiDialog::Activated() { yearEdit_->setText(Utf8(IntText(SelectedYear()))); }
 
 void YearToGanzhiDialog::OnConvert() {
   const Conversion<std::string> sentence = GanzhiYearSentence(FieldNumber(*yearEdit_));

@@ -2,11 +2,11 @@
 
 #include <QPushButton>
 
+#include "almanac/report_files.h"
 #include "desktop/displays/colour_memo.h"
 #include "desktop/look/window_look.h"
 #include "desktop/program/desktop_context.h"
 #include "desktop/pure/gregorian_month_window_rules.h"
-#include "desktop/pure/text_to_int.h"
 #include "desktop/windows/message_window.h"
 
 namespace tavoli {
@@ -15,8 +15,6 @@ namespace {
 
 inline constexpr int FirstMonth = 1;
 inline constexpr int LastMonth = 12;
-
-std::string MonthFileName(int month) { return "~m" + IntToText(month) + ".tmp"; }
 
 }  // namespace
 
@@ -34,7 +32,7 @@ GregorianMonthWindow::GregorianMonthWindow(DesktopContext& context)
 
 bool GregorianMonthWindow::LoadMonthFile(int month, QString& failure) {
   if (month < FirstMonth || month > LastMonth) return false;
-  if (!LoadReportFile(MonthFileName(month), failure)) return false;
+  if (!LoadReportFile(GregorianMonthFileName(month), failure)) return false;
   // The buttons follow the month shown, also when the whole-year export leaves December here.
   month_ = month;
   previousButton_->setEnabled(month > FirstMonth);

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "almanac/holidays.h"
+#include "almanac/report_files.h"
 #include "desktop/displays/colour_memo.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/program/desktop_context.h"
@@ -16,7 +17,7 @@ HolidayWindow::HolidayWindow(DesktopContext& context)
   quitButton_->setDefault(true);
 }
 
-void HolidayWindow::LoadReport() { LoadReportFileOrRefuse("~h.tmp"); }
+void HolidayWindow::LoadReport() { LoadReportFileOrRefuse(HolidayFileName); }
 
 QStringList HolidayWindow::PrintedLines() const {
   return ToQStringList(HolidayLinesThroughNewYearsEve(ToTextLines(Lines())));

@@ -3,26 +3,13 @@
 #include <QPushButton>
 
 #include "almanac/lunar_year.h"
+#include "almanac/report_files.h"
 #include "desktop/displays/colour_memo.h"
 #include "desktop/look/window_look.h"
 #include "desktop/program/desktop_context.h"
 #include "desktop/pure/lunar_month_window_rules.h"
-#include "desktop/pure/text_to_int.h"
 
 namespace tavoli {
-
-namespace {
-
-std::string LunarMonthFileName(int code) { return "~l" + IntToText(code) + ".tmp"; }
-
-// The last month of the lunar year; a record that does not reach the next 正月 ends with its
-// last lunation.
-int LastPosition(const YearAlmanac& almanac) {
-  const int last = LunarYearLastOf(almanac);
-  return last >= 0 ? last : almanac.LastLunation;
-}
-
-}  // namespace
 
 LunarMonthWindow::LunarMonthWindow(DesktopContext& context)
     : DisplayWindow(context, {"Toutlunmonth", "顯示農曆月份", 506, 358, 12, 184}) {
@@ -36,14 +23,14 @@ LunarMonthWindow::LunarMonthWindow(DesktopContext& context)
   connect(nextButton_, &QPushButton::clicked, this, &LunarMonthWindow::OnNextMonth);
 }
 
-void LunarMonthWindow::ShowPosition(int position) {
+int LunarMonthWindow::FirstMonthCode() const { return LunarYearMonthCodes(context_.values.Almanac).front(); }
+
+void LunarMonthWindow::ShowMonth(int code) {
+  if (!LoadReportFileOrRefuse(LunarMonthFileName(code))) return;
   const YearAlmanac& almanac = context_.values.Almanac;
-  const int first = LunarYearFirstOf(almanac);
-  if (first < 0 || position < first || position > LastPosition(almanac)) return;
-  if (!LoadReportFileOrRefuse(LunarMonthFileName(almanac.MonthCode[position]))) return;
-  lunarMonthPosition_ = position;
-  previousButton_->setEnabled(position > first);
-  nextButton_->setEnabled(position < LastPosition(almanac));
+  monthCode_ = code;
+  previousButton_->setEnabled(PreviousMonthCodeInLunarYear(almanac, code) != code);
+  nextButton_->setEnabled(NextMonthCodeInLunarYear(almanac, code) != code);
 }
 
 void LunarMonthWindow::Activated() {
@@ -51,14 +38,21 @@ void LunarMonthWindow::Activated() {
   ShowFirstMonth();
 }
 
-void LunarMonthWindow::ShowFirstMonth() { ShowPosition(LunarYearFirstOf(context_.values.Almanac)); }
+void LunarMonthWindow::ShowFirstMonth() { ShowMonth(FirstMonthCode()); }
 
-void LunarMonthWindow::OnPreviousMonth() { ShowPosition(lunarMonthPosition_ - 1); }
+// At either end of the year the code stays, and so does the month shown.
+void LunarMonthWindow::OnPreviousMonth() {
+  const int code = PreviousMonthCodeInLunarYear(context_.values.Almanac, monthCode_);
+  if (code != monthCode_) ShowMonth(code);
+}
 
-void LunarMonthWindow::OnNextMonth() { ShowPosition(lunarMonthPosition_ + 1); }
+void LunarMonthWindow::OnNextMonth() {
+  const int code = NextMonthCodeInLunarYear(context_.values.Almanac, monthCode_);
+  if (code != monthCode_) ShowMonth(code);
+}
 
 void LunarMonthWindow::OnQuit() {
-  lunarMonthPosition_ = LunarYearFirstOf(context_.values.Almanac);
+  monthCode_ = FirstMonthCode();
   previousButton_->setEnabled(false);
   nextButton_->setEnabled(true);
   hide();

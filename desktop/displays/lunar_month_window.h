@@ -4,15 +4,16 @@
 namespace tavoli {
 
 // The lunar month calendars of the lunar year that begins in the selected year, one month at a
-// time in the order of the year's month list, 正月 again whenever the window becomes active.
+// time in the order of its months (the leap month after the regular one of its number), 正月 again
+// whenever the window becomes active.
 class LunarMonthWindow : public DisplayWindow {
   Q_OBJECT
 
  public:
   explicit LunarMonthWindow(DesktopContext& context);
 
-  // The index into the compiled year's month list of the month shown.
-  int LunarMonthPosition() const { return lunarMonthPosition_; }
+  // The month code of the month shown.
+  int MonthCode() const { return monthCode_; }
 
  protected:
   void Activated() override;
@@ -22,13 +23,14 @@ class LunarMonthWindow : public DisplayWindow {
   void ShowFirstMonth();
   void OnPreviousMonth();
   void OnNextMonth();
-  // Loads the file of the month at position; the view, the position and the buttons stay as they
-  // were when it cannot be read.
-  void ShowPosition(int position);
+  int FirstMonthCode() const;
+  // Loads the month's file; the view, the month and the buttons stay as they were when it cannot
+  // be read.
+  void ShowMonth(int code);
 
   QPushButton* previousButton_ = nullptr;
   QPushButton* nextButton_ = nullptr;
-  int lunarMonthPosition_ = 0;
+  int monthCode_ = 0;
 };
 
 }  // namespace tavoli

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "almanac/report_files.h"
 #include "desktop/displays/colour_memo.h"
 #include "desktop/program/desktop_context.h"
 #include "desktop/pure/phase_table_window_rules.h"
@@ -14,6 +15,6 @@ PhaseTableWindow::PhaseTableWindow(DesktopContext& context)
   quitButton_->setDefault(true);
 }
 
-void PhaseTableWindow::LoadReport() { LoadReportFileOrRefuse("~p.tmp"); }
+void PhaseTableWindow::LoadReport() { LoadReportFileOrRefuse(PhaseTableFileName); }
 
 }  // namespace tavoli

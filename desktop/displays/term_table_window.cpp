@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "almanac/report_files.h"
 #include "desktop/displays/colour_memo.h"
 #include "desktop/program/desktop_context.h"
 #include "desktop/pure/term_table_window_rules.h"
@@ -14,6 +15,6 @@ TermTableWindow::TermTableWindow(DesktopContext& context)
   quitButton_->setDefault(true);
 }
 
-void TermTableWindow::LoadReport() { LoadReportFileOrRefuse("~w.tmp"); }
+void TermTableWindow::LoadReport() { LoadReportFileOrRefuse(TermTableFileName); }
 
 }  // namespace tavoli

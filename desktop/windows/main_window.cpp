@@ -216,12 +216,12 @@ void MainWindow::TakeUpYear() {
   deltaT_->setText(Text(labels.delt));
 
   LoadView(
-      context_, [&](QString& failure) { return monthList_->LoadFromFile(values.ReportDirectory + "~c.tmp", failure); },
+      context_, [&](QString& failure) { return monthList_->LoadFromFile(values.ReportDirectory + MonthListFileName, failure); },
       [&] { monthList_->SetLines({}); });
   LoadView(
       context_,
       [&](QString& failure) {
-        const TextFileContent notes = ReadBig5TextFile(values.ReportDirectory + "~c2.tmp");
+        const TextFileContent notes = ReadBig5TextFile(values.ReportDirectory + YearNotesFileName);
         if (!notes.result.ok) {
           failure = Text(notes.result.Message());
           return false;

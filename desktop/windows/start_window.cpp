@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "almanac/text_format.h"
 #include "desktop/look/busy_cursor.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
@@ -115,7 +116,7 @@ void StartWindow::AddStepButton(const char* name, int step, QRect geometry) {
   // Tab passes the step buttons by; a click still presses them.
   button->setFocusPolicy(Qt::ClickFocus);
   connect(button, &QPushButton::clicked, this,
-          [this, step] { yearEdit_->setText(QString::fromStdString(IntToText(ReadYear(*yearEdit_) + step))); });
+          [this, step] { yearEdit_->setText(QString::fromStdString(IntText(ReadYear(*yearEdit_) + step))); });
 }
 
 // At creation: the system year, the program's version and date. The report directory stays the
@@ -131,7 +132,7 @@ void StartWindow::SetUpAtCreation() {
 
 // Each time the window becomes active: the year last chosen, and the check box's state.
 void StartWindow::ShowLastChoice() {
-  yearEdit_->setText(QString::fromStdString(IntToText(context_.values.SelectedYear)));
+  yearEdit_->setText(QString::fromStdString(IntText(context_.values.SelectedYear)));
   // Selected, so that typing replaces it.
   yearEdit_->selectAll();
   context_.values.ShowGanzhiDays = ganzhiDaysBox_->isChecked();

@@ -58,9 +58,9 @@ TEST_F(DisplayWindowTest, FontSizeStaysBetween1And72Points) {
 
 TEST_F(DisplayWindowTest, TheTableWindowsHoldTheirReportFiles) {
   const WindowSet& w = Context().windows;
-  EXPECT_EQ(w.termTable->Lines(), ReadReport(Context(), "~w.tmp"));
-  EXPECT_EQ(w.phaseTable->Lines(), ReadReport(Context(), "~p.tmp"));
-  EXPECT_EQ(w.holidays->Lines(), ReadReport(Context(), "~h.tmp"));
+  EXPECT_EQ(w.termTable->Lines(), ReadReport(Context(), TermTableFileName));
+  EXPECT_EQ(w.phaseTable->Lines(), ReadReport(Context(), PhaseTableFileName));
+  EXPECT_EQ(w.holidays->Lines(), ReadReport(Context(), HolidayFileName));
   EXPECT_EQ(w.termTable->Lines().size(), 21);
 }
 

@@ -22,7 +22,7 @@ class GregorianMonthWindowTest : public DesktopFixture {
     ASSERT_NE(up, nullptr);
     ASSERT_NE(down, nullptr);
   }
-  QStringList Month(int m) { return ReadReport(Context(), "~m" + std::to_string(m) + ".tmp"); }
+  QStringList Month(int m) { return ReadReport(Context(), GregorianMonthFileName(m)); }
   void Activate() {
     window->show();
     window->activateWindow();

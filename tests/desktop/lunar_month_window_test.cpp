@@ -23,7 +23,7 @@ class LunarMonthWindowTest : public DesktopFixture {
     ASSERT_NE(up, nullptr);
     ASSERT_NE(down, nullptr);
   }
-  QStringList File(int code) { return ReadReport(Context(), "~l" + std::to_string(code) + ".tmp"); }
+  QStringList File(int code) { return ReadReport(Context(), LunarMonthFileName(code)); }
 
   LunarMonthWindow* window = nullptr;
   QPushButton* up = nullptr;
@@ -34,7 +34,7 @@ TEST_F(LunarMonthWindowTest, Runs1998From正月Through閏五月To十二月) {
   const std::vector<int> codes{1, 2, 3, 4, 5, 105, 6, 7, 8, 9, 10, 11, 12};
   window->show();
   EXPECT_EQ(window->Lines(), File(1));
-  EXPECT_EQ(window->LunarMonthPosition(), LunarYearFirstOf(Context().values.Almanac));
+  EXPECT_EQ(window->MonthCode(), codes.front());
   EXPECT_FALSE(up->isEnabled());
   for (size_t i = 1; i < codes.size(); ++i) {
     ASSERT_TRUE(down->isEnabled()) << codes[i - 1];

@@ -156,7 +156,7 @@ TEST_F(MainWindowTest, StepItemsStopAtTheEndsOfTheRange) {
 // outlive it, and 1999's files are all there.
 TEST_F(MainWindowTest, SteppingReplacesTheReportFilesAndHidesTheOtherWindows) {
   StartWithYear(1998);
-  ASSERT_TRUE(std::filesystem::exists(ReportDirectory() + "~l105.tmp"));
+  ASSERT_TRUE(std::filesystem::exists(ReportDirectory() + LunarMonthFileName(105)));
   WindowSet& w = Context().windows;
   const std::vector<QWidget*> others{w.lunarToSolar, w.solarToLunar, w.yearToGanzhi, w.ganzhiDay, w.ganzhiToYear,
                                      w.gregorianMonth, w.lunarMonth, w.termTable, w.phaseTable, w.holidays};
