@@ -140,4 +140,6 @@ Real SumOfSines(const Real* amplitudes, const Real* turns, int count) {
   return sum;
 }
 
+Real SineOfTurns(Real turns) { return ActiveSeriesKernel().sineOfTurns(ReducedTurns(turns)); }
+
 }  // namespace tavoli

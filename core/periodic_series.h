@@ -68,4 +68,7 @@ class CombinationSeries {
 // Sum of amplitudes[i] sin(2 pi turns[i]): angles in whole turns, of any size.
 Real SumOfSines(const Real* amplitudes, const Real* turns, int count);
 
+// sin(2 pi turns) to about 1e-16, the whole turns taken away in extended precision first.
+Real SineOfTurns(Real turns);
+
 }  // namespace tavoli

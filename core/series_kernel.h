@@ -49,6 +49,8 @@ struct SeriesKernel {
   // The sum of amplitudes[i] sin(2 pi turns[i]) for |turns[i]| <= 1/2, the arrays padded with zero
   // amplitudes from count to a multiple of MaxLanes.
   double (*sumOfSines)(const double* amplitudes, const double* turns, int count);
+  // sin(2 pi turns) of one angle, |turns| <= 1/2.
+  double (*sineOfTurns)(double turns);
 };
 
 extern const SeriesKernel PlainSeriesKernel;

@@ -38,6 +38,6 @@ inline V Quadrant(V cosine, V sine, V shifted, int q) {
 
 }  // namespace
 
-const SeriesKernel Avx2SeriesKernel = {"avx2", Lanes, CosineSums, CombinationSum, SumOfSines};
+const SeriesKernel Avx2SeriesKernel = {"avx2", Lanes, CosineSums, CombinationSum, SumOfSines, SineOfTurns};
 
 }  // namespace tavoli

@@ -34,6 +34,6 @@ inline V Quadrant(V cosine, V sine, V shifted, int q) {
 
 }  // namespace
 
-const SeriesKernel Avx512SeriesKernel = {"avx512", Lanes, CosineSums, CombinationSum, SumOfSines};
+const SeriesKernel Avx512SeriesKernel = {"avx512", Lanes, CosineSums, CombinationSum, SumOfSines, SineOfTurns};
 
 }  // namespace tavoli

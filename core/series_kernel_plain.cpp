@@ -37,6 +37,6 @@ inline V Quadrant(V cosine, V sine, V shifted, int q) {
 
 }  // namespace
 
-const SeriesKernel PlainSeriesKernel = {"plain", Lanes, CosineSums, CombinationSum, SumOfSines};
+const SeriesKernel PlainSeriesKernel = {"plain", Lanes, CosineSums, CombinationSum, SumOfSines, SineOfTurns};
 
 }  // namespace tavoli

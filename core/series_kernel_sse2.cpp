@@ -35,6 +35,6 @@ inline V Quadrant(V cosine, V sine, V shifted, int q) {
 
 }  // namespace
 
-const SeriesKernel Sse2SeriesKernel = {"sse2", Lanes, CosineSums, CombinationSum, SumOfSines};
+const SeriesKernel Sse2SeriesKernel = {"sse2", Lanes, CosineSums, CombinationSum, SumOfSines, SineOfTurns};
 
 }  // namespace tavoli
