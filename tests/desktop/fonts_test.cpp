@@ -1,4 +1,4 @@
-#include "desktop/fonts.h"
+#include "desktop/look/fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,116 @@
+#include "desktop/conversions/dialog_parts.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+#include "almanac/text_format.h"
+#include "core/calendar_names.h"
+#include "desktop/look/colours.h"
+#include "desktop/look/fonts.h"
+#include "desktop/look/window_look.h"
+#include "desktop/pure/text_to_int.h"
+
+namespace tavoli {
+
+namespace {
+
+constexpr int StemCount = 10;
+constexpr int BranchCount = 12;
+
+QComboBox* AddPickList(QWidget* parent, const char* name, const QString& accessibleName, QRect geometry,
+                       const QStringList& items) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setAccessibleName(accessibleName);
+  list->setEditable(false);
+  list->addItems(items);
+  list->setCurrentIndex(-1);
+  list->setFont(DialogFont());
+  SetLightInputColours(*list);
+  list->setGeometry(geometry);
+  return list;
+}
+
+}  // namespace
+
+QFont DialogFont() { return fonts::System(13, true); }
+
+QLabel* AddCaption(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+  return AddLabel(parent, name, text, colours::Yellow, DialogFont(), geometry);
+}
+
+QLabel* AddResult(QWidget* parent, const char* name, QColor colour, QRect geometry, Qt::Alignment alignment) {
+  return AddLabel(parent, name, QString(), colour, DialogFont(), geometry, alignment);
+}
+
+QLineEdit* AddEditField(QWidget* parent, const char* name, const QString& startText, int maxLength,
+                        const QString& accessibleName, QRect geometry) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(name);
+  field->setAccessibleName(accessibleName);
+  field->setMaxLength(maxLength);
+  field->setText(startText);
+  field->setFont(DialogFont());
+  SetLightInputColours(*field);
+  field->setGeometry(geometry);
+  return field;
+}
+
+QComboBox* AddStemList(QWidget* parent, const char* name, const QString& accessibleName, QRect geometry) {
+  QStringList stems;
+  for (int i = 0; i < StemCount; ++i) stems << Utf8(StemName(i));
+  return AddPickList(parent, name, accessibleName, geometry, stems);
+}
+
+QComboBox* AddBranchList(QWidget* parent, const char* name, const QString& accessibleName, QRect geometry) {
+  QStringList branches;
+  for (int i = 0; i < BranchCount; ++i) branches << Utf8(BranchName(i));
+  return AddPickList(parent, name, accessibleName, geometry, branches);
+}
+
+void SetLightInputColours(QWidget& input) {
+  // Set role by role: a role left unset would be inherited from the black window.
+  QPalette palette = input.palette();
+  palette.setColor(QPalette::Base, colours::White);
+  palette.setColor(QPalette::Text, colours::Black);
+  palette.setColor(QPalette::Window, colours::Silver);
+  palette.setColor(QPalette::WindowText, colours::Black);
+  palette.setColor(QPalette::Button, colours::Silver);
+  palette.setColor(QPalette::ButtonText, colours::Black);
+  input.setPalette(palette);
+}
+
+int FieldNumber(const QLineEdit& field) { return TextToInt(field.text().toStdString()); }
+
+int StepUp(int value, int last) { return value == last ? 1 : value + 1; }
+int StepDown(int value, int last) { return value == 1 ? last : value - 1; }
+
+void StepFieldUp(QLineEdit& field, int last) {
+  field.setText(Utf8(IntText(StepUp(FieldNumber(field), last))));
+}
+
+void StepFieldDown(QLineEdit& field, int last) {
+  field.setText(Utf8(IntText(StepDown(FieldNumber(field), last))));
+}
+
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString GregorianYearText(int year) { return Utf8(EraYearText(year) + " 年"); }
+QString GregorianMonthText(int month) { return Utf8(IntText(month) + " 月"); }
+QString GregorianDayText(int day) { return Utf8(IntText(day) + " 日"); }
+
+QString GanzhiText(const Ganzhi& name) { return Utf8(StemName(name.stem) + BranchName(name.branch)); }
+QString LunarYearText(const Ganzhi& name) { return GanzhiText(name) + "年"; }
+
+void ShowLunarMonth(QLabel& label, const LunarDate& lunar) {
+  ShowResult(label, Utf8(LunarMonthName(lunar.monthCode)), lunar.isLeap() ? colours::Red : colours::Aqua);
+}
+
+void ShowResult(QLabel& label, const QString& text, QColor colour) {
+  label.setText(text);
+  SetTextColour(label, colour);
+}
+
+}  // namespace tavoli

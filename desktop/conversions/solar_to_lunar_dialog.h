@@ -1,0 +1,36 @@
+#pragma once
+#include "desktop/conversions/conversion_dialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tavoli {
+
+// Month and day of the compiled year to lunar date.
+class SolarToLunarDialog : public ConversionDialog {
+  Q_OBJECT
+
+ public:
+  explicit SolarToLunarDialog(DesktopContext& context);
+
+ protected:
+  // currentyear: the year shown, and "設定為系統日期" only while today lies in the compiled year.
+  void Activated() override;
+
+ private:
+  void OnConvert();
+  void OnSystemDate();
+
+  QLabel* gregorianYear_ = nullptr;
+  QLineEdit* gregorianMonthEdit_ = nullptr;
+  QLineEdit* gregorianDayEdit_ = nullptr;
+  QLabel* weekday_ = nullptr;
+  QLabel* lunarYear_ = nullptr;
+  QLabel* lunarMonth_ = nullptr;
+  QLabel* lunarDay_ = nullptr;
+  QLabel* dayGanzhi_ = nullptr;
+  QPushButton* systemDateButton_ = nullptr;
+};
+
+}  // namespace tavoli

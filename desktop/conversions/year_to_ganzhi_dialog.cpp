@@ -1,0 +1,36 @@
+#include "desktop/conversions/year_to_ganzhi_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "almanac/ganzhi_year.h"
+#include "almanac/text_format.h"
+#include "desktop/conversions/dialog_parts.h"
+#include "desktop/look/colours.h"
+#include "desktop/program/desktop_context.h"
+
+namespace tavoli {
+
+YearToGanzhiDialog::YearToGanzhiDialog(DesktopContext& context) : ConversionDialog(context, "Tytokcy", "公曆年轉換為干支年", 196, 115) {
+  AddCaption(this, "Label1", "請輸入公曆年份:", {8, 10, 112, 20});
+  yearEdit_ = AddEditField(this, "yearedit", "-2639", YearFieldLength, "請輸入公曆年份", {122, 9, 64, 22});
+  sentence_ = AddResult(this, "kcy", colours::Aqua, {14, 42, 167, 20}, Qt::AlignLeft | Qt::AlignVCenter);
+  QPushButton* convert = AddConvertButton({14, 78, 76, 26});
+  AddQuitButton({106, 78, 76, 26});
+  connect(convert, &QPushButton::clicked, this, &YearToGanzhiDialog::OnConvert);
+}
+
+void YearToGanzhiDialog::Activated() { yearEdit_->setText(Utf8(IntText(SelectedYear()))); }
+
+void YearToGanzhiDialog::OnConvert() {
+  const Conversion<std::string> sentence = GanzhiYearSentence(FieldNumber(*yearEdit_));
+  if (!sentence) {
+    // The one refusal of the program that makes no sound.
+    RefuseInput(sentence.refusal(), false);
+    return;
+  }
+  sentence_->setText(Utf8(*sentence));
+}
+
+}  // namespace tavoli

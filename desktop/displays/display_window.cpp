@@ -1,0 +1,137 @@
+#include "desktop/displays/display_window.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "desktop/displays/colour_memo.h"
+#include "desktop/displays/print_command.h"
+#include "desktop/look/colours.h"
+#include "desktop/look/fonts.h"
+#include "desktop/look/window_look.h"
+#include "desktop/program/desktop_context.h"
+#include "desktop/windows/message_window.h"
+
+namespace tavoli {
+
+namespace {
+
+inline constexpr int PrintedLineCount = 25;
+inline constexpr int Margin = 6;
+
+// A font's size in points from its size in pixels at 96 dpi, rounded.
+int PointsOfPixels(int pixels) { return (pixels * 72 + 48) / 96; }
+
+}  // namespace
+
+DisplayWindow::DisplayWindow(DesktopContext& context, const Layout& layout) : context_(context) {
+  setObjectName(layout.name);
+  setWindowTitle(layout.caption);
+  SetWindowLook(*this, layout.clientWidth, layout.clientHeight, colours::Silver, TitleButtons::None, true);
+
+  view_ = new ColourMemo(this);
+  view_->setObjectName("Memo");
+  view_->setAccessibleName(layout.caption);
+  view_->setGeometry(0, 0, layout.clientWidth, ButtonTop() - Margin);
+  view_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  SetBackgroundColour(*view_, colours::Black);
+  SetTextColour(*view_, colours::Silver);
+
+  int left = layout.firstButtonLeft;
+  printButton_ = AddButton(this, "print", "列印", QRect(left, ButtonTop(), 64, ButtonHeight));
+  left += 64 + 4;
+  quitButton_ = AddButton(this, "quit", "離開", QRect(left, ButtonTop(), 64, ButtonHeight));
+  left += 64 + 8;
+  largerButton_ = AddButton(this, "BitBtn1", "＋", QRect(left, ButtonTop(), ButtonHeight, ButtonHeight));
+  largerButton_->setAccessibleName("字體放大");
+  largerButton_->setToolTip("字體放大");
+  left += ButtonHeight + 4;
+  smallerButton_ = AddButton(this, "BitBtn2", "－", QRect(left, ButtonTop(), ButtonHeight, ButtonHeight));
+  smallerButton_->setAccessibleName("字體縮小");
+  smallerButton_->setToolTip("字體縮小");
+  left += ButtonHeight + 6;
+  fontSizeLabel_ = AddLabel(this, "Label1", QString(), colours::Red, fonts::System(14),
+                    QRect(left, ButtonTop(), layout.clientWidth - Margin - left, ButtonHeight),
+                    Qt::AlignRight | Qt::AlignVCenter);
+  for (QPushButton* button : {printButton_, quitButton_, largerButton_, smallerButton_}) button->setAutoDefault(false);
+
+  connect(quitButton_, &QPushButton::clicked, this, &DisplayWindow::OnQuit);
+  connect(printButton_, &QPushButton::clicked, this, &DisplayWindow::OnPrint);
+  connect(largerButton_, &QPushButton::clicked, this, &DisplayWindow::OnLarger);
+  connect(smallerButton_, &QPushButton::clicked, this, &DisplayWindow::OnSmaller);
+  SetFontPoints(PointsOfPixels(layout.viewPixels));
+}
+
+int DisplayWindow::ButtonTop() const { return height() - Margin - ButtonHeight; }
+
+QStringList DisplayWindow::Lines() const { return view_->Lines(); }
+
+bool DisplayWindow::LoadReportFile(const std::string& name, QString& failure) {
+  return view_->LoadFromFile(context_.values.ReportDirectory + name, failure);
+}
+
+bool DisplayWindow::LoadReportFileOrRefuse(const std::string& name) {
+  QString failure;
+  if (LoadReportFile(name, failure)) return true;
+  Refuse(context_, failure);
+  return false;
+}
+
+void DisplayWindow::ClearView() { view_->SetLines({}); }
+
+void DisplayWindow::ShowFontSize() { fontSizeLabel_->setText("字元大小：" + QString::number(fontPoints_)); }
+
+QStringList DisplayWindow::PrintedLines() const { return FirstLinesOf(Lines(), PrintedLineCount); }
+
+void DisplayWindow::OnQuit() { hide(); }
+
+void DisplayWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!centred_) {
+    CentreOnScreen(*this);
+    centred_ = true;
+  }
+  Activated();
+}
+
+bool DisplayWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowDeactivate) {
+    // Left for the print confirmation, the printer setup or a message this window raised: coming
+    // back from those is no new visit, so the month shown stays.
+    const QWidget* now = QApplication::activeWindow();
+    leftForOwnDialog_ = now && (now == context_.windows.message || now->isModal());
+  } else if (event->type() == QEvent::WindowActivate) {
+    if (leftForOwnDialog_) {
+      leftForOwnDialog_ = false;
+    } else {
+      Activated();
+    }
+  }
+  return QDialog::event(event);
+}
+
+void DisplayWindow::Activated() { ShowFontSize(); }
+
+// Esc leaves the window as "離開" does.
+void DisplayWindow::reject() { OnQuit(); }
+
+void DisplayWindow::OnLarger() {
+  if (fontPoints_ < LargestPoints) SetFontPoints(fontPoints_ + 1);
+}
+
+void DisplayWindow::OnSmaller() {
+  if (fontPoints_ > SmallestPoints) SetFontPoints(fontPoints_ - 1);
+}
+
+void DisplayWindow::OnPrint() { ConfirmAndPrint(context_, PrintedLines(), fontPoints_); }
+
+void DisplayWindow::SetFontPoints(int points) {
+  fontPoints_ = points;
+  view_->setFont(fonts::CourierNewPoints(points));
+  ShowFontSize();
+}
+
+}  // namespace tavoli

@@ -1,0 +1,66 @@
+#include "desktop/displays/gregorian_month_window.h"
+
+#include <QPushButton>
+
+#include "almanac/report_files.h"
+#include "desktop/displays/colour_memo.h"
+#include "desktop/look/window_look.h"
+#include "desktop/program/desktop_context.h"
+#include "desktop/pure/gregorian_month_window_rules.h"
+#include "desktop/windows/message_window.h"
+
+namespace tavoli {
+
+namespace {
+
+inline constexpr int FirstMonth = 1;
+inline constexpr int LastMonth = 12;
+
+}  // namespace
+
+GregorianMonthWindow::GregorianMonthWindow(DesktopContext& context)
+    : DisplayWindow(context, {"Toutmonth", "顯示公曆月份", 506, 358, 12, 184}) {
+  view_->SetColorRules(GregorianMonthWindowRules());
+  previousButton_ = AddButton(this, "up", "上一個月", QRect(6, ButtonTop(), 84, ButtonHeight));
+  nextButton_ = AddButton(this, "down", "下一個月", QRect(94, ButtonTop(), 84, ButtonHeight));
+  previousButton_->setAutoDefault(false);
+  nextButton_->setAutoDefault(false);
+  previousButton_->setEnabled(false);
+  connect(previousButton_, &QPushButton::clicked, this, &GregorianMonthWindow::OnPreviousMonth);
+  connect(nextButton_, &QPushButton::clicked, this, &GregorianMonthWindow::OnNextMonth);
+}
+
+bool GregorianMonthWindow::LoadMonthFile(int month, QString& failure) {
+  if (month < FirstMonth || month > LastMonth) return false;
+  if (!LoadReportFile(GregorianMonthFileName(month), failure)) return false;
+  // The buttons follow the month shown, also when the whole-year export leaves December here.
+  month_ = month;
+  previousButton_->setEnabled(month > FirstMonth);
+  nextButton_->setEnabled(month < LastMonth);
+  return true;
+}
+
+void GregorianMonthWindow::LoadMonth(int month) {
+  QString failure;
+  if (!LoadMonthFile(month, failure) && !failure.isEmpty()) Refuse(context_, failure);
+}
+
+void GregorianMonthWindow::Activated() {
+  DisplayWindow::Activated();
+  ShowFirstMonth();
+}
+
+void GregorianMonthWindow::ShowFirstMonth() { LoadMonth(FirstMonth); }
+
+void GregorianMonthWindow::OnPreviousMonth() { LoadMonth(month_ - 1); }
+
+void GregorianMonthWindow::OnNextMonth() { LoadMonth(month_ + 1); }
+
+void GregorianMonthWindow::OnQuit() {
+  month_ = FirstMonth;
+  previousButton_->setEnabled(false);
+  nextButton_->setEnabled(true);
+  hide();
+}
+
+}  // namespace tavoli

@@ -1,0 +1,25 @@
+#pragma once
+// The values all windows of Tavoliw share, one instance for the whole run.
+#include <string>
+
+#include "almanac/year_almanac.h"
+
+namespace tavoli {
+
+inline constexpr const char* VersionText = "中文視窗九五 1.3.2 版";
+inline constexpr const char* ReleaseDateText = "一九九八年十二月二十日";
+inline constexpr int FirstDesktopYear = -103;
+inline constexpr int LastDesktopYear = 4000;
+
+struct DesktopValues {
+  // Astronomical numbering; written by the start window and the year-stepping commands.
+  int SelectedYear = 0;
+  // Mirrors the start window's check box; read when the report files are written.
+  bool ShowGanzhiDays = false;
+  // Put in front of every report file name: this run's private directory, with a trailing "/".
+  std::string ReportDirectory;
+  // The year last compiled, which every window reads.
+  YearAlmanac Almanac;
+};
+
+}  // namespace tavoli

@@ -1,0 +1,17 @@
+#include "desktop/program/program_end.h"
+
+#include <QCoreApplication>
+
+#include "almanac/report_files.h"
+#include "desktop/program/desktop_context.h"
+
+namespace tavoli {
+
+void LeaveProgram(DesktopContext& context) {
+  DeleteReportFiles(context.values.Almanac, context.values.ReportDirectory);
+  // exit() rather than quit(): quit() would first ask every window to close, and closing a window
+  // leads back here.
+  QCoreApplication::exit(0);
+}
+
+}  // namespace tavoli

@@ -1,0 +1,97 @@
+#include "desktop/program/system_devices.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "desktop/displays/printer_text_device.h"
+
+namespace tavoli {
+
+namespace {
+
+// Qt's own save dialog asks before overwriting but takes a file in a directory that does not
+// exist; this one stays open until the directory is there.
+class SaveTextFileDialog : public QFileDialog {
+ public:
+  explicit SaveTextFileDialog(QWidget* parent) : QFileDialog(parent) {
+    setWindowTitle("輸出全年資料到檔案");
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+    setNameFilter("Text Files (*.txt)");
+    setDefaultSuffix("txt");
+    setOption(QFileDialog::DontUseNativeDialog);
+  }
+
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (!files.isEmpty()) {
+      const QFileInfo file(files.first());
+      if (!file.isDir() && !file.absoluteDir().exists()) {
+        QMessageBox::warning(this, windowTitle(),
+                             "資料夾不存在：" + QDir::toNativeSeparators(file.absolutePath()));
+        return;
+      }
+    }
+    QFileDialog::accept();
+  }
+};
+
+std::unique_ptr<QPrinter> NewPrinter() { return std::make_unique<QPrinter>(QPrinter::HighResolution); }
+
+}  // namespace
+
+SystemDevices::SystemDevices() = default;
+SystemDevices::~SystemDevices() = default;
+
+void SystemDevices::BeepWarning() { QApplication::beep(); }
+void SystemDevices::BeepInformation() { QApplication::beep(); }
+
+QString SystemDevices::AskSaveFileName(QWidget* parent) {
+  SaveTextFileDialog dialog(parent);
+  dialog.selectFile(QString());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
+void SystemDevices::RunPrinterSetup(QWidget* parent) {
+  // The dialog changes its printer only on "OK", so a cancelled one leaves the earlier choice.
+  std::unique_ptr<QPrinter> fresh;
+  QPrinter* printer = chosenPrinter_.get();
+  if (!printer) {
+    fresh = NewPrinter();
+    printer = fresh.get();
+  }
+  QPrintDialog dialog(printer, parent);
+  dialog.setWindowTitle("設定印表機");
+  if (dialog.exec() == QDialog::Accepted && fresh) chosenPrinter_ = std::move(fresh);
+}
+
+void SystemDevices::ChoosePdfFile(const QString& path) {
+  chosenPrinter_ = NewPrinter();
+  chosenPrinter_->setOutputFormat(QPrinter::PdfFormat);
+  chosenPrinter_->setOutputFileName(path);
+}
+
+std::unique_ptr<PrinterTextDevice> SystemDevices::OpenPrinter(int fontPoints, QString& failure) {
+  QPrinter* printer = chosenPrinter_.get();
+  if (!printer) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+      failure = QPrinterInfo::availablePrinterNames().isEmpty()
+                    ? QStringLiteral("無法列印：系統沒有任何印表機")
+                    : QStringLiteral("無法列印：系統沒有設定預設印表機");
+      return nullptr;
+    }
+    defaultPrinter_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    printer = defaultPrinter_.get();
+  }
+  return OpenPrinterTextDevice(*printer, fontPoints, failure);
+}
+
+}  // namespace tavoli

@@ -1,0 +1,59 @@
+#include "desktop/program/year_change.h"
+
+#include <QString>
+
+#include "almanac/compile_year.h"
+#include "almanac/holidays.h"
+#include "almanac/report_files.h"
+#include "desktop/displays/holiday_window.h"
+#include "desktop/displays/phase_table_window.h"
+#include "desktop/displays/term_table_window.h"
+#include "desktop/look/busy_cursor.h"
+#include "desktop/program/desktop_context.h"
+#include "desktop/windows/main_window.h"
+#include "desktop/windows/message_window.h"
+#include "desktop/windows/wait_window.h"
+
+namespace tavoli {
+
+namespace {
+
+void ReportCompiled(void* wait, int percent) { static_cast<WaitWindow*>(wait)->SetCompileProgress(percent); }
+void ReportWritten(void* wait, int percent) { static_cast<WaitWindow*>(wait)->SetReportProgress(percent); }
+
+}  // namespace
+
+bool CompileAndTakeUpYear(DesktopContext& context) {
+  DesktopValues& values = context.values;
+  WindowSet& windows = context.windows;
+  ShowHourglass();
+  windows.mainWindow->EnableHolidayItem(HasHolidayList(values.SelectedYear));
+  windows.wait->ShowAtStart();
+
+  values.Almanac.SelectedYear = values.SelectedYear;
+  // Nothing asks the compilation to stop, so it always runs to its end.
+  CompileYear(values.Almanac, {&ReportCompiled, nullptr, windows.wait});
+  const ReportFilesResult written =
+      WriteReportFiles(values.Almanac, {values.ReportDirectory, values.ShowGanzhiDays}, {&ReportWritten, nullptr, windows.wait});
+
+  windows.mainWindow->TakeUpYear();
+  if (written.ok()) {
+    windows.termTable->LoadReport();
+    windows.phaseTable->LoadReport();
+    windows.holidays->LoadReport();
+  } else {
+    // One message for the file that failed, and no view left showing the year before.
+    windows.termTable->ClearView();
+    windows.phaseTable->ClearView();
+    windows.holidays->ClearView();
+  }
+  windows.wait->hide();
+  ShowNormalCursor();
+  if (!written.ok()) {
+    Refuse(context, QString::fromStdString(written.failure.Message()));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tavoli

@@ -1,0 +1,16 @@
+#pragma once
+// Compiling SelectedYear and taking it up in the windows: the start window's "確定" and the main
+// window's year stepping share it.
+
+namespace tavoli {
+
+struct DesktopContext;
+
+// WaitWindow shown with the hourglass; CompileYear drives the upper gauge and WriteReportFiles the
+// lower one; the main window takes up the year and the three table windows load their reports;
+// WaitWindow hidden and the normal cursor back. A report file that cannot be written is told in
+// MessageWindow (its name and the system's reason); the year is taken up all the same and the
+// windows show what could be written. Returns false in that case.
+bool CompileAndTakeUpYear(DesktopContext& context);
+
+}  // namespace tavoli

@@ -1,0 +1,186 @@
+#include "desktop/windows/start_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include "almanac/text_format.h"
+#include "desktop/look/busy_cursor.h"
+#include "desktop/look/colours.h"
+#include "desktop/look/fonts.h"
+#include "desktop/look/window_look.h"
+#include "desktop/program/desktop_context.h"
+#include "desktop/program/program_end.h"
+#include "desktop/program/year_change.h"
+#include "desktop/pure/text_to_int.h"
+#include "desktop/windows/main_window.h"
+#include "desktop/windows/message_window.h"
+#include "desktop/windows/wait_window.h"
+
+namespace tavoli {
+
+namespace {
+
+constexpr const char* RangeRefusal = "輸入年份必須為公元-103年至4000年.";
+
+QString SystemYearText() { return QString::number(QDate::currentDate().year()); }
+
+int ReadYear(const QLineEdit& edit) { return TextToInt(edit.text().toStdString()); }
+
+}  // namespace
+
+StartWindow::StartWindow(DesktopContext& context) : context_(context) {
+  setObjectName("TStartMenu");
+  setWindowTitle("Tavoli");
+  SetWindowLook(*this, 524, 312, colours::Black, TitleButtons::SystemMenuAndMinimise, false);
+  setFont(fonts::System(14));
+  BuildControls();
+  CentreOnScreen(*this);
+  SetUpAtCreation();
+}
+
+void StartWindow::BuildControls() {
+  const QFont bold = fonts::System(13, true);
+  AddLabel(this, "label1", "Tavoli－", colours::Aqua, bold, QRect(12, 8, 58, 18));
+  version_ = AddLabel(this, "ver", "中文視窗 1.0 版", colours::Aqua, bold, QRect(70, 8, 240, 18));
+  AddLabel(this, "label2", "作者: Varnoke,", colours::Lime, bold, QRect(12, 28, 100, 18));
+  releaseDate_ = AddLabel(this, "birth", "一九九七年十二月三十一日", colours::Lime, bold, QRect(112, 28, 199, 18));
+  AddLabel(this, "Label3", "天文數學式來源: ", colours::White, bold, QRect(12, 54, 300, 18));
+  AddLabel(this, "Label4", "Zidi Rezor: Astronomical Algorithms, Willmann-Bell Inc., 1991", colours::White, bold,
+           QRect(12, 72, 508, 18));
+  AddLabel(this, "Label5", "Supplement to the Astronomical Almanac for 1984, USNO", colours::White, bold,
+           QRect(12, 90, 508, 18));
+  AddLabel(this, "Label6", "Zirured Ruz: Astronomical Algorithms Software Toolbox, Willmann-Bell Inc., 1991",
+           colours::White, bold, QRect(12, 108, 508, 18));
+  AddLabel(this, "Label7", "謹以此程式送給我的學生及同事.", colours::Red, bold, QRect(12, 134, 400, 18));
+  AddLabel(this, "Label8", "本程式只接受公元前 104 年 (AD -103) 至 公元 4000 年", colours::Yellow, bold,
+           QRect(12, 158, 500, 18));
+  AddLabel(this, "Label9", "請輸入年份:", colours::Yellow, bold, QRect(12, 184, 90, 22));
+
+  yearEdit_ = new QLineEdit("0", this);
+  yearEdit_->setObjectName("YearEdit");
+  yearEdit_->setAccessibleName("請輸入年份");
+  yearEdit_->setMaxLength(4);
+  yearEdit_->setGeometry(104, 184, 64, 22);
+  // A white field, as edit fields are, inside the black window.
+  SetBackgroundColour(*yearEdit_, colours::White);
+  SetTextColour(*yearEdit_, colours::Black);
+
+  // "+1"/"-1", "+10"/"-10", "+100"/"-100" above "+5"/"-5", "+50"/"-50", "+500"/"-500".
+  const struct {
+    const char* name;
+    int step;
+  } steps[2][6] = {
+      {{"addyear", 1}, {"minusyear", -1}, {"add10", 10}, {"minus10", -10}, {"add100", 100}, {"minus100", -100}},
+      {{"add5", 5}, {"minus5", -5}, {"add50", 50}, {"minus50", -50}, {"add500", 500}, {"minus500", -500}},
+  };
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < 6; ++column) {
+      AddStepButton(steps[row][column].name, steps[row][column].step,
+                    QRect(104 + column * 50, 214 + row * 28, 48, 26));
+    }
+  }
+  QPushButton* systemYearButton = AddButton(this, "default", "系統年", QRect(412, 214, 70, 54));
+  connect(systemYearButton, &QPushButton::clicked, this, &StartWindow::OnSystemYear);
+
+  confirmButton_ = AddButton(this, "OK", "確定", QRect(104, 278, 80, 26));
+  confirmButton_->setDefault(true);
+  connect(confirmButton_, &QPushButton::clicked, this, &StartWindow::OnConfirm);
+  QPushButton* quit = AddButton(this, "quit", "結束", QRect(194, 278, 80, 26));
+  connect(quit, &QPushButton::clicked, this, [this] { LeaveProgram(context_); });
+  ganzhiDaysBox_ = new QCheckBox("於月曆中顯示干支日", this);
+  ganzhiDaysBox_->setObjectName("displaykc");
+  ganzhiDaysBox_->setFont(fonts::System(11, true));
+  SetTextColour(*ganzhiDaysBox_, colours::Fuchsia);
+  QPalette tickBox = ganzhiDaysBox_->palette();
+  tickBox.setColor(QPalette::Base, colours::White);
+  tickBox.setColor(QPalette::Text, colours::Black);
+  ganzhiDaysBox_->setPalette(tickBox);
+  ganzhiDaysBox_->setGeometry(292, 278, 220, 26);
+  connect(ganzhiDaysBox_, &QCheckBox::clicked, this, &StartWindow::OnGanzhiDaysClicked);
+
+  yearEdit_->setFocus();
+  setTabOrder(yearEdit_, confirmButton_);
+  setTabOrder(confirmButton_, quit);
+  setTabOrder(quit, ganzhiDaysBox_);
+  setTabOrder(ganzhiDaysBox_, systemYearButton);
+}
+
+void StartWindow::AddStepButton(const char* name, int step, QRect geometry) {
+  QPushButton* button = AddButton(this, name, step > 0 ? QString("+%1").arg(step) : QString::number(step), geometry);
+  // Tab passes the step buttons by; a click still presses them.
+  button->setFocusPolicy(Qt::ClickFocus);
+  connect(button, &QPushButton::clicked, this,
+          [this, step] { yearEdit_->setText(QString::fromStdString(IntText(ReadYear(*yearEdit_) + step))); });
+}
+
+// At creation: the system year, the program's version and date. The report directory stays the
+// one the program was given, this run's own.
+void StartWindow::SetUpAtCreation() {
+  yearEdit_->setText(SystemYearText());
+  yearEdit_->selectAll();
+  context_.values.SelectedYear = ReadYear(*yearEdit_);
+  version_->setText(VersionText);
+  releaseDate_->setText(ReleaseDateText);
+  setWindowTitle(QString("Tavoli－") + VersionText);
+}
+
+// Each time the window becomes active: the year last chosen, and the check box's state.
+void StartWindow::ShowLastChoice() {
+  yearEdit_->setText(QString::fromStdString(IntText(context_.values.SelectedYear)));
+  // Selected, so that typing replaces it.
+  yearEdit_->selectAll();
+  context_.values.ShowGanzhiDays = ganzhiDaysBox_->isChecked();
+}
+
+void StartWindow::OnGanzhiDaysClicked() { context_.values.ShowGanzhiDays = ganzhiDaysBox_->isChecked(); }
+
+void StartWindow::OnSystemYear() { yearEdit_->setText(SystemYearText()); }
+
+void StartWindow::OnConfirm() {
+  ShowHourglass();
+  DesktopValues& values = context_.values;
+  // Stored before it is tested: a refused year stays in SelectedYear until the next accepted one.
+  values.SelectedYear = ReadYear(*yearEdit_);
+  if (values.SelectedYear < FirstDesktopYear || values.SelectedYear > LastDesktopYear) {
+    Refuse(context_, RangeRefusal);
+    return;
+  }
+  CompileAndTakeUpYear(context_);
+  hide();
+  context_.windows.mainWindow->show();
+  context_.windows.mainWindow->raise();
+  context_.windows.mainWindow->activateWindow();
+}
+
+bool StartWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) ShowLastChoice();
+  if (event->type() == QEvent::Show) yearEdit_->setFocus();
+  return QWidget::event(event);
+}
+
+// Enter presses the focused button, else "確定", as in a dialog with a default button.
+void StartWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+      button->click();
+    } else {
+      confirmButton_->click();
+    }
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void StartWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  LeaveProgram(context_);
+}
+
+}  // namespace tavoli
