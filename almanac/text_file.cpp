@@ -95,12 +95,14 @@ struct Place {
 
 // Walks path from start one name at a time, following links under the kernel's rule, up to the
 // last name; "" when it got there, else the reason in Chinese.
-std::string Walk(const DirectoryHandle& start, const std::string& path, bool reading, Place& place) {
+std::string Walk(const DirectoryHandle& start, const std::string& givenPath, bool reading, Place& place) {
   auto failed = [reading](int error) { return SystemErrorText(error, reading); };
+  const bool byName = start.fd == AT_FDCWD;
+  const std::string path = byName && !givenPath.starts_with('/') ? start.shown + givenPath : givenPath;
   const bool absolute = path.starts_with('/');
   Descriptor directory(::openat(absolute ? AT_FDCWD : start.fd, absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!directory.ok()) return failed(errno);
-  std::string shown = absolute ? "/" : start.shown;
+  std::string shown = absolute ? "/" : byName ? "" : start.shown;
   std::deque<std::string> pending = Components(path);
   bool endsInSlash = path.ends_with('/');
   int hops = 0;
@@ -224,7 +226,7 @@ std::string TemporaryName() {
     const unsigned long mixed = static_cast<unsigned long>(now.tv_nsec) ^ (static_cast<unsigned long>(::getpid()) << 20);
     for (size_t i = 0; i < sizeof noise; ++i) noise[i] = static_cast<unsigned char>(mixed >> (5 * i));
   }
-  std::string name = ".tavoli-";
+  std::string name(TemporaryFilePrefix);
   for (unsigned char n : noise) name += Letters[n % (sizeof Letters - 1)];
   return name;
 }
@@ -330,6 +332,11 @@ FileResult WriteBig5Text(const std::string& path, std::string_view utf8, const D
   // A directory that takes no new file still lets its writable files be written.
   if (!replaced.ok && cannotCreate) return WriteInPlace(file, place, big5.text, true);
   return replaced;
+}
+
+bool RemoveFile(const std::string& path, const DirectoryHandle& directory) {
+  if (directory.fd == AT_FDCWD) return ::unlink(ShownPath(path, directory).c_str()) == 0;
+  return ::unlinkat(directory.fd, path.c_str(), 0) == 0;
 }
 
 TextFileContent ReadBig5TextFile(const std::string& path, const DirectoryHandle& directory) {

@@ -37,7 +37,8 @@ TEST_F(StartWindowTest, OpensWithTheSystemYearTheProgramsVersionAndItsCaption) {
   EXPECT_EQ(YearEdit()->maxLength(), 4);
   EXPECT_EQ(YearEdit()->accessibleName(), "請輸入年份");
   // The private directory stays: the report files never go to the current directory.
-  EXPECT_EQ(Context().values.ReportDirectory, ReportDirectory());
+  EXPECT_EQ(Context().reportDirectory.Path(), ReportDirectory());
+  EXPECT_NE(ReportDirectory(), QDir::currentPath().toStdString() + "/");
   EXPECT_EQ(TheStartWindow()->size(), QSize(524, 312));
 }
 
