@@ -4,11 +4,13 @@
 #include "almanac/day_lookup.h"
 #include "almanac/holidays.h"
 #include "almanac/lunar_year.h"
+#include "almanac/solar_to_lunar.h"
 #include "almanac/year_summary.h"
 #include "core/calendar_names.h"
 #include "core/delta_t.h"
 #include "core/moon_phase.h"
 #include "library/day_values.h"
+#include "library/refusals.h"
 
 namespace tavoli {
 namespace {
@@ -87,6 +89,12 @@ std::shared_ptr<const Year::Data> CompileYearData(int gregorianYear) {
     data->festivals = ObservancesOf(Festivals(a), false);
   }
   data->notes = NotesOf(a);
+  // The days of the year hold no gap: 4 October 1582 is followed by the day value of 15 October.
+  data->firstDay = SysDayOf(DateToJD(gregorianYear, 1, 1));
+  for (JD day = DateToJD(gregorianYear, 1, 1); day <= DateToJD(gregorianYear, 12, 31); day += 1) {
+    const CalendarDate date = JDToDate(day);
+    data->daysOfYear.push_back(*SolarToLunar(a, date.month, date.day));
+  }
   return data;
 }
 
@@ -119,6 +127,19 @@ LunarDay ShownLunarDay(const Year::Data& data, const ConvertedDate& converted) {
     }
   }
   return shown;
+}
+
+Result<LunarDay> ShownLunarDay(const Year::Data& data, std::chrono::sys_days day) {
+  const auto index = (day - data.firstDay).count();
+  if (index < 0 || index >= static_cast<long>(data.daysOfYear.size())) return Refusal::GregorianDateMissing;
+  return ShownLunarDay(data, data.daysOfYear[index]);
+}
+
+int CivilYearOf(std::chrono::sys_days day) {
+  // From 1583 on the civil calendar is the Gregorian one that std::chrono counts.
+  constexpr std::chrono::sys_days FirstWholeGregorianYear{std::chrono::year{1583} / 1 / 1};
+  if (day >= FirstWholeGregorianYear) return static_cast<int>(std::chrono::year_month_day{day}.year());
+  return JDToDate(DayValueOf(day)).year;
 }
 
 }  // namespace tavoli
