@@ -316,6 +316,10 @@ FileResult WriteBig5Text(const std::string& path, std::string_view utf8, const D
   return WriteFileBytes(path, big5.text, directory);
 }
 
+FileResult WriteUtf8Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory) {
+  return WriteFileBytes(path, utf8, directory);
+}
+
 FileResult WriteFileBytes(const std::string& path, std::string_view bytes, const DirectoryHandle& directory) {
   const std::string file = ShownPath(path, directory);
   if (path.empty()) return SystemFailure(file, ENOENT);
