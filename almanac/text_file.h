@@ -58,6 +58,8 @@ inline constexpr std::string_view TemporaryFilePrefix = ".tavoli-";
 FileResult WriteBig5TextFile(const std::string& path, const TextLines& lines, const DirectoryHandle& directory = {});
 // utf8 as it stands, with its own line ends, in Big5.
 FileResult WriteBig5Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory = {});
+// utf8 as it stands, kept in UTF-8 (for a format that asks for it), by the same rules.
+FileResult WriteUtf8Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory = {});
 
 struct TextFileContent {
   FileResult result;
