@@ -68,7 +68,7 @@ std::string MonthName(int code) {
 std::string LunarDateText(const YearAlmanac& a, JD day) {
   const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, day);
   if (!lunar) return SexagenaryDayName(day) + "日";
-  return LunarYearName(LunarYearOfDay(a, day).name) + "年" + MonthName(a.MonthCode[lunar->lunation]) +
+  return GanzhiName(LunarYearOfDay(a, day).name) + "年" + MonthName(a.MonthCode[lunar->lunation]) +
          LunarDayName(lunar->day) + " " + SexagenaryDayName(day) + "日";
 }
 
