@@ -67,9 +67,10 @@ std::shared_ptr<const Year::Data> CompileYearData(int gregorianYear) {
 
   for (int i = 0; i <= a.LastLunation; ++i) {
     const int code = a.MonthCode[i];
+    const LunarYearOf lunarYear = LunarYearOfLunation(a, i);
     data->months.push_back({SysDayOf(a.NewMoonDay[i]), CivilOf(JDToDate(a.NewMoonDay[i])), MonthOfCode(code),
                             IsLeapMonthCode(code), a.MonthLength[i], PlainLunarMonthName(code),
-                            SexagenaryOf(LunarYearOfLunation(a, i).name)});
+                            SexagenaryOf(lunarYear.name), gregorianYear + static_cast<int>(lunarYear.place)});
     const auto phase = [&](int kind) { return InstantOf(a.PhaseHKT[kind][i], a.PhaseTD[kind][i]); };
     data->phases.push_back({phase(NewMoon), phase(FirstQuarter), phase(FullMoon), phase(LastQuarter)});
   }
@@ -108,6 +109,7 @@ LunarDay ShownLunarDay(const Year::Data& data, const ConvertedDate& converted) {
   if (converted.lunar) {
     const LunarMonth& month = data.months[converted.lunar->lunation];
     shown.lunarYear = month.lunarYear;
+    shown.lunarYearBegins = month.lunarYearBegins;
     shown.month = month.number;
     shown.leap = month.leap;
     shown.dayOfMonth = converted.lunar->day;

@@ -24,6 +24,7 @@ struct LunarMonth {
   int length = 0;          // 29 or 30 days
   std::string name;        // "閏五月"
   Sexagenary lunarYear;    // the lunar year the month belongs to
+  int lunarYearBegins = 0; // the Gregorian year in which that lunar year begins
 };
 
 // The four phases of one lunation, which opens the lunar month of the same index.
