@@ -287,6 +287,67 @@ TEST_F(TavolidTerminal, AByteThatIsNoCharacterTakesNothingWithIt) {
   ExpectEndedCleanly();
 }
 
+// Tavolid in a session of its own gets no SIGHUP when its terminal goes away; wherever it waits,
+// it must still notice and end (not spin) within a few seconds.
+struct WaitingState {
+  const char* name;
+  int columns;
+  int rows;
+  // Brings the program to the state; false when it did not get there.
+  bool (*reach)(TmuxTerminal& terminal);
+  friend void PrintTo(const WaitingState& state, std::ostream* out) { *out << state.name; }
+};
+
+bool ReachYearPrompt(TmuxTerminal& terminal) { return terminal.WaitFor(YearPrompt); }
+
+bool ReachEnlargeWait(TmuxTerminal& terminal) { return terminal.WaitFor("enlarge the terminal to 80 x 25"); }
+
+bool ReachMenu(TmuxTerminal& terminal) {
+  if (!terminal.WaitFor(YearPrompt)) return false;
+  terminal.Type("1998\r");
+  return terminal.WaitFor(MenuPrompt);
+}
+
+bool ReachMonthScreen(TmuxTerminal& terminal) {
+  if (!ReachMenu(terminal)) return false;
+  terminal.Type("6");
+  if (!terminal.WaitFor("年內的公曆月份")) return false;
+  terminal.Type("5\r");
+  if (!terminal.WaitFor("是否列出干支")) return false;
+  terminal.Type("n");
+  return terminal.WaitFor("公元 1998 年   五月");
+}
+
+bool ReachOutputNamePrompt(TmuxTerminal& terminal) {
+  if (!ReachMonthScreen(terminal)) return false;
+  terminal.Type("P");
+  if (!terminal.WaitFor("請輸入檔名(只按 ENTER 為印字機):")) return false;
+  terminal.Type("half");
+  return terminal.WaitFor("請輸入檔名(只按 ENTER 為印字機): half");
+}
+
+class TavolidTerminalGone : public TavolidRun, public ::testing::WithParamInterface<WaitingState> {};
+
+TEST_P(TavolidTerminalGone, EndsWithinSeconds) {
+  TmuxTerminal terminal(TavolidCommand("tmux-256color", "LANG=C.UTF-8", true), GetParam().columns, GetParam().rows,
+                        Scratch());
+  ASSERT_TRUE(GetParam().reach(terminal)) << terminal.Screen();
+  const int pid = terminal.ProgramPid();
+  ASSERT_GT(pid, 0);
+  terminal.HangUp();
+  const bool ended = WaitForEnd(pid, 5);
+  EndProcess(pid, 1);  // a program that did not end is not left behind
+  EXPECT_TRUE(ended) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(States, TavolidTerminalGone,
+                         ::testing::Values(WaitingState{"YearPrompt", 80, 25, ReachYearPrompt},
+                                           WaitingState{"EnlargeWait", 70, 20, ReachEnlargeWait},
+                                           WaitingState{"Menu", 80, 25, ReachMenu},
+                                           WaitingState{"MonthScreen", 80, 25, ReachMonthScreen},
+                                           WaitingState{"OutputNamePrompt", 80, 25, ReachOutputNamePrompt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // tmux sends the same key sequences whatever TERM says; the program must know them all the same.
 class TavolidTerminalTypes : public TavolidRun, public ::testing::WithParamInterface<const char*> {
  protected:
