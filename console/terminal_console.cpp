@@ -3,7 +3,6 @@
 #ifndef _XOPEN_SOURCE_EXTENDED
 #define _XOPEN_SOURCE_EXTENDED 1
 #endif
-#include <langinfo.h>
 #include <ncursesw/curses.h>
 #include <poll.h>
 #include <signal.h>
@@ -19,7 +18,9 @@
 #include <vector>
 
 #include "console/line_editor.h"
+#include "console/locale_text.h"
 #include "console/output_sink.h"
+#include "console/terminal_locale.h"
 #include "console/terminal_type.h"
 #include "core/utf8.h"
 
@@ -63,12 +64,14 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& whyNot) {
 }
 
 bool TerminalConsole::Start(std::string& whyNot) {
-  // Text goes out in the locale's encoding; a plain ASCII locale could show no Chinese at all.
-  std::setlocale(LC_ALL, "");
-  std::string codeset = nl_langinfo(CODESET);
-  if (codeset == "ANSI_X3.4-1968" || codeset == "ASCII") std::setlocale(LC_ALL, "C.UTF-8");
-  // Numbers keep their decimal point whatever the user's locale writes for one.
-  std::setlocale(LC_NUMERIC, "C");
+  // Text goes out, and keys come in, in the locale's character set.
+  const TerminalLocale locale = SetUpTerminalLocale();
+  if (!locale.usable) {
+    whyNot = locale.whyNot;
+    return false;
+  }
+  charset_ = locale.charset;
+  keys_ = KeySequenceReader(charset_);
 
   // newterm, unlike initscr, comes back (rather than ending the program) for an unknown terminal.
   if (TerminalCanPlaceCursor()) screen_ = newterm(nullptr, stdout, stdin);
@@ -361,7 +364,9 @@ std::string TerminalConsole::ReadLineText() {
 }
 
 std::unique_ptr<TextOutput> TerminalConsole::OpenOutputText(const std::string& name) {
-  return OpenOutputSink(name);
+  // The file system holds names in the locale's bytes, as the user's other programs write them.
+  if (name.empty()) return OpenPrinterSink();
+  return OpenFileSink(LocalTextOf(name, charset_), name);
 }
 
 CalendarDate TerminalConsole::SystemDate() const {

@@ -76,6 +76,8 @@ class TerminalConsole : public ConsoleLayer {
   int column_ = 1;
   int row_ = 1;
   int colour_ = colour::LightGrey;
+  // The locale's character set: of the keys, and of the file names typed.
+  std::string charset_;
   KeySequenceReader keys_;
   int fastErrors_ = 0;
   bool hadFlowControl_ = false;

@@ -63,6 +63,15 @@ class TavolidRun : public ::testing::Test {
 
   const std::string& Scratch() const { return scratch_; }
 
+  // Builds the locale name (from the installed definition and charmap) into the scratch
+  // directory and answers the LOCPATH setting that finds it; "" when localedef failed.
+  std::string BuiltLocale(const std::string& definition, const std::string& charmap, const std::string& name) const {
+    const std::string directory = scratch_ + "/locales";
+    const std::string command = "mkdir -p " + ShellQuoted(directory) + " && localedef -i " + definition + " -f " +
+                                charmap + " " + ShellQuoted(directory + "/" + name) + " >/dev/null 2>&1";
+    return RunCommand(command).exitCode == 0 ? "LOCPATH=" + ShellQuoted(directory) : "";
+  }
+
   // Sanitizer reports go to files in the scratch directory.
   std::string SanitizerOptions() const {
     const std::string log = scratch_ + "/" + SanitizerLog;
@@ -73,11 +82,12 @@ class TavolidRun : public ::testing::Test {
   // Runs Tavolid in the scratch directory (in a session of its own when own session is asked
   // for, as under some terminal emulators and remote shells: no hang-up signal reaches it then);
   // afterwards the shell reports its exit code and the terminal settings it was left with.
+  // launcher stands before the program ("setsid ", "luit -encoding Big5 -- ").
   std::string TavolidCommand(const std::string& term = "tmux-256color", const std::string& locale = "LANG=C.UTF-8",
-                             bool ownSession = false) const {
+                             const std::string& launcher = "") const {
     const std::string terminal = term == NoTerm ? "env -u TERM " : "TERM=" + ShellQuoted(term) + " ";
-    return "cd " + ShellQuoted(scratch_) + " && " + SanitizerOptions() + terminal + locale + " " +
-           (ownSession ? "setsid " : "") + ShellQuoted(TAVOLID_PROGRAM) +
+    return "cd " + ShellQuoted(scratch_) + " && " + SanitizerOptions() + terminal + locale + " " + launcher +
+           ShellQuoted(TAVOLID_PROGRAM) +
            "; echo \"EXIT=$?\"; stty -a | tr '\\n' ' '; echo; echo " + Finished + "; exec sleep 600";
   }
 
@@ -329,7 +339,7 @@ bool ReachOutputNamePrompt(TmuxTerminal& terminal) {
 class TavolidTerminalGone : public TavolidRun, public ::testing::WithParamInterface<WaitingState> {};
 
 TEST_P(TavolidTerminalGone, EndsWithinSeconds) {
-  TmuxTerminal terminal(TavolidCommand("tmux-256color", "LANG=C.UTF-8", true), GetParam().columns, GetParam().rows,
+  TmuxTerminal terminal(TavolidCommand("tmux-256color", "LANG=C.UTF-8", "setsid "), GetParam().columns, GetParam().rows,
                         Scratch());
   ASSERT_TRUE(GetParam().reach(terminal)) << terminal.Screen();
   const int pid = terminal.ProgramPid();
@@ -491,6 +501,60 @@ TEST_F(TavolidPlainLocale, StillShowsChinese) {
   terminal.Type("q\r");
   ASSERT_TRUE(terminal.WaitFor(Finished));
   EXPECT_NE(terminal.Screen().find("EXIT=0"), std::string::npos);
+}
+
+// A Big5 terminal (luit between tmux's UTF-8 and the program): Chinese typed there is read as
+// Big5, and a file name typed in Chinese is a Big5 name on disk.
+class TavolidBig5Locale : public TavolidRun {};
+
+TEST_F(TavolidBig5Locale, TypedChineseNamesTheFileInBig5) {
+  const std::string locpath = BuiltLocale("zh_TW", "BIG5", "zh_TW.BIG5");
+  ASSERT_NE(locpath, "") << "localedef cannot build zh_TW.BIG5 (the locales package is missing)";
+  // luit itself talks UTF-8 to tmux. It takes the character set selections of tmux's own
+  // terminal description (enacs) for the program's, so the terminal passes for an xterm.
+  TmuxTerminal terminal(
+      TavolidCommand("xterm-256color", "LANG=C.UTF-8", "luit -encoding Big5 -- env " + locpath + " LANG=zh_TW.BIG5 "), 80,
+      25, Scratch());
+  ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
+  terminal.Type("1998\r");
+  ASSERT_TRUE(terminal.WaitFor(MenuPrompt)) << terminal.Screen();
+  terminal.Type("6");
+  ASSERT_TRUE(terminal.WaitFor("年內的公曆月份")) << terminal.Screen();
+  terminal.Type("5\r");
+  ASSERT_TRUE(terminal.WaitFor("是否列出干支")) << terminal.Screen();
+  terminal.Type("n");
+  ASSERT_TRUE(terminal.WaitFor("公元 1998 年   五月")) << terminal.Screen();
+  terminal.Type("P");
+  ASSERT_TRUE(terminal.WaitFor("請輸入檔名(只按 ENTER 為印字機):")) << terminal.Screen();
+  terminal.Type("年表.txt");
+  ASSERT_TRUE(terminal.WaitFor("請輸入檔名(只按 ENTER 為印字機): 年表.txt")) << terminal.Screen();
+  terminal.Press("Enter");
+  ASSERT_TRUE(terminal.WaitForNo("請輸入檔名")) << terminal.Screen();
+  ASSERT_TRUE(terminal.WaitFor("請按一鍵繼續")) << terminal.Screen();
+  // 年表 in Big5 is A6 7E AA ED.
+  std::ifstream written(Scratch() + "/\xa6\x7e\xaa\xed.txt", std::ios::binary);
+  ASSERT_TRUE(written.good()) << RunCommand("ls " + ShellQuoted(Scratch()) + " | od -c").output;
+  std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\xa4\xad\xa4\xeb"), std::string::npos);  // 五月
+  terminal.Press("Escape");
+  ASSERT_TRUE(terminal.WaitFor(MenuPrompt)) << terminal.Screen();
+  terminal.Press("Escape");
+  ASSERT_TRUE(terminal.WaitFor(Finished)) << terminal.Screen();
+}
+
+// A locale whose character set has no Chinese cannot show the screens: the program says so.
+class TavolidLatinLocale : public TavolidRun {};
+
+TEST_F(TavolidLatinLocale, IsRefusedWithAPlainMessage) {
+  const std::string locpath = BuiltLocale("de_DE", "ISO-8859-1", "de_DE.ISO-8859-1");
+  ASSERT_NE(locpath, "") << "localedef cannot build de_DE.ISO-8859-1 (the locales package is missing)";
+  TmuxTerminal terminal(TavolidCommand("tmux-256color", locpath + " LANG=de_DE.ISO-8859-1"), 80, 25, Scratch());
+  ASSERT_TRUE(terminal.WaitFor(Finished)) << terminal.Screen();
+  const std::string screen = terminal.Screen();
+  EXPECT_NE(screen.find("cannot show Chinese in the locale de_DE.ISO-8859-1 (character set ISO-88"), std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("UTF-8 or Big5 locale"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("EXIT=1"), std::string::npos) << screen;
 }
 
 class TavolidDecimalCommaLocale : public TavolidRun {};
