@@ -2,9 +2,10 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+TSAN_BUILD ?= build-tsan
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run run-desktop test sanitize-test fuzz bench clean
+.PHONY: deps build run run-desktop test sanitize-test tsan-test fuzz bench clean
 
 deps:
 	./scripts/install-deps.sh
@@ -27,6 +28,12 @@ sanitize-test: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# The library's thread test alone, built with ThreadSanitizer.
+tsan-test: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLI_TSAN=ON
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target library_thread_tests
+	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --output-on-failure -j $(JOBS)
+
 # The fuzzers (clang's libFuzzer with ASan and UBSan), each for a fixed number of runs.
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLI_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14
@@ -37,4 +44,4 @@ bench: build
 	./$(BUILD)/bench/tavoli_bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(TSAN_BUILD)

@@ -4,10 +4,20 @@
 // leaves a half-written file behind and never harms the file that was there. The writer never
 // replaces what the user may not write: an existing file the user has no write permission for is
 // refused and left as it was; a file with other hard links or another owner is written in place so
-// that its links and owner stay; a symbolic link is followed to the file it names (which is
-// created when missing); a device or a named pipe is written in place (a pipe nobody reads is a
-// failure, not a wait). A new file gets the permissions 0644 less the umask; a replaced one keeps
-// its own.
+// that its links and owner stay; a device or a named pipe is written in place (a pipe nobody reads
+// is a failure, not a wait). A new file gets the permissions 0644 less the umask; a replaced one
+// keeps its own.
+//
+// The name is walked one directory at a time from a held handle, so what is checked is what is
+// written. A symbolic link is followed (and the file it names created when missing) only where the
+// kernel's protected_symlinks rule would follow it: in a sticky directory every user may write to
+// (/tmp), only a link of the user's own or of the directory's owner; another user's link there is
+// refused whatever the machine's settings. In such a directory the file itself must be the user's
+// or the directory owner's (the kernel's protected_regular and protected_fifos rules), and a file
+// with more than one hard link is replaced rather than written in place, since anyone may have
+// made that link.
+#include <fcntl.h>
+
 #include <string>
 #include <string_view>
 
@@ -24,20 +34,29 @@ struct FileResult {
   std::string Message() const;
 };
 
-// The reason for a system error a user can do something about, in Chinese: "沒有寫入的權限", or
-// "沒有讀取的權限" for a read.
+// The reason for a system error, in Chinese: "沒有寫入的權限", or "沒有讀取的權限" for a read;
+// an error without a text of its own is "系統錯誤 <number>".
 std::string SystemErrorText(int error, bool reading = false);
 
-FileResult WriteBig5TextFile(const std::string& path, const TextLines& lines);
+// A directory the caller holds open, and the name it is shown by in messages (with a trailing
+// "/", or empty). The default is the current directory. Not owning: the caller closes fd.
+struct DirectoryHandle {
+  int fd = AT_FDCWD;
+  std::string shown;
+};
+
+// path is relative to directory (an absolute path ignores it).
+FileResult WriteBig5TextFile(const std::string& path, const TextLines& lines, const DirectoryHandle& directory = {});
 // utf8 as it stands, with its own line ends, in Big5.
-FileResult WriteBig5Text(const std::string& path, std::string_view utf8);
+FileResult WriteBig5Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory = {});
 
 struct TextFileContent {
   FileResult result;
   TextLines lines;  // UTF-8, without line ends
 };
 
-// Reads a Big5 file back into UTF-8 lines; CR LF, and a lone LF, end a line.
-TextFileContent ReadBig5TextFile(const std::string& path);
+// Reads a Big5 file back into UTF-8 lines; CR LF, and a lone LF, end a line. Links are followed
+// under the same rule as for writing.
+TextFileContent ReadBig5TextFile(const std::string& path, const DirectoryHandle& directory = {});
 
 }  // namespace tavoli

@@ -58,6 +58,12 @@ std::string TimeText(int hour, int minute) { return RightAligned(hour, 2) + ":" 
 
 std::string TimeText(const CalendarDateTime& instant) { return TimeText(instant.hour, instant.minute); }
 
+std::string TimeWithSecondsText(const CalendarDateTime& instant) {
+  // The seconds left over after the cut minutes may stray a hair outside 0..60.
+  const int second = static_cast<int>(Trunc(instant.second));
+  return TimeText(instant) + ":" + RightAligned(second < 0 ? 0 : (second > 59 ? 59 : second), 2);
+}
+
 TextLines FirstLines(const TextLines& lines, int count) {
   TextLines first;
   for (int i = 0; i < count; ++i) first.push_back(i < static_cast<int>(lines.size()) ? lines[i] : std::string());

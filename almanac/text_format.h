@@ -47,6 +47,8 @@ std::string DateText(const CalendarDate& date, int yearWidth);
 std::string TimeText(int hour, int minute);
 // The minutes of JDToDateTime, which are cut and never rounded.
 std::string TimeText(const CalendarDateTime& instant);
+// TimeText, ":", the whole seconds (cut, 0..59) right-aligned in 2: "13:19:12", " 6: 6:30".
+std::string TimeWithSecondsText(const CalendarDateTime& instant);
 
 // The first count lines of lines; lines past its end are empty ones.
 TextLines FirstLines(const TextLines& lines, int count);

@@ -66,6 +66,30 @@ int SpringCount(const YearAlmanac& a) {
   return count;
 }
 
+std::vector<JD> FridaysThe13th(const YearAlmanac& a) {
+  std::vector<JD> days;
+  for (int m = 1; m <= 12; ++m) {
+    const JD day = DateToJD(a.SelectedYear, m, 13);
+    if (WeekdayOf(day) == 5) days.push_back(day);
+  }
+  return days;
+}
+
+std::vector<JD> BlueMoonDays(const YearAlmanac& a) {
+  std::vector<JD> days;
+  const int y = a.SelectedYear;
+  const JD yearStart = DateToJD(y, 1, 1);
+  int i = 0;
+  while (i <= a.LastLunation && a.PhaseHKT[FullMoon][i] < yearStart) ++i;
+  int previousMonth = 0;
+  for (; i <= a.LastLunation; ++i) {
+    const CalendarDate date = JDToDateTime(a.PhaseHKT[FullMoon][i]).date;
+    if (date.year == y && date.month == previousMonth) days.push_back(DateToJD(date.year, date.month, date.day));
+    previousMonth = date.month;
+  }
+  return days;
+}
+
 TextLines YearNotesReport(const YearAlmanac& a) {
   const int y = a.SelectedYear;
   TextLines lines;
@@ -83,31 +107,15 @@ TextLines YearNotesReport(const YearAlmanac& a) {
   lines.push_back("");
 
   lines.push_back("黑色星期五：");
-  bool any = false;
-  for (int m = 1; m <= 12; ++m) {
-    if (WeekdayOf(DateToJD(y, m, 13)) == 5) {
-      lines.push_back("13/" + RightAligned(m, 2));
-      any = true;
-    }
-  }
-  if (!any) lines.push_back("無");
+  const std::vector<JD> fridays = FridaysThe13th(a);
+  for (JD day : fridays) lines.push_back("13/" + RightAligned(JDToDate(day).month, 2));
+  if (fridays.empty()) lines.push_back("無");
   lines.push_back("");
 
   lines.push_back("藍月亮：");
-  any = false;
-  const JD yearStart = DateToJD(y, 1, 1);
-  int i = 0;
-  while (i <= a.LastLunation && a.PhaseHKT[FullMoon][i] < yearStart) ++i;
-  int previousMonth = 0;
-  for (; i <= a.LastLunation; ++i) {
-    const CalendarDate date = JDToDateTime(a.PhaseHKT[FullMoon][i]).date;
-    if (date.year == y && date.month == previousMonth) {
-      lines.push_back(DayMonthText(date) + " " + WeekdayName(DateToJD(date.year, date.month, date.day)));
-      any = true;
-    }
-    previousMonth = date.month;
-  }
-  if (!any) lines.push_back("無");
+  const std::vector<JD> blueMoons = BlueMoonDays(a);
+  for (JD day : blueMoons) lines.push_back(DayMonthText(JDToDate(day)) + " " + WeekdayName(day));
+  if (blueMoons.empty()) lines.push_back("無");
   lines.push_back("");
 
   lines.push_back("復活節：" + DayMonthText(JDToDate(EasterJD(y))));

@@ -2,6 +2,7 @@
 // The summary of the compiled year: the main window's label texts, the list of the lunar months
 // and the notes on the year.
 #include <string>
+#include <vector>
 
 #include "almanac/text_format.h"
 #include "almanac/year_almanac.h"
@@ -32,6 +33,11 @@ TextLines MonthListReport(const YearAlmanac& almanac);
 
 // How many 立春 the lunar year beginning in SelectedYear holds: 0, 1 or 2.
 int SpringCount(const YearAlmanac& almanac);
+
+// Day values of the 13ths of SelectedYear that are Fridays.
+std::vector<JD> FridaysThe13th(const YearAlmanac& almanac);
+// Day values of the full moons (HKT) of SelectedYear that are the second of their calendar month.
+std::vector<JD> BlueMoonDays(const YearAlmanac& almanac);
 
 // The spring note, the Fridays the 13th, the blue moons, Easter and 冬至.
 TextLines YearNotesReport(const YearAlmanac& almanac);

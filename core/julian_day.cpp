@@ -1,6 +1,14 @@
 #include "core/julian_day.h"
 
+#include <algorithm>
+
 namespace tavoli {
+namespace {
+
+constexpr long long MicrosecondsPerMinute = 60'000'000;
+constexpr long long MicrosecondsPerHour = 60 * MicrosecondsPerMinute;
+
+}  // namespace
 
 JD DateToJD(int year, int month, int day) {
   // The calendar is chosen on the date as given, before January and February move to the year before.
@@ -51,15 +59,22 @@ CalendarDateTime JDToDateTime(JD jd) {
     start = Round(jd) - 0.5L;
     hours = (jd - start) * 24;
   }
+  // An instant less than half a microsecond before the next midnight stays in its own day, where
+  // DayStartJD puts it, at its last microsecond.
+  hours = std::min(hours, 24 - 1.0L / MicrosecondsPerHour);
   const HoursMinutesSeconds hms = SplitHours(hours);
   return {JDToDate(start), hms.hour, hms.minute, hms.second};
 }
 
 HoursMinutesSeconds SplitHours(Real hours) {
+  // In whole microseconds first: a time that is a whole number of seconds or minutes, held one
+  // unit in the last place below it (a JD's fraction, a product of tenths), is cut as itself, on
+  // any long double. Parts keep the sign, as division cuts toward zero.
+  const long long micro = static_cast<long long>(Round(hours * MicrosecondsPerHour));
   HoursMinutesSeconds hms;
-  hms.hour = static_cast<int>(Trunc(hours));
-  hms.minute = static_cast<int>(Trunc(Frac(hours) * 60));
-  hms.second = (hours - hms.hour - hms.minute / 60.0L) * 3600;
+  hms.hour = static_cast<int>(micro / MicrosecondsPerHour);
+  hms.minute = static_cast<int>(micro / MicrosecondsPerMinute % 60);
+  hms.second = static_cast<Real>(micro % MicrosecondsPerMinute) / 1'000'000;
   return hms;
 }
 

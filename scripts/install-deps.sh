@@ -22,8 +22,18 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "installing: ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+install=(env DEBIAN_FRONTEND=noninteractive sh -c
+         'apt-get update -q && apt-get install -y -q --no-install-recommends "$@"' install-deps "${missing[@]}")
+if [ "$(id -u)" -eq 0 ]; then
+  "${install[@]}"
+elif command -v sudo >/dev/null; then
+  sudo "${install[@]}"
+elif command -v su >/dev/null && [ -t 0 ]; then
+  # A Debian installed with a root password has no sudo: su asks for that password once.
+  echo "root's password, to install them with apt-get:"
+  su root -c "$(printf '%q ' "${install[@]}")"
+else
+  echo "these packages are missing and there is no sudo; as root, run:" >&2
+  echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+  exit 1
+fi

@@ -15,11 +15,11 @@ class QPainter;
 
 namespace tavoli {
 
-class TColorMemo : public QPlainTextEdit {
+class ColourMemo : public QPlainTextEdit {
   Q_OBJECT
 
  public:
-  explicit TColorMemo(QWidget* parent = nullptr);
+  explicit ColourMemo(QWidget* parent = nullptr);
 
   void SetColorRules(TDrawRules rules);
   const TDrawRules& ColorRules() const { return rules_; }

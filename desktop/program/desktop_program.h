@@ -21,7 +21,7 @@ class DesktopProgram {
   void Start();
 
  private:
-  ProgramValues values_;
+  DesktopValues values_;
   DesktopContext context_;
 };
 

@@ -2,9 +2,9 @@
 #include <QMessageBox>
 #include <memory>
 
+#include "desktop/look/program_icon.h"
 #include "desktop/program/desktop_program.h"
 #include "desktop/program/program_end.h"
-#include "desktop/look/program_icon.h"
 #include "desktop/program/report_directory.h"
 #include "desktop/program/system_devices.h"
 #include "desktop/program/termination_signals.h"

@@ -1,5 +1,6 @@
 // The Big5 text writer and reader: whole replacement, kept modes, links followed, files written in
-// place, the files a user may not write, and the messages of failures.
+// place, the files a user may not write, links and files another user planted in a shared
+// directory, and the messages of failures.
 #include "almanac/text_file.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -196,6 +198,109 @@ TEST_F(TextFileTest, AnUnreadableFileIsAReadFailure) {
     return ReadBig5TextFile(path).result.Message();
   });
   EXPECT_EQ(answer, "無法讀取檔案 " + path + ": 沒有讀取的權限");
+}
+
+TEST_F(TextFileTest, AFileInAHeldDirectoryIsNamedByThatDirectoryInMessages) {
+  fs::create_directory(*this / "held");
+  const int fd = ::open((*this / "held").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  fs::rename(*this / "held", *this / "moved");  // the handle, not the name, says where
+  const DirectoryHandle held{fd, "shown/"};
+  EXPECT_TRUE(WriteBig5TextFile("a.txt", NewLines, held).ok);
+  EXPECT_EQ(Bytes(*this / "moved/a.txt"), NewText);
+  EXPECT_EQ(ReadBig5TextFile("a.txt", held).lines, NewLines);
+  EXPECT_EQ(ReadBig5TextFile("b.txt", held).result.Message(), "無法讀取檔案 shown/b.txt: 路徑不存在");
+  ::close(fd);
+}
+
+// ---- a sticky directory every user may write to, where another user (nobody) plants names ----
+
+class SharedDirectoryTest : public TextFileTest {
+ protected:
+  void SetUp() override {
+    TextFileTest::SetUp();
+    if (!SwitchesUser()) GTEST_SKIP() << "needs a second user: run as root";
+    shared = *this / "shared";
+    fs::create_directory(shared);
+    ::chmod(shared.c_str(), 01777);
+    Put(*this / "victim.txt", "old");
+  }
+  // Runs plant as nobody; an empty answer is success.
+  void Plant(const std::function<bool()>& plant) {
+    ASSERT_EQ(RunUnprivileged([&] { return plant() ? std::string() : "planting failed"; }), "");
+  }
+  std::string In(const std::string& name) const { return shared + "/" + name; }
+  std::string shared;
+};
+
+TEST_F(SharedDirectoryTest, AnotherUsersLinkIsNeitherWrittenThroughNorReadNorMadeToCreateItsTarget) {
+  Plant([&] {
+    return ::symlink((*this / "victim.txt").c_str(), In("planted").c_str()) == 0 &&
+           ::symlink((*this / "created.txt").c_str(), In("dangling").c_str()) == 0;
+  });
+  EXPECT_EQ(WriteBig5TextFile(In("planted"), NewLines).Message(),
+            "無法寫入檔案 " + In("planted") + ": 共用目錄中他人的符號連結，不予跟隨");
+  EXPECT_EQ(WriteBig5TextFile(In("dangling"), NewLines).Message(),
+            "無法寫入檔案 " + In("dangling") + ": 共用目錄中他人的符號連結，不予跟隨");
+  EXPECT_EQ(ReadBig5TextFile(In("planted")).result.Message(),
+            "無法讀取檔案 " + In("planted") + ": 共用目錄中他人的符號連結，不予跟隨");
+  EXPECT_EQ(Bytes(*this / "victim.txt"), "old");
+  EXPECT_FALSE(fs::exists(*this / "created.txt"));
+  for (const char* link : {"planted", "dangling"}) EXPECT_TRUE(S_ISLNK(Status(In(link)).st_mode)) << link;
+}
+
+TEST_F(SharedDirectoryTest, AnotherUsersLinkOnTheWayIsRefusedAndNamed) {
+  fs::create_directory(*this / "mine");
+  Plant([&] { return ::symlink((*this / "mine").c_str(), In("folder").c_str()) == 0; });
+  // My own link to their link: the second one is where it stops.
+  ASSERT_EQ(::symlink(In("folder").c_str(), In("own").c_str()), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {In("folder/a.txt"), "共用目錄中他人的符號連結 " + In("folder") + "，不予跟隨"},
+      {In("own"), "共用目錄中他人的符號連結 " + In("folder") + "，不予跟隨"},
+  };
+  for (const auto& [path, reason] : cases) {
+    EXPECT_EQ(WriteBig5TextFile(path, NewLines).Message(), "無法寫入檔案 " + path + ": " + reason);
+  }
+  EXPECT_TRUE(fs::is_empty(*this / "mine"));
+}
+
+TEST_F(SharedDirectoryTest, LinksTheKernelWouldFollowAreFollowed) {
+  // The user's own link in the shared directory; nobody's link in nobody's own shared directory;
+  // nobody's link in a directory that is not sticky.
+  ASSERT_EQ(::symlink((*this / "victim.txt").c_str(), In("mine").c_str()), 0);
+  const std::string theirs = In("theirs");
+  const std::string open = *this / "open";
+  fs::create_directory(open);
+  ::chmod(open.c_str(), 0777);
+  Plant([&] {
+    return ::mkdir(theirs.c_str(), 01777) == 0 && ::chmod(theirs.c_str(), 01777) == 0 &&
+           ::symlink((*this / "a.txt").c_str(), (theirs + "/link").c_str()) == 0 &&
+           ::symlink((*this / "b.txt").c_str(), (open + "/link").c_str()) == 0;
+  });
+  ASSERT_EQ(Status(theirs).st_uid, UnprivilegedId);
+  for (const std::string& path : {In("mine"), theirs + "/link", open + "/link"}) {
+    EXPECT_TRUE(WriteBig5TextFile(path, NewLines).ok) << path;
+  }
+  EXPECT_EQ(Bytes(*this / "victim.txt"), NewText);
+  EXPECT_EQ(Bytes(*this / "a.txt"), NewText);
+  EXPECT_EQ(Bytes(*this / "b.txt"), NewText);
+}
+
+TEST_F(SharedDirectoryTest, AnotherUsersFileOrPipeIsNotWrittenAndAHardLinkIsBrokenNotWrittenThrough) {
+  Plant([&] {
+    std::ofstream(In("file.txt")) << "theirs";
+    return ::chmod(In("file.txt").c_str(), 0666) == 0 && ::mkfifo(In("pipe").c_str(), 0666) == 0 &&
+           ::chmod(In("pipe").c_str(), 0666) == 0;
+  });
+  for (const char* name : {"file.txt", "pipe"}) {
+    EXPECT_EQ(WriteBig5TextFile(In(name), NewLines).Message(), "無法寫入檔案 " + In(name) + ": 共用目錄中他人的檔案，不予寫入");
+  }
+  EXPECT_EQ(Bytes(In("file.txt")), "theirs");
+  // A second name for victim.txt in the shared directory (anyone might have made it there).
+  ASSERT_EQ(::link((*this / "victim.txt").c_str(), In("second.txt").c_str()), 0);
+  ASSERT_TRUE(WriteBig5TextFile(In("second.txt"), NewLines).ok);
+  EXPECT_EQ(Bytes(In("second.txt")), NewText);
+  EXPECT_EQ(Bytes(*this / "victim.txt"), "old");
 }
 
 }  // namespace

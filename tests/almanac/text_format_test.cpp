@@ -48,6 +48,23 @@ TEST(TextFormat, DateAndTimeCellsUseBlanksNotZeros) {
   EXPECT_EQ(TimeText(instant), "10:29");
 }
 
+TEST(TextFormat, SecondsAreCutAndAMidnightStartsItsDay) {
+  const JD day = DateToJD(1998, 5, 26);
+  const CalendarDateTime late = JDToDateTime(day + (23 * 3600 + 59 * 60 + 59.9L) / 86400);
+  EXPECT_EQ(late.date, (CalendarDate{1998, 5, 26}));
+  EXPECT_EQ(TimeWithSecondsText(late), "23:59:59");
+  EXPECT_EQ(DayStartJD(day + (23 * 3600 + 59 * 60 + 59.9L) / 86400), day);
+  const CalendarDateTime midnight = JDToDateTime(day);
+  EXPECT_EQ(midnight.date, (CalendarDate{1998, 5, 26}));
+  EXPECT_EQ(TimeWithSecondsText(midnight), " 0: 0: 0");
+  // The seconds left after the cut minutes may stray a hair outside 0..59.
+  EXPECT_EQ(TimeWithSecondsText({{1998, 5, 26}, 6, 6, -0.0001L}), " 6: 6: 0");
+  EXPECT_EQ(TimeWithSecondsText({{1998, 5, 26}, 6, 6, 60.0001L}), " 6: 6:59");
+  // Before the Gregorian reform the date is Julian.
+  EXPECT_EQ(JDToDateTime(DateToJD(1582, 10, 4) + 0.5L).date, (CalendarDate{1582, 10, 4}));
+  EXPECT_EQ(JDToDateTime(DateToJD(1582, 10, 4) + 1).date, (CalendarDate{1582, 10, 15}));
+}
+
 TEST(TextFormat, FirstLinesCutsAndFillsWithEmptyLines) {
   TextLines three = {"a", "b", "c"};
   EXPECT_EQ(FirstLines(three, 2), (TextLines{"a", "b"}));

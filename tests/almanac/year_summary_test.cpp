@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "almanac/year_summary.h"
 #include "text_test_years.h"
@@ -60,6 +61,16 @@ TEST(YearLabels, Texts1998) {
   EXPECT_EQ(t.aphelion, "4/7");
   // TD - UT was a little over a minute in 1998.
   EXPECT_TRUE(t.delt.starts_with("0 時 1 分 ") && t.delt.ends_with(" 秒") && t.delt.size() <= 20) << t.delt;
+}
+
+// Years on flat stretches of the TD - UT table, where TD - UT is a whole number of seconds: the
+// label shows that number, not one less.
+TEST(YearLabels, WholeSecondsOfTDMinusUT) {
+  const std::pair<int, const char*> cases[] = {
+      {1700, "0 時 0 分 9 秒"},  {1708, "0 時 0 分 10 秒"}, {1715, "0 時 0 分 10 秒"}, {1720, "0 時 0 分 11 秒"},
+      {1731, "0 時 0 分 11 秒"}, {1758, "0 時 0 分 15 秒"}, {1763, "0 時 0 分 15 秒"},
+  };
+  for (const auto& [year, delt] : cases) EXPECT_EQ(YearLabels(CompiledYear(year)).delt, delt) << year;
 }
 
 TEST(YearLabels, YearsBeforeTheEra) {

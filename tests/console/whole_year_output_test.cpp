@@ -1,6 +1,9 @@
 // The whole-year output in its three time systems, read back from the Big5 file it writes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +16,7 @@
 #include "console/memory_console.h"
 #include "console/whole_year_output.h"
 #include "screen_test_years.h"
+#include "tests/support/unprivileged_user.h"
 
 namespace tavoli {
 namespace {
@@ -22,6 +26,7 @@ using screen_testing::CrLfLines;
 using screen_testing::FileBytes;
 using screen_testing::RealOutputConsole;
 using screen_testing::ScratchDirectory;
+using screen_testing::WriteFile;
 
 // Runs the menu screen with the time-system key and the sexagenary answer, writing to a file, and
 // returns the file's lines decoded from Big5.
@@ -254,6 +259,23 @@ TEST(WholeYearScreen, AFileThatCannotBeWrittenEndsInTheMessage) {
   const ScreenImage& shown = console.ScreensAtReads().back();
   EXPECT_EQ(shown.RowText(24), "無法寫入檔案 /nonexistent-tavoli-dir/year.txt: 路徑不存在");
   EXPECT_EQ(shown.RowText(25), "請按一鍵繼續");
+}
+
+TEST(WholeYearScreen, ALinkAnotherUserPlantedInASharedDirectoryIsRefused) {
+  if (!testing::SwitchesUser()) GTEST_SKIP() << "needs a second user: run as root";
+  ScratchDirectory dir;
+  ::chmod(dir.Path().c_str(), 01777);
+  const std::string victim = dir / "victim.txt";
+  WriteFile(victim, "old");
+  ASSERT_EQ(testing::RunUnprivileged([&] { return std::to_string(::symlink(victim.c_str(), (dir / "y").c_str())); }), "0");
+  RealOutputConsole console;
+  console.Type("H");
+  console.Type("n");
+  console.TypeLine(dir / "y");
+  console.Type(" ");
+  ShowWholeYearOutput(console, CompiledYear(1998));
+  EXPECT_EQ(console.ScreensAtReads().back().RowText(24), "無法寫入檔案 " + (dir / "y") + ": 共用目錄中他人的符號連結，不予跟隨");
+  EXPECT_EQ(FileBytes(victim), "old");
 }
 
 }  // namespace

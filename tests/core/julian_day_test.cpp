@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/julian_day.h"
 
 namespace tavoli {
@@ -76,6 +78,49 @@ TEST(JulianDay, DateTimeOfInstants) {
     EXPECT_EQ(t.hour, c.hour) << static_cast<double>(c.jd);
     EXPECT_EQ(t.minute, c.minute) << static_cast<double>(c.jd);
     EXPECT_NEAR(static_cast<double>(t.second), c.second, 1e-4) << static_cast<double>(c.jd);
+  }
+}
+
+// Instants that are a whole number of seconds after midnight, held as the nearest JD (below the
+// whole second about half the time on x87), are cut to that second, on the day DayStartJD gives.
+TEST(JulianDay, WholeSecondsOfADayAreCutAsThemselves) {
+  const CalendarDate dates[] = {{-103, 1, 1}, {1582, 10, 15}, {1998, 5, 26}, {2000, 1, 1}, {4000, 12, 31}, {11000, 12, 31}};
+  struct Time {
+    int hour, minute, second;
+  };
+  const Time times[] = {{0, 0, 1},   {0, 1, 0},   {7, 59, 59}, {8, 0, 0},   {12, 34, 56},
+                        {13, 0, 0},  {17, 43, 7}, {20, 0, 50}, {23, 59, 0}, {23, 59, 59}};
+  for (const CalendarDate& date : dates) {
+    const JD start = DateToJD(date.year, date.month, date.day);
+    for (const Time& time : times) {
+      const JD jd = start + (time.hour * 3600 + time.minute * 60 + time.second) / 86400.0L;
+      const CalendarDateTime t = JDToDateTime(jd);
+      const std::string what = std::to_string(date.year) + "-" + std::to_string(date.month) + "-" +
+                               std::to_string(date.day) + " " + std::to_string(time.hour) + ":" +
+                               std::to_string(time.minute) + ":" + std::to_string(time.second);
+      EXPECT_EQ(t.date, date) << what;
+      EXPECT_EQ(DayStartJD(jd), start) << what;
+      EXPECT_EQ(t.hour, time.hour) << what;
+      EXPECT_EQ(t.minute, time.minute) << what;
+      EXPECT_EQ(static_cast<int>(Trunc(t.second)), time.second) << what;
+    }
+  }
+  // Less than half a microsecond before midnight: still the day DayStartJD gives, never 24:00.
+  const JD late = DateToJD(1998, 5, 26) + 1 - 0.2L / 86400 / 1'000'000;
+  const CalendarDateTime t = JDToDateTime(late);
+  EXPECT_EQ(DayStartJD(late), DateToJD(1998, 5, 26));
+  EXPECT_EQ(t.date, (CalendarDate{1998, 5, 26}));
+  EXPECT_EQ(t.hour * 3600 + t.minute * 60 + static_cast<int>(Trunc(t.second)), 86399);
+}
+
+// TD - UT in whole tenths of a second (DeltaTTable * 0.1) split as itself.
+TEST(JulianDay, SplitHoursOfWholeSecondsFromTenths) {
+  for (int tenths : {90, 100, 110, 150, 160, 170, 250, 630, 6000}) {
+    const HoursMinutesSeconds split = SplitHours(tenths * 0.1L / 86400 * 24);
+    const int seconds = tenths / 10;
+    EXPECT_EQ(split.hour, seconds / 3600) << tenths;
+    EXPECT_EQ(split.minute, seconds / 60 % 60) << tenths;
+    EXPECT_EQ(split.second, seconds % 60) << tenths;
   }
 }
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/program/desktop_program.h"
 #include "desktop/displays/printer_text_device.h"
+#include "desktop/program/desktop_program.h"
 
 namespace tavoli::testing {
 

@@ -15,7 +15,7 @@ namespace {
 using MessageWindowTest = YearFixture;
 
 TEST_F(MessageWindowTest, ASecondRefusalReplacesTheTextAndOkHidesIt) {
-  Twrong* wrong = Context().windows.wrong;
+  MessageWindow* wrong = Context().windows.message;
   EXPECT_EQ(wrong->windowTitle(), "錯誤");
   EXPECT_EQ(wrong->size(), QSize(317, 83));
   EXPECT_TRUE(wrong->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -35,7 +35,7 @@ TEST_F(MessageWindowTest, TheMessageBringsTheNormalCursorBack) {
   Refuse(Context(), "輸入年份必須為公元-103年至4000年.");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   ShowHourglass();
-  QTest::mouseClick(In<QPushButton>(Context().windows.wrong, "Button1"), Qt::LeftButton);
+  QTest::mouseClick(In<QPushButton>(Context().windows.message, "Button1"), Qt::LeftButton);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -44,22 +44,22 @@ TEST_F(MessageWindowTest, TheMessageBringsTheNormalCursorBack) {
 TEST_F(MessageWindowTest, AReportFileThatCannotBeWrittenIsToldAndTheProgramGoesOn) {
   std::filesystem::remove_all(ReportDirectory());
   StartWithYear(1998);
-  Twrong* wrong = Context().windows.wrong;
+  MessageWindow* wrong = Context().windows.message;
   EXPECT_TRUE(wrong->isVisible());
   EXPECT_EQ(wrong->MessageText().toStdString(),
             "無法寫入檔案 " + ReportDirectory() + "~c.tmp: " + SystemErrorText(ENOENT));
   EXPECT_EQ(devices_.warnings, 1);
-  EXPECT_TRUE(Context().windows.FirstMenu->isVisible());
+  EXPECT_TRUE(Context().windows.mainWindow->isVisible());
   EXPECT_EQ(InMain<QLabel>("syear")->text(), "公元 1998 年");
-  EXPECT_EQ(Context().windows.FirstMenu->MonthListLines(), QStringList{""});
+  EXPECT_EQ(Context().windows.mainWindow->MonthListLines(), QStringList{""});
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_FALSE(Context().windows.wait->isVisible());
 
   std::filesystem::create_directory(ReportDirectory());
-  wrong->Button1Click();
-  Context().windows.FirstMenu->_nextClick();
+  wrong->OnOk();
+  Context().windows.mainWindow->OnNextYear();
   EXPECT_FALSE(wrong->isVisible());
-  EXPECT_EQ(Context().windows.FirstMenu->MonthListLines(), ToQStringList(MonthListReport(Context().values.almanac)));
+  EXPECT_EQ(Context().windows.mainWindow->MonthListLines(), ToQStringList(MonthListReport(Context().values.Almanac)));
 }
 
 }  // namespace

@@ -54,9 +54,9 @@ TEST_F(ProgramEndTest, EveryWayOutOfTheMainWindowDeletesTheReportFiles) {
     const char* way;
     std::function<void()> leave;
   } ways[] = {
-      {"結束本程式", [this] { Context().windows.FirstMenu->_exitClick(); }},
-      {"closing the main window", [this] { Context().windows.FirstMenu->close(); }},
-      {"Esc", [this] { QTest::keyClick(Context().windows.FirstMenu, Qt::Key_Escape); }},
+      {"結束本程式", [this] { Context().windows.mainWindow->OnEndProgram(); }},
+      {"closing the main window", [this] { Context().windows.mainWindow->close(); }},
+      {"Esc", [this] { QTest::keyClick(Context().windows.mainWindow, Qt::Key_Escape); }},
   };
   for (const auto& w : ways) {
     SCOPED_TRACE(w.way);
@@ -74,12 +74,12 @@ TEST_F(ProgramEndTest, TheStartWindowsWaysOutEndTheProgram) {
     std::function<void()> leave;
   } ways[] = {
       {"結束", [this] { QTest::mouseClick(InStart<QPushButton>("quit"), Qt::LeftButton); }},
-      {"closing the start window", [this] { Context().windows.StartMenu->close(); }},
+      {"closing the start window", [this] { Context().windows.startWindow->close(); }},
   };
   for (const auto& w : ways) {
     SCOPED_TRACE(w.way);
     StartWithYear(1998);
-    Context().windows.FirstMenu->_ReturnClick();
+    Context().windows.mainWindow->OnAnotherYear();
     EXPECT_EQ(RunUntilTheProgramEnds([&] { w.leave(); }), 0);
     ExpectNothingLeftAndTheUsersFileUntouched();
   }

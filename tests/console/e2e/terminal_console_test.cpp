@@ -565,7 +565,7 @@ TEST_F(TavolidDecimalCommaLocale, KeepsTheDecimalPoint) {
   if (RunCommand("mkdir " + ShellQuoted(localeDir)).exitCode != 0 ||
       RunCommand("localedef -i de_DE -f UTF-8 " + ShellQuoted(localeDir + "/de_DE.UTF-8") + " >/dev/null 2>&1")
               .exitCode != 0) {
-    GTEST_SKIP() << "localedef cannot build de_DE.UTF-8 here";
+    FAIL() << "localedef cannot build de_DE.UTF-8 from the installed locale sources";
   }
   TmuxTerminal terminal(TavolidCommand("tmux-256color", "LOCPATH=" + ShellQuoted(localeDir) + " LANG=de_DE.UTF-8"),
                         80, 25, Scratch());

@@ -1,0 +1,38 @@
+#pragma once
+// Many conversions without compiling a year for each: a Calendar compiles a year when a day of it
+// is first asked for and keeps it. Safe to share between threads: every member may be called from
+// any number of threads at once; a year asked for by several threads together is compiled once.
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "tavoli/export.h"
+#include "tavoli/lunar_day.h"
+#include "tavoli/result.h"
+#include "tavoli/year.h"
+
+namespace tavoli {
+
+class Calendar {
+ public:
+  // Keeps at most yearsKept compiled years (at least 1), dropping the longest kept first.
+  TAVOLI_API explicit Calendar(std::size_t yearsKept = 512);
+  TAVOLI_API ~Calendar();
+  Calendar(const Calendar&) = delete;
+  Calendar& operator=(const Calendar&) = delete;
+
+  // The compiled year FirstYear..LastYear; refuses others with YearOutOfRange.
+  TAVOLI_API Result<Year> YearOf(int gregorianYear) const;
+  // Any day of the years FirstYear..LastYear (civil years: Julian before 1582-10-15); refuses
+  // others with YearOutOfRange.
+  TAVOLI_API Result<LunarDay> ToLunar(std::chrono::sys_days day) const;
+  // Year::FromLunar of the compiled `gregorianYear`; refuses a year outside the range first.
+  TAVOLI_API Result<std::vector<LunarDay>> FromLunar(int gregorianYear, int month, bool leap, int day) const;
+
+ private:
+  struct Cache;
+  std::unique_ptr<Cache> cache_;
+};
+
+}  // namespace tavoli

@@ -1,0 +1,44 @@
+#pragma once
+// What a conversion gives back: its value, or a refusal with the system's own text. Bad input is
+// never an exception; only reading value() of a refused result throws std::bad_variant_access.
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include "tavoli/export.h"
+
+namespace tavoli {
+
+enum class Refusal {
+  YearOutOfRange,        // "輸入年份必須為公元-103年至11000年."
+  GregorianDateMissing,  // "此公曆日期並不存在!"
+  LunarDateMissing,      // "此農曆日期並不存在!"
+  YearBeforeCycles,      // "輸入年份必須為公元-2636年或以後."
+  GanzhiMismatch,        // "此干支組合並不合法!"
+};
+
+// The system's text of a refusal, UTF-8.
+TAVOLI_API std::string_view TextOf(Refusal refusal);
+
+template <class T>
+class Result {
+ public:
+  Result(T value) : outcome_(std::move(value)) {}
+  Result(Refusal refusal) : outcome_(refusal) {}
+
+  bool ok() const { return std::holds_alternative<T>(outcome_); }
+  explicit operator bool() const { return ok(); }
+  const T& value() const& { return std::get<T>(outcome_); }
+  T&& value() && { return std::get<T>(std::move(outcome_)); }
+  const T& operator*() const& { return value(); }
+  const T* operator->() const { return &value(); }
+  // Meaningful only when !ok().
+  Refusal refusal() const { return ok() ? Refusal{} : std::get<Refusal>(outcome_); }
+  // The refusal's text; empty when the result holds a value.
+  std::string_view text() const { return ok() ? std::string_view{} : TextOf(std::get<Refusal>(outcome_)); }
+
+ private:
+  std::variant<T, Refusal> outcome_;
+};
+
+}  // namespace tavoli

@@ -1,0 +1,103 @@
+#pragma once
+// A compiled Gregorian year: its lunar months, solar terms, moon phases, apsides, TD - UT,
+// holidays, festivals and notes, the same values the programs show, and the conversions answered
+// from it. Compiling takes about a millisecond or two; a Year is immutable and cheap to copy
+// (copies share the compiled data), and may be read from any number of threads at once.
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tavoli/dates.h"
+#include "tavoli/export.h"
+#include "tavoli/lunar_day.h"
+#include "tavoli/result.h"
+
+namespace tavoli {
+
+struct LunarMonth {
+  std::chrono::sys_days firstDay;
+  CivilDate firstDate;
+  int number = 0;          // 1..12
+  bool leap = false;
+  int length = 0;          // 29 or 30 days
+  std::string name;        // "閏五月"
+  Sexagenary lunarYear;    // the lunar year the month belongs to
+};
+
+// The four phases of one lunation, which opens the lunar month of the same index.
+struct LunationPhases {
+  Instant newMoon;
+  Instant firstQuarter;
+  Instant fullMoon;
+  Instant lastQuarter;
+};
+
+// The lunar year that begins in the Gregorian year.
+struct LunarYearFacts {
+  Sexagenary name;
+  int days = 0;        // 353..385
+  int leapMonth = 0;   // 1..12, 0 when it has none
+  bool leap = false;   // has a leap month (383 days or more)
+};
+
+struct YearNotes {
+  int springCount = 0;                      // 立春 in the lunar year: 0 (盲年), 1, 2 (雙春)
+  std::vector<std::chrono::sys_days> fridaysThe13th;
+  std::vector<std::chrono::sys_days> blueMoons;  // second full moons of a calendar month (HKT)
+  std::chrono::sys_days easter;
+  std::chrono::sys_days winterSolstice;    // the Hong Kong day of 冬至
+  std::vector<std::string> lines;           // the notes as the programs show them
+};
+
+class Year {
+ public:
+  // Compiles a Gregorian year FirstYear..LastYear; refuses others with YearOutOfRange.
+  TAVOLI_API static Result<Year> Compile(int gregorianYear);
+
+  TAVOLI_API int gregorianYear() const;
+  TAVOLI_API bool gregorianLeap() const;  // 366 days
+  TAVOLI_API const LunarYearFacts& lunarYear() const;
+
+  // The months from the one in progress on 1 January to the third that opens in the next year
+  // (16 or 17), each with its lunar year.
+  TAVOLI_API const std::vector<LunarMonth>& months() const;
+  // The phases of the lunations of months(), index by index.
+  TAVOLI_API const std::vector<LunationPhases>& phases() const;
+  // The 24 terms of the year, 小寒 to 冬至.
+  TAVOLI_API const std::vector<SolarTerm>& terms() const;
+  // Those the year's record holds in all: the previous 冬至, the 24, the next year's 小寒..穀雨.
+  TAVOLI_API const std::vector<SolarTerm>& recordTerms() const;
+  TAVOLI_API const Instant& perihelion() const;
+  TAVOLI_API const Instant& aphelion() const;
+  // TD - UT at 1 July, and as the programs show it, "0 時 1 分 3 秒".
+  TAVOLI_API std::chrono::duration<long double> tdMinusUt() const;
+  TAVOLI_API const std::string& tdMinusUtText() const;
+  // Hong Kong's public holidays (none before 1843) and the festivals, each in the list's order.
+  TAVOLI_API const std::vector<Observance>& holidays() const;
+  TAVOLI_API const std::vector<Observance>& festivals() const;
+  TAVOLI_API const YearNotes& notes() const;
+
+  // A day of this Gregorian year; refuses a day of another year with GregorianDateMissing.
+  TAVOLI_API Result<LunarDay> ToLunar(std::chrono::sys_days day) const;
+  // Month 1..12 and day of this year; refuses a date that does not exist with GregorianDateMissing.
+  TAVOLI_API Result<LunarDay> ToLunar(int month, int day) const;
+  // Every day of months() that is lunar day `day` of month `month` (leap or not), in order: at
+  // most two. Refuses with LunarDateMissing when there is none (also for month outside 1..12,
+  // day outside 1..30, or a leap month the list does not hold).
+  TAVOLI_API Result<std::vector<LunarDay>> FromLunar(int month, bool leap, int day) const;
+  // The days of Gregorian month 1..12; refuses another month with GregorianDateMissing.
+  TAVOLI_API Result<std::vector<LunarDay>> DaysOfMonth(int month) const;
+  // The days of this year named stem + branch; refuses a mismatched name with GanzhiMismatch.
+  TAVOLI_API Result<std::vector<LunarDay>> DaysNamed(int stem, int branch) const;
+
+  struct Data;
+
+ private:
+  explicit Year(std::shared_ptr<const Data> data);
+  friend class Calendar;
+  friend const Data& DataOf(const Year& year);
+  std::shared_ptr<const Data> data_;
+};
+
+}  // namespace tavoli

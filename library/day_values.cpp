@@ -1,0 +1,36 @@
+#include "library/day_values.h"
+
+#include <cmath>
+
+#include "almanac/day_lookup.h"
+#include "core/calendar_names.h"
+
+namespace tavoli {
+
+std::chrono::sys_days SysDayOf(JD dayValue) {
+  return std::chrono::sys_days{std::chrono::days{std::llround(dayValue - UnixEpochDay)}};
+}
+
+Instant InstantOf(JD hongKong, JD td) {
+  constexpr long double MillisecondsPerDay = 86400000.0L;
+  constexpr long double HongKongOffsetDays = 8.0L / 24.0L;
+  const long double ms = std::floor((hongKong - HongKongOffsetDays - UnixEpochDay) * MillisecondsPerDay);
+  Instant instant;
+  instant.ut = std::chrono::sys_time<std::chrono::milliseconds>{std::chrono::milliseconds{std::llround(ms)}};
+  instant.tdJulianEphemerisDay = td;
+  const CalendarDateTime shown = JDToDateTime(hongKong);
+  instant.hongKong = {CivilOf(shown.date), shown.hour, shown.minute};
+  return instant;
+}
+
+Sexagenary SexagenaryOf(const Ganzhi& name) { return {name.stem, name.branch, LunarYearName(name)}; }
+
+std::string PlainLunarMonthName(int code) {
+  std::string name;
+  for (char c : LunarMonthName(code)) {
+    if (c != ' ') name += c;
+  }
+  return name;
+}
+
+}  // namespace tavoli

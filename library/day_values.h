@@ -1,0 +1,26 @@
+#pragma once
+// Between the library's value types and the almanac's: day values (0 h JD of a civil day) and
+// sys_days, civil dates, instants, sexagenary names, month names.
+#include <chrono>
+#include <string>
+
+#include "almanac/ganzhi_cycle.h"
+#include "core/julian_day.h"
+#include "tavoli/dates.h"
+
+namespace tavoli {
+
+// 0 h of 1 January 1970.
+inline constexpr JD UnixEpochDay = 2440587.5L;
+
+inline JD DayValueOf(std::chrono::sys_days day) { return UnixEpochDay + day.time_since_epoch().count(); }
+std::chrono::sys_days SysDayOf(JD dayValue);
+
+inline CivilDate CivilOf(const CalendarDate& date) { return {date.year, date.month, date.day}; }
+// An instant from its Hong Kong JD and its JDE, as the record keeps both.
+Instant InstantOf(JD hongKong, JD td);
+Sexagenary SexagenaryOf(const Ganzhi& name);
+// LunarMonthName without its blanks: "閏五月", "正月".
+std::string PlainLunarMonthName(int code);
+
+}  // namespace tavoli

@@ -1,0 +1,124 @@
+#include "library/year_data.h"
+
+#include "almanac/compile_year.h"
+#include "almanac/day_lookup.h"
+#include "almanac/holidays.h"
+#include "almanac/lunar_year.h"
+#include "almanac/year_summary.h"
+#include "core/calendar_names.h"
+#include "core/delta_t.h"
+#include "core/moon_phase.h"
+#include "library/day_values.h"
+
+namespace tavoli {
+namespace {
+
+// Terms of the record: 0 the previous 冬至, 1..24 the year's, 25..32 the next year's.
+SolarTerm RecordTerm(const YearAlmanac& a, int t) {
+  SolarTerm term;
+  term.number = t == 0 ? 24 : t <= 24 ? t : t - 24;
+  term.year = t == 0 ? a.SelectedYear - 1 : t <= 24 ? a.SelectedYear : a.SelectedYear + 1;
+  term.name = TermName(term.number);
+  term.instant = InstantOf(a.TermHKT[t], a.TermTD[t]);
+  return term;
+}
+
+Instant ApsisInstant(JD td) { return InstantOf(HKTFromTD(td, DeltaT(td)), td); }
+
+std::vector<Observance> ObservancesOf(const std::vector<HolidayDay>& days, bool publicHoliday) {
+  std::vector<Observance> list;
+  for (const HolidayDay& h : days) list.push_back({h.name, SysDayOf(h.day), CivilOf(JDToDate(h.day)), publicHoliday});
+  return list;
+}
+
+std::vector<std::chrono::sys_days> SysDaysOf(const std::vector<JD>& days) {
+  std::vector<std::chrono::sys_days> list;
+  for (JD day : days) list.push_back(SysDayOf(day));
+  return list;
+}
+
+YearNotes NotesOf(const YearAlmanac& a) {
+  YearNotes notes;
+  notes.springCount = SpringCount(a);
+  notes.fridaysThe13th = SysDaysOf(FridaysThe13th(a));
+  notes.blueMoons = SysDaysOf(BlueMoonDays(a));
+  notes.easter = SysDayOf(EasterJD(a.SelectedYear));
+  const CalendarDate solstice = JDToDateTime(a.TermHKT[24]).date;
+  notes.winterSolstice = SysDayOf(DateToJD(solstice.year, solstice.month, solstice.day));
+  notes.lines = YearNotesReport(a);
+  return notes;
+}
+
+}  // namespace
+
+std::shared_ptr<const Year::Data> CompileYearData(int gregorianYear) {
+  auto data = std::make_shared<Year::Data>();
+  YearAlmanac& a = data->almanac;
+  a.SelectedYear = gregorianYear;
+  CompileYear(a);
+
+  data->gregorianLeap = a.IsLeapYear;
+  data->lunarYear.name = SexagenaryOf({WrapStem(a.YearStem), WrapBranch(a.YearBranch)});
+  data->lunarYear.days = a.LunarYearDays;
+  data->lunarYear.leapMonth = a.LeapMonth;
+  data->lunarYear.leap = IsLeapLunarYear(a);
+
+  for (int i = 0; i <= a.LastLunation; ++i) {
+    const int code = a.MonthCode[i];
+    data->months.push_back({SysDayOf(a.NewMoonDay[i]), CivilOf(JDToDate(a.NewMoonDay[i])), MonthOfCode(code),
+                            IsLeapMonthCode(code), a.MonthLength[i], PlainLunarMonthName(code),
+                            SexagenaryOf(LunarYearOfLunation(a, i).name)});
+    const auto phase = [&](int kind) { return InstantOf(a.PhaseHKT[kind][i], a.PhaseTD[kind][i]); };
+    data->phases.push_back({phase(NewMoon), phase(FirstQuarter), phase(FullMoon), phase(LastQuarter)});
+  }
+  for (int t = 0; t < TermCapacity; ++t) {
+    data->recordTerms.push_back(RecordTerm(a, t));
+    data->recordTermDays.push_back(DayStartJD(a.TermHKT[t]));
+  }
+  data->terms.assign(data->recordTerms.begin() + 1, data->recordTerms.begin() + 25);
+
+  data->perihelion = ApsisInstant(a.PerihelionTD);
+  data->aphelion = ApsisInstant(a.AphelionTD);
+  data->tdMinusUtSeconds = DeltaT(DateToJD(gregorianYear, 7, 1)) * 86400.0L;
+  data->tdMinusUtText = YearLabels(a).delt;
+
+  if (HasHolidayList(gregorianYear)) {
+    data->holidays = ObservancesOf(PublicHolidays(a), true);
+    data->festivals = ObservancesOf(Festivals(a), false);
+  }
+  data->notes = NotesOf(a);
+  return data;
+}
+
+LunarDay ShownLunarDay(const Year::Data& data, const ConvertedDate& converted) {
+  LunarDay shown;
+  shown.day = SysDayOf(converted.day);
+  shown.date = CivilOf(converted.date);
+  shown.weekday = std::chrono::weekday{static_cast<unsigned>(converted.weekday)};
+  shown.weekdayName = WeekdayName(converted.day);
+  shown.dayName = SexagenaryOf(converted.dayGanzhi);
+  if (converted.lunar) {
+    const LunarMonth& month = data.months[converted.lunar->lunation];
+    shown.lunarYear = month.lunarYear;
+    shown.month = month.number;
+    shown.leap = month.leap;
+    shown.dayOfMonth = converted.lunar->day;
+    shown.monthName = month.name;
+    shown.dayOfMonthName = LunarDayName(converted.lunar->day);
+  }
+  // Every term of the record falls on a day of its own: the first match is the only one.
+  for (std::size_t t = 0; t < data.recordTermDays.size(); ++t) {
+    if (data.recordTermDays[t] == converted.day) {
+      shown.term = data.recordTerms[t];
+      break;
+    }
+  }
+  for (const auto* list : {&data.holidays, &data.festivals}) {
+    for (const Observance& o : *list) {
+      if (o.day == shown.day) shown.observances.push_back(o);
+    }
+  }
+  return shown;
+}
+
+}  // namespace tavoli

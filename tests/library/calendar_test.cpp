@@ -1,0 +1,68 @@
+// Conversions through a Calendar that keeps the years it compiled.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "tavoli/tavoli.h"
+
+namespace {
+
+using namespace std::chrono;
+using tavoli::Calendar;
+using tavoli::CivilDate;
+using tavoli::Refusal;
+
+TEST(LibraryCalendar, AnyDayOfTheRangeInItsOwnYear) {
+  Calendar calendar(2);
+  const auto leap = calendar.ToLunar(sys_days{1998y / June / 24});
+  ASSERT_TRUE(leap.ok());
+  EXPECT_EQ(leap->monthName, "閏五月");
+  // 2027's new year falls on 6 February.
+  const auto newYear2027 = calendar.ToLunar(sys_days{2027y / February / 6});
+  ASSERT_TRUE(newYear2027.ok());
+  EXPECT_EQ(newYear2027->monthName, "正月");
+  EXPECT_EQ(newYear2027->dayOfMonth, 1);
+  // A third year pushes out the first; asking again compiles it anew with the same result.
+  ASSERT_TRUE(calendar.ToLunar(sys_days{2100y / January / 1}).ok());
+  const auto again = calendar.ToLunar(sys_days{1998y / June / 24});
+  ASSERT_TRUE(again.ok());
+  EXPECT_EQ(again->day, leap->day);
+  EXPECT_EQ(again->monthName, "閏五月");
+}
+
+TEST(LibraryCalendar, JulianDaysBeforeTheSwitch) {
+  Calendar calendar;
+  // The Julian 4 October 1582 is the proleptic Gregorian 14 October.
+  const auto day = calendar.ToLunar(sys_days{1582y / October / 14});
+  ASSERT_TRUE(day.ok());
+  EXPECT_EQ(day->date, (CivilDate{1582, 10, 4}));
+  EXPECT_EQ(tavoli::CivilDateOf(sys_days{1582y / October / 15}), (CivilDate{1582, 10, 15}));
+  EXPECT_EQ(*tavoli::DayOf({1582, 10, 4}) + days{1}, *tavoli::DayOf({1582, 10, 15}));
+  EXPECT_EQ(tavoli::DayOf({1582, 10, 10}).refusal(), Refusal::GregorianDateMissing);
+}
+
+TEST(LibraryCalendar, RangeEndsAndDaysBeyondThem) {
+  Calendar calendar;
+  const auto first = calendar.ToLunar(*tavoli::DayOf({-103, 1, 1}));
+  const auto last = calendar.ToLunar(*tavoli::DayOf({11000, 12, 31}));
+  ASSERT_TRUE(first.ok());
+  ASSERT_TRUE(last.ok());
+  EXPECT_EQ(calendar.ToLunar(*tavoli::DayOf({-104, 12, 31})).refusal(), Refusal::YearOutOfRange);
+  EXPECT_EQ(calendar.ToLunar(*tavoli::DayOf({11001, 1, 1})).text(), "輸入年份必須為公元-103年至11000年.");
+  EXPECT_EQ(calendar.YearOf(11001).refusal(), Refusal::YearOutOfRange);
+  EXPECT_EQ(calendar.FromLunar(-104, 1, false, 1).refusal(), Refusal::YearOutOfRange);
+}
+
+TEST(LibraryCalendar, LunarToSolarDaysOfTheNextYearCarryThatYearsHolidays) {
+  Calendar calendar;
+  // 正月初一 of 1998 is 28 January 1998; the next one, 16 February 1999, is a holiday of 1999.
+  const auto found = calendar.FromLunar(1998, 1, false, 1);
+  ASSERT_TRUE(found.ok());
+  ASSERT_EQ(found->size(), 2u);
+  EXPECT_EQ((*found)[1].date, (CivilDate{1999, 2, 16}));
+  EXPECT_EQ((*found)[1].lunarYear.name, "己卯");
+  ASSERT_FALSE((*found)[1].observances.empty());
+  EXPECT_EQ((*found)[1].observances[0].name, "農曆年初一");
+}
+
+}  // namespace

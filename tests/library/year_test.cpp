@@ -1,0 +1,145 @@
+// A compiled year through the public API: the months, terms and days the programs show for 1998.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "tavoli/tavoli.h"
+
+namespace {
+
+using namespace std::chrono;
+using tavoli::CivilDate;
+using tavoli::Refusal;
+using tavoli::Year;
+
+const Year& Year1998() {
+  static const Year year = *Year::Compile(1998);
+  return year;
+}
+
+TEST(LibraryYear, MonthsOf1998FromDecemberToTheNextSpring) {
+  const auto& months = Year1998().months();
+  ASSERT_GE(months.size(), 16u);
+  // "  十二月小 初一日:30/12/1997 星期二" opens the month list.
+  EXPECT_EQ(months[0].name, "十二月");
+  EXPECT_EQ(months[0].firstDate, (CivilDate{1997, 12, 30}));
+  EXPECT_EQ(months[0].length, 29);
+  EXPECT_EQ(months[0].lunarYear.name, "丁丑");
+  const auto leap = std::find_if(months.begin(), months.end(), [](const auto& m) { return m.leap; });
+  ASSERT_NE(leap, months.end());
+  EXPECT_EQ(leap->name, "閏五月");
+  EXPECT_EQ(leap->number, 5);
+  EXPECT_EQ(leap->firstDay, sys_days{1998y / June / 24});
+  EXPECT_EQ(leap->lunarYear.name, "戊寅");
+  EXPECT_EQ(Year1998().lunarYear().leapMonth, 5);
+  EXPECT_TRUE(Year1998().lunarYear().leap);
+  EXPECT_EQ(Year1998().lunarYear().days, 384);
+  EXPECT_EQ(Year1998().phases().size(), months.size());
+}
+
+TEST(LibraryYear, SolarToLunarOf1998) {
+  struct Case {
+    year_month_day day;
+    const char* year;
+    const char* month;
+    bool leap;
+    const char* lunarDay;
+    const char* weekday;
+  } cases[] = {
+      {1998y / January / 1, "丁丑", "十二月", false, "初三", "星期四"},
+      {1998y / January / 28, "戊寅", "正月", false, "初一", "星期三"},
+      {1998y / June / 24, "戊寅", "閏五月", true, "初一", "星期三"},
+      {1998y / December / 31, "戊寅", "十一月", false, "十三", "星期四"},
+  };
+  for (const Case& c : cases) {
+    const auto lunar = Year1998().ToLunar(sys_days{c.day});
+    ASSERT_TRUE(lunar.ok()) << lunar.text();
+    EXPECT_EQ(lunar->lunarYear.name, c.year);
+    EXPECT_EQ(lunar->monthName, c.month);
+    EXPECT_EQ(lunar->leap, c.leap);
+    EXPECT_EQ(lunar->dayOfMonthName, c.lunarDay);
+    EXPECT_EQ(lunar->weekdayName, c.weekday);
+  }
+  const auto june24 = Year1998().ToLunar(6, 24);
+  ASSERT_TRUE(june24.ok());
+  EXPECT_EQ(june24->dayName.name, "壬寅");
+  EXPECT_EQ(june24->weekday, Wednesday);
+}
+
+TEST(LibraryYear, DaysCarryTheirTermAndHolidays) {
+  const auto newYear = Year1998().ToLunar(1, 28);
+  ASSERT_TRUE(newYear.ok());
+  ASSERT_FALSE(newYear->observances.empty());
+  EXPECT_EQ(newYear->observances[0].name, "農曆年初一");
+  EXPECT_TRUE(newYear->observances[0].publicHoliday);
+  const auto& spring = Year1998().terms()[2];
+  EXPECT_EQ(spring.name, "立春");
+  const auto springDay = Year1998().ToLunar(floor<days>(spring.instant.ut + hours{8}));
+  ASSERT_TRUE(springDay.ok());
+  ASSERT_TRUE(springDay->term.has_value());
+  EXPECT_EQ(springDay->term->name, "立春");
+  EXPECT_EQ(Year1998().notes().lines.front(), "戊寅年為雙春兼閏五月");
+  EXPECT_EQ(Year1998().notes().springCount, 2);
+}
+
+TEST(LibraryYear, LunarToSolarGivesEveryMatchingDay) {
+  // 十二月初五: 3 January 1998 (丁丑), then 21 January 1999 (戊寅).
+  const auto fifth = Year1998().FromLunar(12, false, 5);
+  ASSERT_TRUE(fifth.ok());
+  ASSERT_EQ(fifth->size(), 2u);
+  EXPECT_EQ((*fifth)[0].date, (CivilDate{1998, 1, 3}));
+  EXPECT_EQ((*fifth)[0].lunarYear.name, "丁丑");
+  EXPECT_EQ((*fifth)[1].date, (CivilDate{1999, 1, 21}));
+  EXPECT_EQ((*fifth)[1].lunarYear.name, "戊寅");
+  const auto leapFirst = Year1998().FromLunar(5, true, 1);
+  ASSERT_TRUE(leapFirst.ok());
+  ASSERT_EQ(leapFirst->size(), 1u);
+  EXPECT_EQ(leapFirst->front().date, (CivilDate{1998, 6, 24}));
+}
+
+TEST(LibraryYear, RefusalsCarryTheSystemsTexts) {
+  EXPECT_EQ(Year1998().ToLunar(2, 29).refusal(), Refusal::GregorianDateMissing);
+  EXPECT_EQ(Year1998().ToLunar(2, 29).text(), "此公曆日期並不存在!");
+  EXPECT_EQ(Year1998().ToLunar(sys_days{1999y / January / 1}).refusal(), Refusal::GregorianDateMissing);
+  for (int day : {0, 31}) EXPECT_EQ(Year1998().FromLunar(5, false, day).text(), "此農曆日期並不存在!");
+  EXPECT_EQ(Year1998().FromLunar(6, true, 1).refusal(), Refusal::LunarDateMissing);
+  EXPECT_EQ(Year1998().FromLunar(13, false, 1).refusal(), Refusal::LunarDateMissing);
+  EXPECT_EQ(Year1998().DaysNamed(0, 1).text(), "此干支組合並不合法!");
+  EXPECT_EQ(Year1998().DaysOfMonth(13).refusal(), Refusal::GregorianDateMissing);
+}
+
+TEST(LibraryYear, DaysOfAMonthWithTheirLunarDays) {
+  const auto june = Year1998().DaysOfMonth(6);
+  ASSERT_TRUE(june.ok());
+  ASSERT_EQ(june->size(), 30u);
+  EXPECT_EQ((*june)[23].monthName, "閏五月");
+  EXPECT_EQ((*june)[23].dayOfMonth, 1);
+  EXPECT_EQ((*june)[22].monthName, "五月");
+  // October 1582 goes from the 4th to the 15th.
+  const auto october1582 = Year::Compile(1582)->DaysOfMonth(10);
+  ASSERT_TRUE(october1582.ok());
+  ASSERT_EQ(october1582->size(), 21u);
+  EXPECT_EQ((*october1582)[3].date, (CivilDate{1582, 10, 4}));
+  EXPECT_EQ((*october1582)[4].date, (CivilDate{1582, 10, 15}));
+  EXPECT_EQ((*october1582)[4].day - (*october1582)[3].day, days{1});
+}
+
+TEST(LibraryYear, BothEndsOfTheRangeCompileAndOutsideIsRefused) {
+  for (int y : {tavoli::FirstYear, tavoli::LastYear}) {
+    const auto year = Year::Compile(y);
+    ASSERT_TRUE(year.ok()) << y;
+    EXPECT_EQ(year->terms().size(), 24u);
+    const auto firstDay = tavoli::DayOf({y, 1, 1});
+    const auto lastDay = tavoli::DayOf({y, 12, 31});
+    ASSERT_TRUE(firstDay.ok() && lastDay.ok());
+    EXPECT_TRUE(year->ToLunar(*firstDay).ok()) << y;
+    EXPECT_TRUE(year->ToLunar(*lastDay).ok()) << y;
+  }
+  for (int y : {tavoli::FirstYear - 1, tavoli::LastYear + 1}) {
+    const auto year = Year::Compile(y);
+    EXPECT_EQ(year.refusal(), Refusal::YearOutOfRange) << y;
+    EXPECT_EQ(year.text(), "輸入年份必須為公元-103年至11000年.");
+  }
+}
+
+}  // namespace
