@@ -6,15 +6,19 @@ namespace tavoli {
 
 namespace {
 
-// What the compilation's progress reaches of the console: a refresh of the percentage line when
-// its value changes, and a look at the keyboard at most every KeyPollInterval. Both are system
-// calls on a real terminal, while a term search takes microseconds: done at every step, they
-// would cost many times the compilation itself.
+// What the compilation's progress reaches of the console: the percentage line written when its
+// value changes but sent to the terminal at most every RefreshInterval (and at its end), and a
+// look at the keyboard at most every KeyPollInterval. Both are system calls on a real terminal,
+// while a term search takes microseconds: done at every step, they would cost many times the
+// compilation itself.
 struct ProgressDisplay {
+  using Clock = std::chrono::steady_clock;
   ConsoleLayer& console;
   int shown = -1;
+  bool flushed = false;
+  Clock::time_point lastFlush{};
   bool polled = false;
-  std::chrono::steady_clock::time_point lastPoll;
+  Clock::time_point lastPoll{};
 };
 
 void ShowPercentage(void* context, int percent) {
@@ -27,13 +31,17 @@ void ShowPercentage(void* context, int percent) {
   console.WriteText("已完成編曆之百分比: ");
   console.WriteNumber(percent, 3);
   console.WriteText("%");
+  const auto now = ProgressDisplay::Clock::now();
+  if (display.flushed && percent < 100 && now - display.lastFlush < RefreshInterval) return;
   console.Flush();
+  display.flushed = true;
+  display.lastFlush = now;
 }
 
 // The waiting key is left unread: it only ends the program.
 bool KeyPressed(void* context) {
   auto& display = *static_cast<ProgressDisplay*>(context);
-  const auto now = std::chrono::steady_clock::now();
+  const auto now = ProgressDisplay::Clock::now();
   if (display.polled && now - display.lastPoll < KeyPollInterval) return false;
   display.polled = true;
   display.lastPoll = now;
@@ -48,7 +56,7 @@ bool CompileStep(ConsoleLayer& console, ProgramValues& values) {
   console.WriteLineBreak();
   console.WriteText("如你想在中途跳出, 請按一鍵.");
   console.Flush();
-  ProgressDisplay display{console, -1, false, {}};
+  ProgressDisplay display{console};
   CompileProgress progress;
   progress.report = ShowPercentage;
   progress.shouldStop = KeyPressed;

@@ -29,18 +29,27 @@ TEST(CompileStepTest, ShowsProgressBelowTheStartScreen) {
   EXPECT_GT(console.KeyWaitingPolls(), 0);
 }
 
-// Keeps the percentage line every time the compile step shows it.
-class PercentageWatch : public MemoryConsole {
+// A terminal that takes its time over every refresh, so that the compile lasts long enough for
+// every percentage to reach it and for several looks at the keyboard.
+class SlowTerminal : public MemoryConsole {
+ public:
+  void Flush() override { std::this_thread::sleep_for(RefreshInterval + std::chrono::milliseconds(1)); }
+};
+
+// Keeps the percentage line every time the compile step sends it to the terminal.
+template <typename Terminal>
+class PercentageWatch : public Terminal {
  public:
   void Flush() override {
-    const std::string line = Screen().RowText(16);
+    Terminal::Flush();
+    const std::string line = this->Screen().RowText(16);
     if (!line.empty()) shown.push_back(line);
   }
   std::vector<std::string> shown;
 };
 
 TEST(CompileStepTest, PercentageClimbsToFiftyInTheFirstPassAndToAHundredInTheSecond) {
-  PercentageWatch console;
+  PercentageWatch<SlowTerminal> console;
   ProgramValues values;
   values.almanac.SelectedYear = 1998;
   console.MoveCursor(1, 14);
@@ -56,12 +65,19 @@ TEST(CompileStepTest, PercentageClimbsToFiftyInTheFirstPassAndToAHundredInTheSec
   EXPECT_EQ(console.shown[64], label + "100%");
 }
 
-// A terminal that takes its time over every refresh, so that the compile lasts long enough for
-// several looks at the keyboard.
-class SlowTerminal : public MemoryConsole {
- public:
-  void Flush() override { std::this_thread::sleep_for(KeyPollInterval + std::chrono::milliseconds(1)); }
-};
+TEST(CompileStepTest, AFastTerminalGetsTheFirstAndLastPercentageAndAtMostOneEveryFewMilliseconds) {
+  PercentageWatch<MemoryConsole> console;
+  ProgramValues values;
+  values.almanac.SelectedYear = 1998;
+  console.MoveCursor(1, 14);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(CompileStep(console, values));
+  const auto took = std::chrono::steady_clock::now() - start;
+  ASSERT_GE(console.shown.size(), 2u);
+  EXPECT_EQ(console.shown.front(), "已完成編曆之百分比:   0%");
+  EXPECT_EQ(console.shown.back(), "已完成編曆之百分比: 100%");
+  EXPECT_LE(console.shown.size(), 2 + took / RefreshInterval);
+}
 
 TEST(CompileStepTest, AKeyPressedDuringTheCompileAbandonsIt) {
   SlowTerminal console;
