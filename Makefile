@@ -3,9 +3,10 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 TSAN_BUILD ?= build-tsan
+PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run run-desktop test sanitize-test tsan-test fuzz bench clean
+.PHONY: deps build run run-desktop test sanitize-test tsan-test fuzz bench package clean
 
 deps:
 	./scripts/install-deps.sh
@@ -43,5 +44,14 @@ fuzz: deps
 bench: build
 	./$(BUILD)/bench/tavoli_bench
 
+# The Debian package tavoli_<version>_<arch>.deb in $(PACKAGE_BUILD), built for /usr (so the
+# library goes to Debian's multiarch directory) and checked with lintian.
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTAVOLI_BENCH=OFF
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	rm -f $(PACKAGE_BUILD)/tavoli_*.deb
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+	./scripts/check-package.sh $(PACKAGE_BUILD)/tavoli_*.deb
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(TSAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(TSAN_BUILD) $(PACKAGE_BUILD)

@@ -1,7 +1,5 @@
 #include "almanac/report_files.h"
 
-#include <unistd.h>
-
 #include <functional>
 
 #include "almanac/holidays.h"
@@ -59,6 +57,17 @@ std::vector<std::string> ReportFileNames(const YearAlmanac& a) {
   return names;
 }
 
+std::vector<std::string> AllReportFileNames() {
+  std::vector<std::string> names = {MonthListFileName, TermTableFileName, PhaseTableFileName, HolidayFileName,
+                                    YearNotesFileName};
+  for (int i = 1; i <= 12; ++i) {
+    names.push_back(GregorianMonthFileName(i));
+    names.push_back(LunarMonthFileName(i));
+    names.push_back(LunarMonthFileName(LeapCodeOf(i)));
+  }
+  return names;
+}
+
 ReportFilesResult WriteReportFiles(const YearAlmanac& a, const ReportFileOptions& options,
                                    const ReportFileProgress& progress) {
   ReportFilesResult result;
@@ -69,7 +78,7 @@ ReportFilesResult WriteReportFiles(const YearAlmanac& a, const ReportFileOptions
       result.stopped = true;
       return result;
     }
-    FileResult written = WriteBig5TextFile(options.reportDirectory + file.name, file.text());
+    FileResult written = WriteBig5TextFile(file.name, file.text(), options.reportDirectory);
     if (!written.ok) {
       result.failure = written;
       return result;
@@ -80,7 +89,7 @@ ReportFilesResult WriteReportFiles(const YearAlmanac& a, const ReportFileOptions
   return result;
 }
 
-void DeleteReportFiles(const YearAlmanac& a, const std::string& reportDirectory) {
+void DeleteReportFiles(const YearAlmanac& a, const DirectoryHandle& reportDirectory) {
   std::vector<std::string> names = {YearNotesFileName, MonthListFileName, HolidayFileName, TermTableFileName,
                                     PhaseTableFileName};
   for (int i = 1; i <= 12; ++i) {
@@ -88,7 +97,7 @@ void DeleteReportFiles(const YearAlmanac& a, const std::string& reportDirectory)
     names.push_back(LunarMonthFileName(i));
   }
   names.push_back(LunarMonthFileName(LeapCodeOf(a.LeapMonth)));
-  for (const std::string& name : names) ::unlink((reportDirectory + name).c_str());
+  for (const std::string& name : names) RemoveFile(name, reportDirectory);
 }
 
 }  // namespace tavoli

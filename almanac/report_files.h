@@ -13,8 +13,8 @@
 namespace tavoli {
 
 struct ReportFileOptions {
-  // Put in front of every file name as it is ("" = the current directory; "dir/" for a directory).
-  std::string reportDirectory;
+  // Where the files go: a directory held open, or one named ("" = the current directory; "dir/").
+  DirectoryHandle reportDirectory;
   // Write the sexagenary day into the month calendars.
   bool showGanzhiDays = false;
 };
@@ -54,6 +54,9 @@ struct ReportFilesResult {
   bool ok() const { return filesDone == filesTotal && filesTotal > 0; }
 };
 
+// Every name a year's report files may have, of any year: what a report directory holds.
+std::vector<std::string> AllReportFileNames();
+
 // Writes the files in order and stops at the first one that cannot be written, or when asked to.
 ReportFilesResult WriteReportFiles(const YearAlmanac& almanac, const ReportFileOptions& options,
                                    const ReportFileProgress& progress = {});
@@ -61,6 +64,6 @@ ReportFilesResult WriteReportFiles(const YearAlmanac& almanac, const ReportFileO
 // Deletes every report file of the year (also the lunar month file of code LeapCodeOf(0), which a
 // year without a leap month never writes); a file that is missing or cannot be deleted is passed
 // over.
-void DeleteReportFiles(const YearAlmanac& almanac, const std::string& reportDirectory);
+void DeleteReportFiles(const YearAlmanac& almanac, const DirectoryHandle& reportDirectory);
 
 }  // namespace tavoli

@@ -33,7 +33,10 @@ TablePiece LunarPiece(TablePieceKind kind, std::string text, LunarYearPlace plac
   return piece;
 }
 
-TablePieceKind TermKind(int term) { return term % 2 == 1 ? TablePieceKind::SectionalTerm : TablePieceKind::PrincipalTerm; }
+// Odd terms are the sectional terms (節氣), even ones the principal terms (中氣).
+TablePieceKind TermKind(int term) {
+  return term % 2 == 1 ? TablePieceKind::SectionalTerm : TablePieceKind::PrincipalTerm;
+}
 
 // Term t's cell: its name, ":", date, time and weekday, then its lunar date.
 void AppendTermCell(TableLine& line, const YearAlmanac& a, int t) {
@@ -42,15 +45,15 @@ void AppendTermCell(TableLine& line, const YearAlmanac& a, int t) {
   const CalendarDateTime when = JDToDateTime(instant);
   line.pieces.push_back({TermKind(t), TermName(t)});
   line.pieces.push_back(Frame(":"));
-  line.pieces.push_back(
-      DateTimePiece(a, when, DayMonthText(when.date) + " " + TimeText(when) + " " + LastCharacter(WeekdayName(day)) + " "));
+  const std::string weekday = LastCharacter(WeekdayName(day));
+  line.pieces.push_back(DateTimePiece(a, when, DayMonthText(when.date) + " " + TimeText(when) + " " + weekday + " "));
   const LunarYearOf year = LunarYearOfDay(a, day);
   // In some Julian years 小寒 falls in the last days of December, before the first new moon the
   // record holds; its lunar month and day are not known, and blanks keep the column.
   const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, day);
   const int code = lunar ? a.MonthCode[lunar->lunation] : 0;
   line.pieces.push_back(LunarPiece(TablePieceKind::LunarDate,
-                                   LunarYearName(year.name) + "年" +
+                                   GanzhiName(year.name) + "年" +
                                        (lunar ? LunarMonthName(code) + LunarDayName(lunar->day) : Blanks(12)),
                                    year.place, code));
 }
@@ -79,7 +82,7 @@ std::string TableLine::Text() const {
 }
 
 std::string TableTitle(const YearAlmanac& a) {
-  return EraYearText(a.SelectedYear) + " 年 (" + LunarYearName(a.YearStem, a.YearBranch) + "年)";
+  return EraYearText(a.SelectedYear) + " 年 (" + GanzhiName(a.YearStem, a.YearBranch) + "年)";
 }
 
 TableGrid TermTable(const YearAlmanac& a) {
@@ -118,7 +121,8 @@ TableGrid PhaseTable(const YearAlmanac& a, PhaseTableForm form) {
   for (int i = 0; i < Lunations(a); ++i) {
     const int code = a.MonthCode[i];
     const LunarYearPlace place = LunarYearOfLunation(a, i).place;
-    TableLine row = {{Frame("|"), LunarPiece(TablePieceKind::MonthName, LunarMonthName(code), place, code), Frame("|")}};
+    TableLine row = {
+        {Frame("|"), LunarPiece(TablePieceKind::MonthName, LunarMonthName(code), place, code), Frame("|")}};
     for (int p = 0; p < 4; ++p) {
       const JD instant = a.PhaseHKT[p][i];
       const CalendarDateTime when = JDToDateTime(instant);

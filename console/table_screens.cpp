@@ -93,7 +93,7 @@ void ShowTermTableHKT(ConsoleLayer& console, const YearAlmanac& a) {
   const int springs = SpringCount(a);
   if (springs == 2 || springs == 0) {
     WriteLine(console, colour::Yellow,
-              LunarYearName(a.YearStem, a.YearBranch) + "年為" + (springs == 2 ? "雙春兼閏月" : "盲年") + ".");
+              GanzhiName(a.YearStem, a.YearBranch) + "年為" + (springs == 2 ? "雙春兼閏月" : "盲年") + ".");
   }
   console.SetColour(colour::LightGrey);
   console.WriteLineBreak();

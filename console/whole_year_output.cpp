@@ -25,7 +25,9 @@ void Line(TextWriter& out, const std::string& text) {
 
 int Wrapped(int value, int cycle) { return (value % cycle + cycle) % cycle; }
 
-std::string DateTimeText(const CalendarDateTime& instant) { return DateText(instant.date, 4) + "  " + TimeText(instant); }
+std::string DateTimeText(const CalendarDateTime& instant) {
+  return DateText(instant.date, 4) + "  " + TimeText(instant);
+}
 
 int Lunations(const YearAlmanac& a) { return a.LastLunation + 1 < MonthCapacity ? a.LastLunation + 1 : MonthCapacity; }
 
@@ -55,7 +57,7 @@ void WriteCalendarHead(TextWriter& out, const YearAlmanac& a) {
   Line(out, LunarYearHeading(a, WholeYearVariant::Printer));
   Line(out, "");
   for (int i = 0; i < Lunations(a); ++i) {
-    Line(out, LunarYearName(LunarYearOfLunation(a, i).name) + "年" + LunarMonthName(a.MonthCode[i]) +
+    Line(out, GanzhiName(LunarYearOfLunation(a, i).name) + "年" + LunarMonthName(a.MonthCode[i]) +
                   MonthSizeName(a.MonthLength[i]) + "  " + DateText(JDToDate(a.NewMoonDay[i]), 4));
   }
   Line(out, "");
@@ -68,7 +70,7 @@ void WriteHongKongBody(TextWriter& out, const YearAlmanac& a) {
     for (int p = 0; p < 4; ++p) {
       const JD instant = a.PhaseHKT[p][i];
       const std::string lead =
-          p == 0 ? LunarYearName(LunarYearOfLunation(a, i).name) + "年" + LunarMonthName(a.MonthCode[i]) + " " : Blanks(15);
+          p == 0 ? GanzhiName(LunarYearOfLunation(a, i).name) + "年" + LunarMonthName(a.MonthCode[i]) + " " : Blanks(15);
       Line(out, lead + LunarDayName(LunarDayOf(a, DayStartJD(instant), i)) + PhaseLabels[p] +
                     DateTimeText(JDToDateTime(instant)) + " HKT");
     }
@@ -77,7 +79,7 @@ void WriteHongKongBody(TextWriter& out, const YearAlmanac& a) {
   for (int t = 1; t <= 28; ++t) {
     const JD day = DayStartJD(a.TermHKT[t]);
     const std::string head = TermName(t) + "  " + DateTimeText(JDToDateTime(a.TermHKT[t])) + " HKT  ";
-    const std::string year = LunarYearName(LunarYearOfDay(a, day).name) + "年";
+    const std::string year = GanzhiName(LunarYearOfDay(a, day).name) + "年";
     // 小寒 in the last days of December, before the first new moon the record holds: only its
     // lunar year, the one before, is known.
     const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, day);

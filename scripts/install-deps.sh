@@ -13,7 +13,7 @@ packages=(
   tmux luit locales
   cups-client
   poppler-utils desktop-file-utils
-  mandoc lintian dpkg-dev file
+  mandoc groff-base lintian dpkg-dev file
   python3 python3-icalendar python3-vobject
 )
 missing=()

@@ -101,7 +101,7 @@ QString GregorianYearText(int year) { return Utf8(EraYearText(year) + " 年"); }
 QString GregorianMonthText(int month) { return Utf8(IntText(month) + " 月"); }
 QString GregorianDayText(int day) { return Utf8(IntText(day) + " 日"); }
 
-QString GanzhiText(const Ganzhi& name) { return Utf8(StemName(name.stem) + BranchName(name.branch)); }
+QString GanzhiText(const Ganzhi& name) { return Utf8(GanzhiName(name)); }
 QString LunarYearText(const Ganzhi& name) { return GanzhiText(name) + "年"; }
 
 void ShowLunarMonth(QLabel& label, const LunarDate& lunar) {

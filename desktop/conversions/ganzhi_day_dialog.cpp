@@ -134,7 +134,7 @@ void GanzhiDayDialog::ShowDate(const ConvertedDate& found) {
     ShowResult(*lunarMonth_, UnknownText, colours::Aqua);
     lunarDay_->setText(UnknownText);
   }
-  dayGanzhi_->setText(Utf8(StemName(stem_) + BranchName(branch_)));
+  dayGanzhi_->setText(Utf8(GanzhiName(stem_, branch_)));
 }
 
 }  // namespace tavoli

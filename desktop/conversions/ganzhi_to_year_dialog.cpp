@@ -59,8 +59,8 @@ void GanzhiToYearDialog::OnConvert() {
   ganzhiName_->setText(GanzhiText({stem_, branch_}));
   // When only one year lies that near, the second field is left empty rather than showing a
   // year from the previous conversion.
-  firstYear_->setText(nearest->count > 0 ? Utf8(NearestYearText(nearest->years[0])) : QString());
-  secondYear_->setText(nearest->count > 1 ? Utf8(NearestYearText(nearest->years[1])) : QString());
+  firstYear_->setText(nearest->count > 0 ? Utf8(AdBcYearText(nearest->years[0])) : QString());
+  secondYear_->setText(nearest->count > 1 ? Utf8(AdBcYearText(nearest->years[1])) : QString());
 }
 
 }  // namespace tavoli

@@ -16,7 +16,7 @@ class GanzhiToYearDialog : public ConversionDialog {
   explicit GanzhiToYearDialog(DesktopContext& context);
 
  protected:
-  // default: the year field gets the compiled year.
+  // The year field gets the compiled year.
   void Activated() override;
 
  private:

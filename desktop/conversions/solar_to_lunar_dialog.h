@@ -15,7 +15,7 @@ class SolarToLunarDialog : public ConversionDialog {
   explicit SolarToLunarDialog(DesktopContext& context);
 
  protected:
-  // currentyear: the year shown, and "設定為系統日期" only while today lies in the compiled year.
+  // The compiled year shown, and "設定為系統日期" offered only while today lies in it.
   void Activated() override;
 
  private:

@@ -14,7 +14,7 @@ class YearToGanzhiDialog : public ConversionDialog {
   explicit YearToGanzhiDialog(DesktopContext& context);
 
  protected:
-  // defaultyear: the year field gets the compiled year.
+  // The year field gets the compiled year.
   void Activated() override;
 
  private:

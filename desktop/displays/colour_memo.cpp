@@ -44,8 +44,8 @@ void ColourMemo::SetColorRules(TDrawRules rules) {
   viewport()->update();
 }
 
-bool ColourMemo::LoadFromFile(const std::string& path, QString& failure) {
-  const TextFileContent content = ReadBig5TextFile(path);
+bool ColourMemo::LoadFromFile(const std::string& path, QString& failure, const DirectoryHandle& directory) {
+  const TextFileContent content = ReadBig5TextFile(path, directory);
   if (!content.result.ok) {
     failure = QString::fromStdString(content.result.Message());
     return false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/text_file.h"
 #include "desktop/pure/colour_rule_tables.h"
 #include "desktop/pure/colour_rules.h"
 #include "desktop/pure/colour_runs.h"
@@ -23,8 +24,9 @@ class ColourMemo : public QPlainTextEdit {
 
   void SetColorRules(TDrawRules rules);
   const TDrawRules& ColorRules() const { return rules_; }
-  // Loads a Big5 text file; false with the reason (naming the file) in failure, the view unchanged.
-  bool LoadFromFile(const std::string& path, QString& failure);
+  // Loads a Big5 text file (path relative to directory); false with the reason (naming the file)
+  // in failure, the view unchanged.
+  bool LoadFromFile(const std::string& path, QString& failure, const DirectoryHandle& directory = {});
   void SetLines(const QStringList& lines);
   QStringList Lines() const;
 

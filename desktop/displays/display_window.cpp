@@ -70,7 +70,7 @@ int DisplayWindow::ButtonTop() const { return height() - Margin - ButtonHeight; 
 QStringList DisplayWindow::Lines() const { return view_->Lines(); }
 
 bool DisplayWindow::LoadReportFile(const std::string& name, QString& failure) {
-  return view_->LoadFromFile(context_.values.ReportDirectory + name, failure);
+  return view_->LoadFromFile(name, failure, context_.reportDirectory.Handle());
 }
 
 bool DisplayWindow::LoadReportFileOrRefuse(const std::string& name) {

@@ -3,6 +3,7 @@
 // windows (all created once at start and afterwards only shown and hidden).
 #include "desktop/program/desktop_devices.h"
 #include "desktop/program/desktop_values.h"
+#include "desktop/program/report_directory.h"
 
 namespace tavoli {
 
@@ -52,6 +53,8 @@ struct WindowSet {
 struct DesktopContext {
   DesktopValues& values;
   DesktopDevices& devices;
+  // This run's private directory, where the report files are written and read.
+  PrivateReportDirectory& reportDirectory;
   WindowSet windows;
 };
 

@@ -22,9 +22,8 @@
 
 namespace tavoli {
 
-DesktopProgram::DesktopProgram(DesktopDevices& devices, std::string reportDirectory)
-    : context_{values_, devices, {}} {
-  values_.ReportDirectory = std::move(reportDirectory);
+DesktopProgram::DesktopProgram(DesktopDevices& devices, PrivateReportDirectory& reportDirectory)
+    : context_{values_, devices, reportDirectory, {}} {
   WindowSet& w = context_.windows;
   w.startWindow = new StartWindow(context_);
   w.mainWindow = new MainWindow(context_);

@@ -16,8 +16,6 @@ struct DesktopValues {
   int SelectedYear = 0;
   // Mirrors the start window's check box; read when the report files are written.
   bool ShowGanzhiDays = false;
-  // Put in front of every report file name: this run's private directory, with a trailing "/".
-  std::string ReportDirectory;
   // The year last compiled, which every window reads.
   YearAlmanac Almanac;
 };

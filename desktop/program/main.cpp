@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     tavoli::TerminationSignals terminationSignals([&program] {
       if (program) tavoli::LeaveProgram(program->Context());
     });
-    program = std::make_unique<tavoli::DesktopProgram>(devices, reportDirectory.Path());
+    program = std::make_unique<tavoli::DesktopProgram>(devices, reportDirectory);
     program->Start();
     status = app.exec();
   }

@@ -33,8 +33,14 @@ bool CompileAndTakeUpYear(DesktopContext& context) {
   values.Almanac.SelectedYear = values.SelectedYear;
   // Nothing asks the compilation to stop, so it always runs to its end.
   CompileYear(values.Almanac, {&ReportCompiled, nullptr, windows.wait});
-  const ReportFilesResult written =
-      WriteReportFiles(values.Almanac, {values.ReportDirectory, values.ShowGanzhiDays}, {&ReportWritten, nullptr, windows.wait});
+  // A directory a cleaner of the temporary directory took away is made anew.
+  ReportFilesResult written;
+  if (context.reportDirectory.KeepPresent()) {
+    written = WriteReportFiles(values.Almanac, {context.reportDirectory.Handle(), values.ShowGanzhiDays},
+                               {&ReportWritten, nullptr, windows.wait});
+  } else {
+    written.failure = {false, context.reportDirectory.Path(), context.reportDirectory.Failure(), false};
+  }
 
   windows.mainWindow->TakeUpYear();
   if (written.ok()) {

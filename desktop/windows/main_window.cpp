@@ -216,12 +216,12 @@ void MainWindow::TakeUpYear() {
   deltaT_->setText(Text(labels.delt));
 
   LoadView(
-      context_, [&](QString& failure) { return monthList_->LoadFromFile(values.ReportDirectory + MonthListFileName, failure); },
+      context_, [&](QString& failure) { return monthList_->LoadFromFile(MonthListFileName, failure, context_.reportDirectory.Handle()); },
       [&] { monthList_->SetLines({}); });
   LoadView(
       context_,
       [&](QString& failure) {
-        const TextFileContent notes = ReadBig5TextFile(values.ReportDirectory + YearNotesFileName);
+        const TextFileContent notes = ReadBig5TextFile(YearNotesFileName, context_.reportDirectory.Handle());
         if (!notes.result.ok) {
           failure = Text(notes.result.Message());
           return false;
@@ -283,7 +283,7 @@ void MainWindow::StepYear(int step) {
   if (year < FirstDesktopYear || year > LastDesktopYear) return;
   ShowHourglass();
   HideConversionAndDisplayWindows();
-  DeleteReportFiles(values.Almanac, values.ReportDirectory);
+  DeleteReportFiles(values.Almanac, context_.reportDirectory.Handle());
   values.SelectedYear = year;
   CompileAndTakeUpYear(context_);
   activateWindow();
@@ -301,7 +301,7 @@ void MainWindow::OnPreviousYear() { StepYear(-1); }
 void MainWindow::OnNextYear() { StepYear(+1); }
 
 void MainWindow::OnAnotherYear() {
-  DeleteReportFiles(context_.values.Almanac, context_.values.ReportDirectory);
+  DeleteReportFiles(context_.values.Almanac, context_.reportDirectory.Handle());
   HideConversionAndDisplayWindows();
   hide();
   ShowOnTop(context_.windows.startWindow);

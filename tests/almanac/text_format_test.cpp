@@ -36,6 +36,13 @@ TEST(TextFormat, EraYearFormsNameTheYearsBeforeTheEraFromOne) {
   EXPECT_EQ(EraYearText(-1, 4, 4), "公元前    2");
   EXPECT_EQ(EraYearText(843, 4, 4), "公元  843");
   EXPECT_EQ(EraYearText(11000, 5, 4), "公元 11000");
+  EXPECT_EQ(EraName(1) + "|" + EraName(0), "公元|公元前");
+  EXPECT_EQ(EraYearNumber(-103), 104);
+  EXPECT_EQ(AdBcYearText(1998, 4, 4), "AD 1998");
+  EXPECT_EQ(AdBcYearText(843, 4, 4), "AD  843");
+  EXPECT_EQ(AdBcYearText(0, 4, 4), "   1 BC");
+  EXPECT_EQ(AdBcYearText(-103, 4, 4), " 104 BC");
+  EXPECT_EQ(AdBcYearText(-2636), "2637 BC");
 }
 
 TEST(TextFormat, DateAndTimeCellsUseBlanksNotZeros) {

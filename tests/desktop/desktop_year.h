@@ -31,7 +31,7 @@ inline void TakeUpCompiledYear(DesktopContext& context, int year) {
   values.SelectedYear = year;
   values.Almanac.SelectedYear = year;
   ASSERT_TRUE(CompileYear(values.Almanac)) << year;
-  ASSERT_TRUE(WriteReportFiles(values.Almanac, {values.ReportDirectory, values.ShowGanzhiDays}).ok()) << year;
+  ASSERT_TRUE(WriteReportFiles(values.Almanac, {context.reportDirectory.Handle(), values.ShowGanzhiDays}).ok()) << year;
   context.windows.mainWindow->TakeUpYear();
   context.windows.termTable->LoadReport();
   context.windows.phaseTable->LoadReport();
@@ -46,7 +46,7 @@ inline QStringList ReadBig5Lines(const std::string& path) {
 }
 
 inline QStringList ReadReport(DesktopContext& context, const std::string& name) {
-  return ReadBig5Lines(context.values.ReportDirectory + name);
+  return ReadBig5Lines(context.reportDirectory.Path() + name);
 }
 
 // Runs action on the modal dialog that the next step opens, once it is up.

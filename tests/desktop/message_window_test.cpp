@@ -42,12 +42,13 @@ TEST_F(MessageWindowTest, TheMessageBringsTheNormalCursorBack) {
 // A report file that cannot be written is told with its name and reason; the year is taken up all
 // the same, and once the directory is back the next year works again.
 TEST_F(MessageWindowTest, AReportFileThatCannotBeWrittenIsToldAndTheProgramGoesOn) {
-  std::filesystem::remove_all(ReportDirectory());
+  // A directory in the way of the first file.
+  std::filesystem::create_directory(ReportDirectory() + "~c.tmp");
   StartWithYear(1998);
   MessageWindow* wrong = Context().windows.message;
   EXPECT_TRUE(wrong->isVisible());
   EXPECT_EQ(wrong->MessageText().toStdString(),
-            "無法寫入檔案 " + ReportDirectory() + "~c.tmp: " + SystemErrorText(ENOENT));
+            "無法寫入檔案 " + ReportDirectory() + "~c.tmp: " + SystemErrorText(EISDIR));
   EXPECT_EQ(devices_.warnings, 1);
   EXPECT_TRUE(Context().windows.mainWindow->isVisible());
   EXPECT_EQ(InMain<QLabel>("syear")->text(), "公元 1998 年");
@@ -55,7 +56,7 @@ TEST_F(MessageWindowTest, AReportFileThatCannotBeWrittenIsToldAndTheProgramGoesO
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_FALSE(Context().windows.wait->isVisible());
 
-  std::filesystem::create_directory(ReportDirectory());
+  std::filesystem::remove(ReportDirectory() + "~c.tmp");
   wrong->OnOk();
   Context().windows.mainWindow->OnNextYear();
   EXPECT_FALSE(wrong->isVisible());

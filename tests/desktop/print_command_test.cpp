@@ -148,7 +148,8 @@ class PrintToPdfTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    program_ = std::make_unique<DesktopProgram>(devices_, (dir_.path() + "/").toStdString());
+    reportDirectory_ = std::make_unique<PrivateReportDirectory>(dir_.path().toStdString());
+    program_ = std::make_unique<DesktopProgram>(devices_, *reportDirectory_);
     TakeUpCompiledYear(Context(), 1998);
     devices_.ChoosePdfFile(Pdf());
   }
@@ -161,6 +162,7 @@ class PrintToPdfTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   SystemDevices devices_;
+  std::unique_ptr<PrivateReportDirectory> reportDirectory_;
   std::unique_ptr<DesktopProgram> program_;
 };
 

@@ -197,7 +197,8 @@ TEST(WholeYearPrintToPdfTest, TheWholeYearReadsBackFromThePdf) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   SystemDevices devices;
-  DesktopProgram program(devices, (dir.path() + "/").toStdString());
+  PrivateReportDirectory reportDirectory(dir.path().toStdString());
+  DesktopProgram program(devices, reportDirectory);
   DesktopContext& context = program.Context();
   TakeUpCompiledYear(context, 1998);
   const QString pdf = dir.filePath("year.pdf");

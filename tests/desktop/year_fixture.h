@@ -67,11 +67,11 @@ class YearFixture : public DesktopFixture {
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
   }
 
-  // The files in the report directory.
+  // The files in the report directory, but for the record of the process.
   std::vector<std::string> ReportDirectoryFiles() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(ReportDirectory())) {
-      names.push_back(entry.path().filename().string());
+      if (entry.path().filename() != ProcessRecordName) names.push_back(entry.path().filename().string());
     }
     return names;
   }
