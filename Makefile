@@ -2,9 +2,12 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+ARM64_BUILD ?= build-arm64
+# Tavoliw joins the arm64 build when Qt 6 for arm64 is installed.
+ARM64_DESKTOP ?= $(if $(wildcard /usr/lib/aarch64-linux-gnu/cmake/Qt6/Qt6Config.cmake),ON,OFF)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run run-desktop test sanitize-test fuzz bench clean
+.PHONY: deps build run run-desktop test sanitize-test fuzz bench arm64-test clean
 
 deps:
 	./scripts/install-deps.sh
@@ -33,8 +36,15 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	./fuzz/run-fuzzers.sh $(FUZZ_BUILD)/fuzz
 
+# Cross-built for 64-bit ARM (cmake/aarch64-linux-gnu.cmake), the tests run under qemu-user.
+arm64-test:
+	./scripts/install-deps.sh --arm64
+	cmake -S . -B $(ARM64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release -DTAVOLI_DESKTOP=$(ARM64_DESKTOP)
+	cmake --build $(ARM64_BUILD) -j $(JOBS)
+	cd $(ARM64_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 bench: build
 	./$(BUILD)/bench/tavoli_bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(ARM64_BUILD)
