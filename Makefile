@@ -2,12 +2,14 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+TSAN_BUILD ?= build-tsan
+PACKAGE_BUILD ?= build-package
 ARM64_BUILD ?= build-arm64
 # Tavoliw joins the arm64 build when Qt 6 for arm64 is installed.
 ARM64_DESKTOP ?= $(if $(wildcard /usr/lib/aarch64-linux-gnu/cmake/Qt6/Qt6Config.cmake),ON,OFF)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run run-desktop test sanitize-test fuzz bench arm64-test clean
+.PHONY: deps build run run-desktop test sanitize-test tsan-test fuzz bench arm64-test package clean
 
 deps:
 	./scripts/install-deps.sh
@@ -30,6 +32,12 @@ sanitize-test: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# The library's thread test alone, built with ThreadSanitizer.
+tsan-test: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLI_TSAN=ON
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target library_thread_tests
+	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --output-on-failure -j $(JOBS)
+
 # The fuzzers (clang's libFuzzer with ASan and UBSan), each for a fixed number of runs.
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLI_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14
@@ -46,5 +54,14 @@ arm64-test:
 bench: build
 	./$(BUILD)/bench/tavoli_bench
 
+# The Debian package tavoli_<version>_<arch>.deb in $(PACKAGE_BUILD), built for /usr (so the
+# library goes to Debian's multiarch directory) and checked with lintian.
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTAVOLI_BENCH=OFF
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	rm -f $(PACKAGE_BUILD)/tavoli_*.deb
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+	./scripts/check-package.sh $(PACKAGE_BUILD)/tavoli_*.deb
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(ARM64_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(TSAN_BUILD) $(PACKAGE_BUILD) $(ARM64_BUILD)

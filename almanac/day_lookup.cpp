@@ -22,13 +22,6 @@ int TermOnDay(const YearAlmanac& almanac, JD s, int first, int last) {
   return 0;
 }
 
-std::string SexagenaryDayName(JD s) {
-  const Ganzhi name = GanzhiOfDay(s);
-  return StemName(name.stem) + BranchName(name.branch);
-}
-
-std::string LunarYearName(int stem, int branch) { return StemName(stem) + BranchName(branch); }
-
-std::string LunarYearName(const Ganzhi& name) { return LunarYearName(name.stem, name.branch); }
+std::string SexagenaryDayName(JD s) { return GanzhiName(GanzhiOfDay(s)); }
 
 }  // namespace tavoli

@@ -17,8 +17,5 @@ int LunarDayOf(const YearAlmanac& almanac, JD s, int lunation);
 int TermOnDay(const YearAlmanac& almanac, JD s, int first, int last);
 // Stem and branch of day value s (four bytes); 0 h of 12 February 1993 is 甲子.
 std::string SexagenaryDayName(JD s);
-// The lunar year's name: StemName(stem) + BranchName(branch); -1 and 10 or 12 wrap.
-std::string LunarYearName(int stem, int branch);
-std::string LunarYearName(const Ganzhi& name);
 
 }  // namespace tavoli

@@ -1,5 +1,7 @@
 #include "almanac/ganzhi_cycle.h"
 
+#include "core/calendar_names.h"
+
 namespace tavoli {
 
 std::optional<int> CycleIndex(int stem, int branch) {
@@ -8,5 +10,9 @@ std::optional<int> CycleIndex(int stem, int branch) {
   while (k % 12 != branch) k += 10;
   return k;
 }
+
+std::string GanzhiName(int stem, int branch) { return StemName(stem) + BranchName(branch); }
+
+std::string GanzhiName(const Ganzhi& name) { return GanzhiName(name.stem, name.branch); }
 
 }  // namespace tavoli

@@ -1,6 +1,7 @@
 #pragma once
 // The sexagenary cycle shared by the day and year conversions.
 #include <optional>
+#include <string>
 
 #include "core/julian_day.h"
 
@@ -20,6 +21,11 @@ inline constexpr int FirstCycleYear = -2636;
 
 constexpr int WrapStem(int stem) { return ((stem % 10) + 10) % 10; }
 constexpr int WrapBranch(int branch) { return ((branch % 12) + 12) % 12; }
+
+// The names of a stem and a branch joined, as years and days are named: GanzhiName(4, 2) = "戊寅";
+// -1 and 10 (12) wrap.
+std::string GanzhiName(int stem, int branch);
+std::string GanzhiName(const Ganzhi& name);
 
 // CycleIndex 0..59 of a stem and branch; none when their parities differ or either is out of range.
 std::optional<int> CycleIndex(int stem, int branch);

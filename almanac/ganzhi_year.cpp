@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/calendar_names.h"
+#include "almanac/text_format.h"
 
 namespace tavoli {
 
@@ -37,15 +37,7 @@ Conversion<NearestGanzhiYears> NearestYearsOfGanzhi(int stem, int branch, int ye
 Conversion<std::string> GanzhiYearSentence(int year) {
   const Conversion<Ganzhi> name = GanzhiOfYear(year);
   if (!name) return name.reason();
-  std::string text = "公元";
-  text += year > 0 ? " " + std::to_string(year) : "前 " + std::to_string(1 - std::int64_t{year});
-  text += " 年為" + StemName(name->stem) + BranchName(name->branch) + "年.";
-  return text;
-}
-
-std::string NearestYearText(int year) {
-  if (year > 0) return "AD " + std::to_string(year);
-  return std::to_string(1 - std::int64_t{year}) + " BC";
+  return EraYearText(year) + " 年為" + GanzhiName(*name) + "年.";
 }
 
 }  // namespace tavoli

@@ -30,7 +30,5 @@ Conversion<NearestGanzhiYears> NearestYearsOfGanzhi(int stem, int branch, int ye
 
 // "公元 1998 年為戊寅年." / "公元前 104 年為丁丑年."; refuses a year before -2636.
 Conversion<std::string> GanzhiYearSentence(int year);
-// "AD 1998" for a year of 1 or more, "104 BC" otherwise.
-std::string NearestYearText(int year);
 
 }  // namespace tavoli

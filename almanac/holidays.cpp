@@ -27,6 +27,7 @@ enum class Rule {
 };
 
 struct HolidayRule {
+  HolidayId id;
   const char* name;
   Rule rule;
   int month = 0;
@@ -40,55 +41,57 @@ struct HolidayRule {
 constexpr int Sunday = 0, Monday = 1, Saturday = 6;
 
 const std::array PublicHolidayRules = {
-    HolidayRule{"新曆年元旦", Rule::Fixed, 1, 1},
-    HolidayRule{"農曆年初一", Rule::Lunar, 1, 1},
-    HolidayRule{"農曆年初二", Rule::Lunar, 1, 2},
-    HolidayRule{"農曆年初三", Rule::Lunar, 1, 3},
-    HolidayRule{"清明節", Rule::Term, 0, 7},
-    HolidayRule{"耶穌受難日", Rule::Easter, 0, 0, 0, -2},
-    HolidayRule{"耶穌受難日翌日", Rule::Easter, 0, 0, 0, -1},
-    HolidayRule{"復活節", Rule::Easter, 0, 0, 0, 0},
-    HolidayRule{"復活節翌日", Rule::Easter, 0, 0, 0, 1},
-    HolidayRule{"勞動節", Rule::Fixed, 5, 1, 0, 0, 1999},
-    HolidayRule{"佛誕", Rule::Lunar, 4, 8, 0, 0, 1999},
-    HolidayRule{"端午節", Rule::Lunar, 5, 5},
-    HolidayRule{"英女皇壽辰", Rule::WeekdayAfter, 5, 0, Saturday, 14, 1952, 1996},
-    HolidayRule{"英女皇壽辰後第一個星期一", Rule::WeekdayAfter, 5, 0, Saturday, 16, 1952, 1996},
-    HolidayRule{"英女皇壽辰", Rule::Fixed, 6, 28, 0, 0, 1997, 1997},
-    HolidayRule{"英女皇壽辰後第一個星期一", Rule::Fixed, 6, 30, 0, 0, 1997, 1997},
-    HolidayRule{"回歸日", Rule::Fixed, 7, 1, 0, 0, 1997},
-    HolidayRule{"回歸日翌日", Rule::Fixed, 7, 2, 0, 0, 1997, 1997},
-    HolidayRule{"八月份最後一個星期一之前一個星期六", Rule::WeekdayBefore, 9, 0, Monday, -2, 1946, 1996},
-    HolidayRule{"八月份最後一個星期一為香港重光紀念日", Rule::WeekdayBefore, 9, 0, Monday, 0, 1946, 1996},
-    HolidayRule{"抗日戰爭勝利紀念日", Rule::WeekdayAfter, 7, 0, Monday, 14, 1997, 1998},
-    HolidayRule{"中秋節", Rule::Lunar, 8, 15},
-    HolidayRule{"國慶日", Rule::Fixed, 10, 1, 0, 0, 1997},
-    HolidayRule{"國慶日翌日", Rule::Fixed, 10, 2, 0, 0, 1997, 1998},
-    HolidayRule{"重陽節", Rule::Lunar, 9, 9},
-    HolidayRule{"聖誕節", Rule::Fixed, 12, 25},
-    HolidayRule{"聖誕節翌日", Rule::Fixed, 12, 26},
+    HolidayRule{HolidayId::NewYearsDay, "新曆年元旦", Rule::Fixed, 1, 1},
+    HolidayRule{HolidayId::LunarNewYearsDay, "農曆年初一", Rule::Lunar, 1, 1},
+    HolidayRule{HolidayId::SecondDayOfLunarNewYear, "農曆年初二", Rule::Lunar, 1, 2},
+    HolidayRule{HolidayId::ThirdDayOfLunarNewYear, "農曆年初三", Rule::Lunar, 1, 3},
+    HolidayRule{HolidayId::ChingMing, "清明節", Rule::Term, 0, 7},
+    HolidayRule{HolidayId::GoodFriday, "耶穌受難日", Rule::Easter, 0, 0, 0, -2},
+    HolidayRule{HolidayId::DayAfterGoodFriday, "耶穌受難日翌日", Rule::Easter, 0, 0, 0, -1},
+    HolidayRule{HolidayId::EasterSunday, "復活節", Rule::Easter, 0, 0, 0, 0},
+    HolidayRule{HolidayId::EasterMonday, "復活節翌日", Rule::Easter, 0, 0, 0, 1},
+    HolidayRule{HolidayId::LabourDay, "勞動節", Rule::Fixed, 5, 1, 0, 0, 1999},
+    HolidayRule{HolidayId::BuddhasBirthday, "佛誕", Rule::Lunar, 4, 8, 0, 0, 1999},
+    HolidayRule{HolidayId::TuenNg, "端午節", Rule::Lunar, 5, 5},
+    HolidayRule{HolidayId::QueensBirthday, "英女皇壽辰", Rule::WeekdayAfter, 5, 0, Saturday, 14, 1952, 1996},
+    HolidayRule{HolidayId::MondayAfterQueensBirthday, "英女皇壽辰後第一個星期一", Rule::WeekdayAfter, 5, 0, Saturday,
+                16, 1952, 1996},
+    HolidayRule{HolidayId::QueensBirthday, "英女皇壽辰", Rule::Fixed, 6, 28, 0, 0, 1997, 1997},
+    HolidayRule{HolidayId::MondayAfterQueensBirthday, "英女皇壽辰後第一個星期一", Rule::Fixed, 6, 30, 0, 0, 1997, 1997},
+    HolidayRule{HolidayId::HandoverDay, "回歸日", Rule::Fixed, 7, 1, 0, 0, 1997},
+    HolidayRule{HolidayId::DayAfterHandoverDay, "回歸日翌日", Rule::Fixed, 7, 2, 0, 0, 1997, 1997},
+    HolidayRule{HolidayId::SaturdayBeforeLiberationDay, "八月份最後一個星期一之前一個星期六", Rule::WeekdayBefore, 9,
+                0, Monday, -2, 1946, 1996},
+    HolidayRule{HolidayId::LiberationDay, "八月份最後一個星期一為香港重光紀念日", Rule::WeekdayBefore, 9, 0, Monday, 0, 1946, 1996},
+    HolidayRule{HolidayId::VictoryDay, "抗日戰爭勝利紀念日", Rule::WeekdayAfter, 7, 0, Monday, 14, 1997, 1998},
+    HolidayRule{HolidayId::MidAutumn, "中秋節", Rule::Lunar, 8, 15},
+    HolidayRule{HolidayId::NationalDay, "國慶日", Rule::Fixed, 10, 1, 0, 0, 1997},
+    HolidayRule{HolidayId::DayAfterNationalDay, "國慶日翌日", Rule::Fixed, 10, 2, 0, 0, 1997, 1998},
+    HolidayRule{HolidayId::ChungYeung, "重陽節", Rule::Lunar, 9, 9},
+    HolidayRule{HolidayId::ChristmasDay, "聖誕節", Rule::Fixed, 12, 25},
+    HolidayRule{HolidayId::BoxingDay, "聖誕節翌日", Rule::Fixed, 12, 26},
 };
 
 const std::array FestivalRules = {
-    HolidayRule{"大除夕", Rule::LunarNewYearEve},
-    HolidayRule{"元宵節", Rule::Lunar, 1, 15},
-    HolidayRule{"情人節", Rule::Fixed, 2, 14},
-    HolidayRule{"婦女節", Rule::Fixed, 3, 8},
-    HolidayRule{"英聯邦日", Rule::WeekdayAfter, 2, 0, Monday, 7, INT_MIN, 1997},
-    HolidayRule{"愚人節", Rule::Fixed, 4, 1},
-    HolidayRule{"兒童節", Rule::Fixed, 4, 4},
-    HolidayRule{"勞動節", Rule::Fixed, 5, 1, 0, 0, 1950, 1998},
-    HolidayRule{"母親節", Rule::WeekdayAfter, 4, 0, Sunday, 7},
-    HolidayRule{"六四紀念", Rule::Fixed, 6, 4, 0, 0, 1989},
-    HolidayRule{"父親節", Rule::WeekdayAfter, 5, 0, Sunday, 14},
-    HolidayRule{"盂蘭節", Rule::Lunar, 7, 14},
-    HolidayRule{"抗日戰爭勝利紀念日", Rule::WeekdayAfter, 7, 0, Monday, 14, 1999},
-    HolidayRule{"教師日", Rule::Fixed, 9, 10, 0, 0, 1998},
-    HolidayRule{"雙十節", Rule::Fixed, 10, 10, 0, 0, 1912},
-    HolidayRule{"孫中山先生壽辰", Rule::Fixed, 11, 12, 0, 0, 1926},
-    HolidayRule{"冬至", Rule::Term, 0, 24},
-    HolidayRule{"平安夜", Rule::Fixed, 12, 24},
-    HolidayRule{"小除夕", Rule::Fixed, 12, 31},
+    HolidayRule{HolidayId::LunarNewYearsEve, "大除夕", Rule::LunarNewYearEve},
+    HolidayRule{HolidayId::LanternFestival, "元宵節", Rule::Lunar, 1, 15},
+    HolidayRule{HolidayId::ValentinesDay, "情人節", Rule::Fixed, 2, 14},
+    HolidayRule{HolidayId::WomensDay, "婦女節", Rule::Fixed, 3, 8},
+    HolidayRule{HolidayId::CommonwealthDay, "英聯邦日", Rule::WeekdayAfter, 2, 0, Monday, 7, INT_MIN, 1997},
+    HolidayRule{HolidayId::AprilFoolsDay, "愚人節", Rule::Fixed, 4, 1},
+    HolidayRule{HolidayId::ChildrensDay, "兒童節", Rule::Fixed, 4, 4},
+    HolidayRule{HolidayId::LabourDay, "勞動節", Rule::Fixed, 5, 1, 0, 0, 1950, 1998},
+    HolidayRule{HolidayId::MothersDay, "母親節", Rule::WeekdayAfter, 4, 0, Sunday, 7},
+    HolidayRule{HolidayId::FourthOfJuneMemorial, "六四紀念", Rule::Fixed, 6, 4, 0, 0, 1989},
+    HolidayRule{HolidayId::FathersDay, "父親節", Rule::WeekdayAfter, 5, 0, Sunday, 14},
+    HolidayRule{HolidayId::HungryGhostFestival, "盂蘭節", Rule::Lunar, 7, 14},
+    HolidayRule{HolidayId::VictoryDay, "抗日戰爭勝利紀念日", Rule::WeekdayAfter, 7, 0, Monday, 14, 1999},
+    HolidayRule{HolidayId::TeachersDay, "教師日", Rule::Fixed, 9, 10, 0, 0, 1998},
+    HolidayRule{HolidayId::DoubleTenth, "雙十節", Rule::Fixed, 10, 10, 0, 0, 1912},
+    HolidayRule{HolidayId::SunYatSensBirthday, "孫中山先生壽辰", Rule::Fixed, 11, 12, 0, 0, 1926},
+    HolidayRule{HolidayId::WinterSolstice, "冬至", Rule::Term, 0, 24},
+    HolidayRule{HolidayId::ChristmasEve, "平安夜", Rule::Fixed, 12, 24},
+    HolidayRule{HolidayId::NewYearsEve, "小除夕", Rule::Fixed, 12, 31},
 };
 
 // Lunation of the first day of regular lunar month m of the lunar year (a leap month is passed over).
@@ -134,7 +137,7 @@ template <size_t N>
 std::vector<HolidayDay> DaysOf(const YearAlmanac& a, const std::array<HolidayRule, N>& rules) {
   std::vector<HolidayDay> days;
   for (const HolidayRule& r : rules) {
-    if (a.SelectedYear >= r.firstYear && a.SelectedYear <= r.lastYear) days.push_back({r.name, RuleDay(a, r)});
+    if (a.SelectedYear >= r.firstYear && a.SelectedYear <= r.lastYear) days.push_back({r.name, RuleDay(a, r), r.id});
   }
   return days;
 }
@@ -198,7 +201,7 @@ TextLines HolidayReport(const YearAlmanac& a) {
   lines.push_back(EraYearText(y, 4, 4) + " 年重要節日一覽");
   lines.push_back("");
   for (const HolidayDay& h : Festivals(a)) {
-    const std::string label = h.name == "大除夕" ? "大除夕 (農曆年" + LunarNewYearEveDayName(a) + ")  : "
+    const std::string label = h.id == HolidayId::LunarNewYearsEve ? "大除夕 (農曆年" + LunarNewYearEveDayName(a) + ")  : "
                                                  : PadToWidth(h.name, 21) + ": ";
     lines.push_back(label + HolidayDateText(h.day));
   }

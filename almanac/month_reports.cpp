@@ -11,11 +11,6 @@ void AppendGrid(TextLines& lines, const MonthGrid& grid) {
   for (const GridLine& line : grid) lines.push_back(line.Text());
 }
 
-// The year forms of the lunar title: " " + year, or "前 " + (1 - year), in four columns.
-std::string LunarTitleYear(int year) {
-  return year > 0 ? " " + RightAligned(year, 4) : "前 " + RightAligned(1LL - year, 4);
-}
-
 }  // namespace
 
 TextLines GregorianMonthReport(const YearAlmanac& a, int month, bool showGanzhiDays) {
@@ -27,8 +22,8 @@ TextLines GregorianMonthReport(const YearAlmanac& a, int month, bool showGanzhiD
 TextLines LunarMonthReport(const YearAlmanac& a, int code, bool showGanzhiDays) {
   if (LunationOfMonthCode(a, code) < 0) return {};
   const int year = a.SelectedYear;
-  TextLines lines = {"", Blanks(24) + LunarYearName(a.YearStem, a.YearBranch) + "年 (公元" + LunarTitleYear(year) +
-                             " 年至公元" + LunarTitleYear(year + 1) + " 年) " + LunarMonthName(code),
+  TextLines lines = {"", Blanks(24) + GanzhiName(a.YearStem, a.YearBranch) + "年 (" + EraYearText(year, 4, 4) + " 年至" +
+                             EraYearText(year + 1, 4, 4) + " 年) " + LunarMonthName(code),
                      ""};
   AppendGrid(lines, LunarMonthGrid(a, code, showGanzhiDays));
   return lines;

@@ -1,6 +1,6 @@
 #include "almanac/report_files.h"
 
-#include <unistd.h>
+#include <functional>
 
 #include "almanac/holidays.h"
 #include "almanac/month_reports.h"
@@ -9,35 +9,62 @@
 #include "core/month_code.h"
 
 namespace tavoli {
-namespace {
 
-std::string GregorianFileName(int month) { return "~m" + IntText(month) + ".tmp"; }
-std::string LunarFileName(int code) { return "~l" + IntText(code) + ".tmp"; }
-
-}  // namespace
+std::string GregorianMonthFileName(int month) { return "~m" + IntText(month) + ".tmp"; }
+std::string LunarMonthFileName(int code) { return "~l" + IntText(code) + ".tmp"; }
 
 int FilesTotal(const YearAlmanac& a) { return a.LeapMonth != 0 ? 30 : 29; }
 
+namespace {
+
+// A report file before its text is made: the list of the files, in the order they are written.
+struct PlannedFile {
+  std::string name;
+  std::function<TextLines()> text;
+};
+
+std::vector<PlannedFile> PlannedFiles(const YearAlmanac& a, bool showGanzhiDays) {
+  std::vector<PlannedFile> files;
+  files.push_back({MonthListFileName, [&a] { return MonthListReport(a); }});
+  files.push_back({TermTableFileName, [&a] { return TermTableReport(a); }});
+  files.push_back({PhaseTableFileName, [&a] { return PhaseTableReport(a); }});
+  for (int m = 1; m <= 12; ++m) {
+    files.push_back({GregorianMonthFileName(m), [&a, m, showGanzhiDays] {
+                       return GregorianMonthReport(a, m, showGanzhiDays);
+                     }});
+  }
+  for (int code : LunarYearMonthCodes(a)) {
+    files.push_back({LunarMonthFileName(code), [&a, code, showGanzhiDays] {
+                       return LunarMonthReport(a, code, showGanzhiDays);
+                     }});
+  }
+  files.push_back({HolidayFileName, [&a] { return HolidayReport(a); }});
+  files.push_back({YearNotesFileName, [&a] { return YearNotesReport(a); }});
+  return files;
+}
+
+}  // namespace
+
 std::vector<ReportFile> ReportFiles(const YearAlmanac& a, bool showGanzhiDays) {
   std::vector<ReportFile> files;
-  files.push_back({"~c.tmp", MonthListReport(a)});
-  files.push_back({"~w.tmp", TermTableReport(a)});
-  files.push_back({"~p.tmp", PhaseTableReport(a)});
-  for (int m = 1; m <= 12; ++m) files.push_back({GregorianFileName(m), GregorianMonthReport(a, m, showGanzhiDays)});
-  for (int code : LunarYearMonthCodes(a)) {
-    files.push_back({LunarFileName(code), LunarMonthReport(a, code, showGanzhiDays)});
-  }
-  files.push_back({"~h.tmp", HolidayReport(a)});
-  files.push_back({"~c2.tmp", YearNotesReport(a)});
+  for (const PlannedFile& file : PlannedFiles(a, showGanzhiDays)) files.push_back({file.name, file.text()});
   return files;
 }
 
 std::vector<std::string> ReportFileNames(const YearAlmanac& a) {
-  std::vector<std::string> names = {"~c.tmp", "~w.tmp", "~p.tmp"};
-  for (int m = 1; m <= 12; ++m) names.push_back(GregorianFileName(m));
-  for (int code : LunarYearMonthCodes(a)) names.push_back(LunarFileName(code));
-  names.push_back("~h.tmp");
-  names.push_back("~c2.tmp");
+  std::vector<std::string> names;
+  for (const PlannedFile& file : PlannedFiles(a, false)) names.push_back(file.name);
+  return names;
+}
+
+std::vector<std::string> AllReportFileNames() {
+  std::vector<std::string> names = {MonthListFileName, TermTableFileName, PhaseTableFileName, HolidayFileName,
+                                    YearNotesFileName};
+  for (int i = 1; i <= 12; ++i) {
+    names.push_back(GregorianMonthFileName(i));
+    names.push_back(LunarMonthFileName(i));
+    names.push_back(LunarMonthFileName(LeapCodeOf(i)));
+  }
   return names;
 }
 
@@ -46,12 +73,12 @@ ReportFilesResult WriteReportFiles(const YearAlmanac& a, const ReportFileOptions
   ReportFilesResult result;
   result.filesTotal = FilesTotal(a);
   result.failure.ok = true;
-  for (const ReportFile& file : ReportFiles(a, options.showGanzhiDays)) {
+  for (const PlannedFile& file : PlannedFiles(a, options.showGanzhiDays)) {
     if (progress.ShouldStop()) {
       result.stopped = true;
       return result;
     }
-    FileResult written = WriteBig5TextFile(options.reportDirectory + file.name, file.lines);
+    FileResult written = WriteBig5TextFile(file.name, file.text(), options.reportDirectory);
     if (!written.ok) {
       result.failure = written;
       return result;
@@ -62,14 +89,15 @@ ReportFilesResult WriteReportFiles(const YearAlmanac& a, const ReportFileOptions
   return result;
 }
 
-void DeleteReportFiles(const YearAlmanac& a, const std::string& reportDirectory) {
-  std::vector<std::string> names = {"~c2.tmp", "~c.tmp", "~h.tmp", "~w.tmp", "~p.tmp"};
+void DeleteReportFiles(const YearAlmanac& a, const DirectoryHandle& reportDirectory) {
+  std::vector<std::string> names = {YearNotesFileName, MonthListFileName, HolidayFileName, TermTableFileName,
+                                    PhaseTableFileName};
   for (int i = 1; i <= 12; ++i) {
-    names.push_back(GregorianFileName(i));
-    names.push_back(LunarFileName(i));
+    names.push_back(GregorianMonthFileName(i));
+    names.push_back(LunarMonthFileName(i));
   }
-  names.push_back(LunarFileName(LeapCodeOf(a.LeapMonth)));
-  for (const std::string& name : names) ::unlink((reportDirectory + name).c_str());
+  names.push_back(LunarMonthFileName(LeapCodeOf(a.LeapMonth)));
+  for (const std::string& name : names) RemoveFile(name, reportDirectory);
 }
 
 }  // namespace tavoli

@@ -13,8 +13,8 @@
 namespace tavoli {
 
 struct ReportFileOptions {
-  // Put in front of every file name as it is ("" = the current directory; "dir/" for a directory).
-  std::string reportDirectory;
+  // Where the files go: a directory held open, or one named ("" = the current directory; "dir/").
+  DirectoryHandle reportDirectory;
   // Write the sexagenary day into the month calendars.
   bool showGanzhiDays = false;
 };
@@ -23,8 +23,19 @@ struct ReportFileOptions {
 // every file whether to stop (the files written until then stay, filesDone counts them).
 using ReportFileProgress = Progress;
 
+// The names of the report files (without the directory), the one place they are spelled.
+inline constexpr const char* MonthListFileName = "~c.tmp";
+inline constexpr const char* YearNotesFileName = "~c2.tmp";
+inline constexpr const char* TermTableFileName = "~w.tmp";
+inline constexpr const char* PhaseTableFileName = "~p.tmp";
+inline constexpr const char* HolidayFileName = "~h.tmp";
+// The Gregorian month's calendar, month 1..12.
+std::string GregorianMonthFileName(int month);
+// The lunar month's calendar, by its month code (a leap month's code is LeapCodeOf its number).
+std::string LunarMonthFileName(int code);
+
 struct ReportFile {
-  std::string name;  // "~c.tmp", "~m1.tmp", "~l105.tmp", ...
+  std::string name;  // one of the names above
   TextLines lines;
 };
 
@@ -43,12 +54,16 @@ struct ReportFilesResult {
   bool ok() const { return filesDone == filesTotal && filesTotal > 0; }
 };
 
+// Every name a year's report files may have, of any year: what a report directory holds.
+std::vector<std::string> AllReportFileNames();
+
 // Writes the files in order and stops at the first one that cannot be written, or when asked to.
 ReportFilesResult WriteReportFiles(const YearAlmanac& almanac, const ReportFileOptions& options,
                                    const ReportFileProgress& progress = {});
 
-// Deletes every report file of the year (also ~l100.tmp, the leap file of a year without a leap
-// month, which is never written); a file that is missing or cannot be deleted is passed over.
-void DeleteReportFiles(const YearAlmanac& almanac, const std::string& reportDirectory);
+// Deletes every report file of the year (also the lunar month file of code LeapCodeOf(0), which a
+// year without a leap month never writes); a file that is missing or cannot be deleted is passed
+// over.
+void DeleteReportFiles(const YearAlmanac& almanac, const DirectoryHandle& reportDirectory);
 
 }  // namespace tavoli

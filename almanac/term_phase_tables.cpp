@@ -4,73 +4,143 @@
 
 #include "almanac/day_lookup.h"
 #include "almanac/gregorian_calendar.h"
-#include "almanac/lunar_year.h"
 #include "almanac/solar_to_lunar.h"
 #include "core/calendar_names.h"
+#include "core/month_code.h"
 
 namespace tavoli {
 namespace {
 
-std::string TitleYear(const YearAlmanac& a) {
-  return EraYearText(a.SelectedYear) + " 年 (" + LunarYearName(a.YearStem, a.YearBranch) + "年)";
+inline constexpr int TermCellWidth = 38;
+inline constexpr int TermTitleIndent = 29;
+inline constexpr int PhaseTitleIndent = 30;
+inline constexpr const char* PhaseHeadings[4] = {"朔", "上弦", "望", "下弦"};
+
+TablePiece Frame(std::string text) { return {TablePieceKind::Frame, std::move(text)}; }
+
+TableLine FrameLine(std::string text) { return {{Frame(std::move(text))}}; }
+
+TablePiece DateTimePiece(const YearAlmanac& a, const CalendarDateTime& when, std::string text) {
+  TablePiece piece{TablePieceKind::DateTime, std::move(text)};
+  piece.inSelectedYear = when.date.year == a.SelectedYear;
+  return piece;
 }
 
-std::string TermSeparator() { return "+" + Repeat("-", 38) + "+" + Repeat("-", 38) + "+"; }
+TablePiece LunarPiece(TablePieceKind kind, std::string text, LunarYearPlace place, int code) {
+  TablePiece piece{kind, std::move(text)};
+  piece.place = place;
+  piece.leapMonth = IsLeapMonthCode(code);
+  return piece;
+}
 
-std::string PhaseSeparator() { return "+--------+" + Repeat("-------------------+", 4); }
+// Odd terms are the sectional terms (節氣), even ones the principal terms (中氣).
+TablePieceKind TermKind(int term) {
+  return term % 2 == 1 ? TablePieceKind::SectionalTerm : TablePieceKind::PrincipalTerm;
+}
+
+// Term t's cell: its name, ":", date, time and weekday, then its lunar date.
+void AppendTermCell(TableLine& line, const YearAlmanac& a, int t) {
+  const JD instant = a.TermHKT[t];
+  const JD day = DayStartJD(instant);
+  const CalendarDateTime when = JDToDateTime(instant);
+  line.pieces.push_back({TermKind(t), TermName(t)});
+  line.pieces.push_back(Frame(":"));
+  const std::string weekday = LastCharacter(WeekdayName(day));
+  line.pieces.push_back(DateTimePiece(a, when, DayMonthText(when.date) + " " + TimeText(when) + " " + weekday + " "));
+  const LunarYearOf year = LunarYearOfDay(a, day);
+  // In some Julian years 小寒 falls in the last days of December, before the first new moon the
+  // record holds; its lunar month and day are not known, and blanks keep the column.
+  const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, day);
+  const int code = lunar ? a.MonthCode[lunar->lunation] : 0;
+  line.pieces.push_back(LunarPiece(TablePieceKind::LunarDate,
+                                   GanzhiName(year.name) + "年" +
+                                       (lunar ? LunarMonthName(code) + LunarDayName(lunar->day) : Blanks(12)),
+                                   year.place, code));
+}
+
+int PhaseCellWidth(PhaseTableForm form) { return form == PhaseTableForm::Report ? 19 : 16; }
+
+std::string PhaseDateText(const CalendarDate& date, PhaseTableForm form) {
+  if (form == PhaseTableForm::Screen) return DayMonthText(date);
+  return DateText(date.day, date.month, SignedTwoDigitYear(date.year), 2);
+}
+
+int Lunations(const YearAlmanac& a) { return a.LastLunation + 1 < MonthCapacity ? a.LastLunation + 1 : MonthCapacity; }
+
+TextLines ReportLines(const YearAlmanac& a, int titleIndent, const TableGrid& grid) {
+  TextLines lines = {"", Blanks(titleIndent) + TableTitle(a), ""};
+  for (const TableLine& line : grid) lines.push_back(line.Text());
+  return lines;
+}
 
 }  // namespace
 
-std::string TermCell(const YearAlmanac& a, int t) {
-  const JD instant = a.TermHKT[t];
-  const JD d = DayStartJD(instant);
-  const CalendarDateTime when = JDToDateTime(instant);
-  const std::string start = TermName(t) + ":" + DayMonthText(when.date) + " " + TimeText(when) + " " +
-                            LastCharacter(WeekdayName(d)) + " " + LunarYearName(LunarYearOfDay(a, d).name) + "年";
-  // In some Julian years 小寒 falls in the last days of December, before the first new moon the
-  // record holds; its lunar month and day are not known, and blanks keep the column.
-  const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, d);
-  if (!lunar) return start + Blanks(12);
-  return start + LunarMonthName(a.MonthCode[lunar->lunation]) + LunarDayName(lunar->day);
+std::string TableLine::Text() const {
+  std::string text;
+  for (const TablePiece& piece : pieces) text += piece.text;
+  return text;
 }
 
-TextLines TermTableReport(const YearAlmanac& a) {
-  TextLines lines;
-  lines.push_back("");
-  lines.push_back(Blanks(29) + TitleYear(a));
-  lines.push_back("");
-  lines.push_back(TermSeparator());
-  lines.push_back("|" + Blanks(17) + "節氣" + Blanks(17) + "|" + Blanks(17) + "中氣" + Blanks(17) + "|");
-  lines.push_back(TermSeparator());
-  for (int k = 1; k <= 14; ++k) lines.push_back("|" + TermCell(a, 2 * k - 1) + "|" + TermCell(a, 2 * k) + "|");
-  lines.push_back(TermSeparator());
-  return lines;
+std::string TableTitle(const YearAlmanac& a) {
+  return EraYearText(a.SelectedYear) + " 年 (" + GanzhiName(a.YearStem, a.YearBranch) + "年)";
 }
 
-std::string DateCell(const YearAlmanac& a, JD instant, int lunation) {
-  const CalendarDateTime when = JDToDateTime(instant);
-  const CalendarDate& date = when.date;
-  const JD day = DateToJD(date.year, date.month, date.day);
-  return DateText(date.day, date.month, SignedTwoDigitYear(date.year), 2) + " " + TimeText(when) + " " +
-         LunarDayName(LunarDayOf(a, day, lunation));
+TableGrid TermTable(const YearAlmanac& a) {
+  const std::string border = "+" + Repeat("-", TermCellWidth) + "+" + Repeat("-", TermCellWidth) + "+";
+  TableGrid grid = {FrameLine(border)};
+  const std::string side = Blanks(17);
+  grid.push_back({{Frame("|" + side), {TablePieceKind::SectionalTerm, "節氣"}, Frame(side + "|" + side),
+                   {TablePieceKind::PrincipalTerm, "中氣"}, Frame(side + "|")}});
+  grid.push_back(FrameLine(border));
+  for (int row = 1; row <= 14; ++row) {
+    TableLine line;
+    for (int t = 2 * row - 1; t <= 2 * row; ++t) {
+      line.pieces.push_back(Frame("|"));
+      AppendTermCell(line, a, t);
+    }
+    line.pieces.push_back(Frame("|"));
+    grid.push_back(std::move(line));
+  }
+  grid.push_back(FrameLine(border));
+  return grid;
 }
+
+TableGrid PhaseTable(const YearAlmanac& a, PhaseTableForm form) {
+  const int width = PhaseCellWidth(form);
+  const std::string border = "+--------+" + Repeat(Repeat("-", width) + "+", 4);
+  TableGrid grid = {FrameLine(border)};
+  TableLine heading = {{Frame("|"), {TablePieceKind::MonthHeading, "農曆月份"}, Frame("|")}};
+  for (const char* name : PhaseHeadings) {
+    const int before = (width - TextWidth(name)) / 2;
+    const int after = width - TextWidth(name) - before;
+    heading.pieces.push_back({TablePieceKind::PhaseHeading, Blanks(before) + name + Blanks(after)});
+    heading.pieces.push_back(Frame("|"));
+  }
+  grid.push_back(std::move(heading));
+  grid.push_back(FrameLine(border));
+  for (int i = 0; i < Lunations(a); ++i) {
+    const int code = a.MonthCode[i];
+    const LunarYearPlace place = LunarYearOfLunation(a, i).place;
+    TableLine row = {
+        {Frame("|"), LunarPiece(TablePieceKind::MonthName, LunarMonthName(code), place, code), Frame("|")}};
+    for (int p = 0; p < 4; ++p) {
+      const JD instant = a.PhaseHKT[p][i];
+      const CalendarDateTime when = JDToDateTime(instant);
+      row.pieces.push_back(DateTimePiece(a, when, PhaseDateText(when.date, form) + " " + TimeText(when) + " "));
+      row.pieces.push_back(LunarPiece(TablePieceKind::LunarDate, LunarDayName(LunarDayOf(a, DayStartJD(instant), i)),
+                                      place, code));
+      row.pieces.push_back(Frame("|"));
+    }
+    grid.push_back(std::move(row));
+  }
+  grid.push_back(FrameLine(border));
+  return grid;
+}
+
+TextLines TermTableReport(const YearAlmanac& a) { return ReportLines(a, TermTitleIndent, TermTable(a)); }
 
 TextLines PhaseTableReport(const YearAlmanac& a) {
-  TextLines lines;
-  lines.push_back("");
-  lines.push_back(Blanks(30) + TitleYear(a));
-  lines.push_back("");
-  lines.push_back(PhaseSeparator());
-  lines.push_back("|農曆月份|" + Blanks(8) + "朔" + Blanks(9) + "|" + Blanks(7) + "上弦" + Blanks(8) + "|" + Blanks(8) +
-                  "望" + Blanks(9) + "|" + Blanks(7) + "下弦" + Blanks(8) + "|");
-  lines.push_back(PhaseSeparator());
-  for (int i = 0; i <= a.LastLunation; ++i) {
-    std::string row = "|" + LunarMonthName(a.MonthCode[i]) + "|";
-    for (int p = 0; p < 4; ++p) row += DateCell(a, a.PhaseHKT[p][i], i) + "|";
-    lines.push_back(row);
-  }
-  lines.push_back(PhaseSeparator());
-  return lines;
+  return ReportLines(a, PhaseTitleIndent, PhaseTable(a, PhaseTableForm::Report));
 }
 
 }  // namespace tavoli

@@ -95,12 +95,14 @@ struct Place {
 
 // Walks path from start one name at a time, following links under the kernel's rule, up to the
 // last name; "" when it got there, else the reason in Chinese.
-std::string Walk(const DirectoryHandle& start, const std::string& path, bool reading, Place& place) {
+std::string Walk(const DirectoryHandle& start, const std::string& givenPath, bool reading, Place& place) {
   auto failed = [reading](int error) { return SystemErrorText(error, reading); };
+  const bool byName = start.fd == AT_FDCWD;
+  const std::string path = byName && !givenPath.starts_with('/') ? start.shown + givenPath : givenPath;
   const bool absolute = path.starts_with('/');
   Descriptor directory(::openat(absolute ? AT_FDCWD : start.fd, absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!directory.ok()) return failed(errno);
-  std::string shown = absolute ? "/" : start.shown;
+  std::string shown = absolute ? "/" : byName ? "" : start.shown;
   std::deque<std::string> pending = Components(path);
   bool endsInSlash = path.ends_with('/');
   int hops = 0;
@@ -224,7 +226,7 @@ std::string TemporaryName() {
     const unsigned long mixed = static_cast<unsigned long>(now.tv_nsec) ^ (static_cast<unsigned long>(::getpid()) << 20);
     for (size_t i = 0; i < sizeof noise; ++i) noise[i] = static_cast<unsigned char>(mixed >> (5 * i));
   }
-  std::string name = ".tavoli-";
+  std::string name(TemporaryFilePrefix);
   for (unsigned char n : noise) name += Letters[n % (sizeof Letters - 1)];
   return name;
 }
@@ -302,6 +304,8 @@ std::string FileResult::Message() const {
   return (reading ? "無法讀取檔案 " : "無法寫入檔案 ") + file + ": " + reason;
 }
 
+FileResult WriteTextBytes(const std::string& path, std::string_view bytes, const DirectoryHandle& directory);
+
 FileResult WriteBig5TextFile(const std::string& path, const TextLines& lines, const DirectoryHandle& directory) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
@@ -309,27 +313,41 @@ FileResult WriteBig5TextFile(const std::string& path, const TextLines& lines, co
 }
 
 FileResult WriteBig5Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory) {
-  const std::string file = ShownPath(path, directory);
   const Big5Conversion big5 = EncodeBig5(utf8);
-  if (!big5.ok) return Failure(file, NoBig5CodeText(big5.failedCharacter));
+  if (!big5.ok) return Failure(ShownPath(path, directory), NoBig5CodeText(big5.failedCharacter));
+  return WriteTextBytes(path, big5.text, directory);
+}
+
+FileResult WriteUtf8Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory) {
+  return WriteTextBytes(path, utf8, directory);
+}
+
+// The bytes as they are, by the rules of the header.
+FileResult WriteTextBytes(const std::string& path, std::string_view bytes, const DirectoryHandle& directory) {
+  const std::string file = ShownPath(path, directory);
   if (path.empty()) return SystemFailure(file, ENOENT);
   Place place;
   if (std::string refused = Walk(directory, path, false, place); !refused.empty()) return Failure(file, refused);
 
   bool cannotCreate = false;
-  if (!place.exists) return ReplaceWhole(file, place, big5.text, NewFileMode(), cannotCreate);
+  if (!place.exists) return ReplaceWhole(file, place, bytes, NewFileMode(), cannotCreate);
   const struct stat& existing = place.status;
   if (S_ISDIR(existing.st_mode)) return SystemFailure(file, EISDIR);
   if (!MayUseExisting(place.directoryStatus, existing)) return Failure(file, "共用目錄中他人的檔案，不予寫入");
-  if (!S_ISREG(existing.st_mode)) return WriteInPlace(file, place, big5.text, false);
+  if (!S_ISREG(existing.st_mode)) return WriteInPlace(file, place, bytes, false);
   // A file the user may not write stays as it is, though the directory would let it be replaced.
   if (::faccessat(place.directory.get(), place.name.c_str(), W_OK, AT_EACCESS) != 0) return SystemFailure(file, errno);
   const bool keepLinks = existing.st_nlink > 1 && !IsSharedDirectory(place.directoryStatus);
-  if (keepLinks || existing.st_uid != ::geteuid()) return WriteInPlace(file, place, big5.text, true);
-  FileResult replaced = ReplaceWhole(file, place, big5.text, existing.st_mode & 07777, cannotCreate);
+  if (keepLinks || existing.st_uid != ::geteuid()) return WriteInPlace(file, place, bytes, true);
+  FileResult replaced = ReplaceWhole(file, place, bytes, existing.st_mode & 07777, cannotCreate);
   // A directory that takes no new file still lets its writable files be written.
-  if (!replaced.ok && cannotCreate) return WriteInPlace(file, place, big5.text, true);
+  if (!replaced.ok && cannotCreate) return WriteInPlace(file, place, bytes, true);
   return replaced;
+}
+
+bool RemoveFile(const std::string& path, const DirectoryHandle& directory) {
+  if (directory.fd == AT_FDCWD) return ::unlink(ShownPath(path, directory).c_str()) == 0;
+  return ::unlinkat(directory.fd, path.c_str(), 0) == 0;
 }
 
 TextFileContent ReadBig5TextFile(const std::string& path, const DirectoryHandle& directory) {

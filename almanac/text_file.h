@@ -38,22 +38,36 @@ struct FileResult {
 // an error without a text of its own is "系統錯誤 <number>".
 std::string SystemErrorText(int error, bool reading = false);
 
-// A directory the caller holds open, and the name it is shown by in messages (with a trailing
-// "/", or empty). The default is the current directory. Not owning: the caller closes fd.
+// Where relative paths start: a directory the caller holds open (fd, not owned: the caller closes
+// it) together with the name it is shown by in messages, or a directory reached by its name alone
+// (fd AT_FDCWD), whose name is then put in front of the path. Either way a file is shown as
+// shown + path; "" is the current directory, a name ends in "/".
 struct DirectoryHandle {
+  DirectoryHandle() = default;
+  DirectoryHandle(std::string prefix) : shown(std::move(prefix)) {}  // NOLINT: a name is a directory
+  DirectoryHandle(const char* prefix) : shown(prefix) {}              // NOLINT
+  DirectoryHandle(int held, std::string name) : fd(held), shown(std::move(name)) {}
   int fd = AT_FDCWD;
   std::string shown;
 };
+
+// The start of the temporary name a file is written under before it replaces the old one.
+inline constexpr std::string_view TemporaryFilePrefix = ".tavoli-";
 
 // path is relative to directory (an absolute path ignores it).
 FileResult WriteBig5TextFile(const std::string& path, const TextLines& lines, const DirectoryHandle& directory = {});
 // utf8 as it stands, with its own line ends, in Big5.
 FileResult WriteBig5Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory = {});
+// utf8 as it stands, kept in UTF-8 (for a format that asks for it), by the same rules.
+FileResult WriteUtf8Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory = {});
 
 struct TextFileContent {
   FileResult result;
   TextLines lines;  // UTF-8, without line ends
 };
+
+// Removes the file (not a directory); false when there was none or it could not be removed.
+bool RemoveFile(const std::string& path, const DirectoryHandle& directory = {});
 
 // Reads a Big5 file back into UTF-8 lines; CR LF, and a lone LF, end a line. Links are followed
 // under the same rule as for writing.

@@ -37,9 +37,17 @@ std::string LastCharacter(std::string_view utf8) {
   return std::string(utf8.substr(PreviousGlyphStart(utf8, utf8.size())));
 }
 
+std::string EraName(int year) { return year >= 1 ? "公元" : "公元前"; }
+
+long long EraYearNumber(int year) { return year >= 1 ? year : 1LL - year; }
+
 std::string EraYearText(int year, int adWidth, int bcWidth) {
-  if (year >= 1) return "公元 " + RightAligned(year, adWidth);
-  return "公元前 " + RightAligned(1LL - year, bcWidth);
+  return EraName(year) + " " + RightAligned(EraYearNumber(year), year >= 1 ? adWidth : bcWidth);
+}
+
+std::string AdBcYearText(int year, int adWidth, int bcWidth) {
+  if (year >= 1) return "AD " + RightAligned(year, adWidth);
+  return RightAligned(1LL - year, bcWidth) + " BC";
 }
 
 std::string DayMonthText(int day, int month) { return RightAligned(day, 2) + "/" + RightAligned(month, 2); }
@@ -57,6 +65,12 @@ std::string DateText(const CalendarDate& date, int yearWidth) {
 std::string TimeText(int hour, int minute) { return RightAligned(hour, 2) + ":" + RightAligned(minute, 2); }
 
 std::string TimeText(const CalendarDateTime& instant) { return TimeText(instant.hour, instant.minute); }
+
+std::string TimeWithSecondsText(const CalendarDateTime& instant) {
+  // The seconds left over after the cut minutes may stray a hair outside 0..60.
+  const int second = static_cast<int>(Trunc(instant.second));
+  return TimeText(instant) + ":" + RightAligned(second < 0 ? 0 : (second > 59 ? 59 : second), 2);
+}
 
 TextLines FirstLines(const TextLines& lines, int count) {
   TextLines first;

@@ -31,10 +31,16 @@ std::string TrimLeadingBlanks(std::string_view utf8);
 // The last character (one UTF-8 sequence) of utf8, "" for an empty text.
 std::string LastCharacter(std::string_view utf8);
 
-// "公元" + " " + year for year >= 1, or "公元" + "前 " + (1 - year) for year <= 0, the number
-// right-aligned in adWidth or bcWidth (0: as many digits as it has).
-// EraYearText(1998) = "公元 1998", EraYearText(0) = "公元前 1", EraYearText(-1, 4, 4) = "公元前    2".
+// The two halves of the 公元 year forms: "公元" and the year for year >= 1, "公元前" and 1 - year for
+// year <= 0 (0 is 1 BC).
+std::string EraName(int year);
+long long EraYearNumber(int year);
+// EraName, a blank and EraYearNumber right-aligned in adWidth or bcWidth (0: as many digits as it
+// has). EraYearText(1998) = "公元 1998", EraYearText(0) = "公元前 1", EraYearText(-1, 4, 4) = "公元前    2".
 std::string EraYearText(int year, int adWidth = 0, int bcWidth = 0);
+// The same year in Latin letters: "AD " and the year, or 1 - year and " BC", right-aligned in
+// adWidth or bcWidth. AdBcYearText(1998) = "AD 1998", AdBcYearText(-103, 4, 4) = " 104 BC".
+std::string AdBcYearText(int year, int adWidth = 0, int bcWidth = 0);
 
 // day right-aligned in 2, "/", month right-aligned in 2: " 5/ 1".
 std::string DayMonthText(int day, int month);
@@ -47,6 +53,8 @@ std::string DateText(const CalendarDate& date, int yearWidth);
 std::string TimeText(int hour, int minute);
 // The minutes of JDToDateTime, which are cut and never rounded.
 std::string TimeText(const CalendarDateTime& instant);
+// TimeText, ":", the whole seconds (cut, 0..59) right-aligned in 2: "13:19:12", " 6: 6:30".
+std::string TimeWithSecondsText(const CalendarDateTime& instant);
 
 // The first count lines of lines; lines past its end are empty ones.
 TextLines FirstLines(const TextLines& lines, int count);

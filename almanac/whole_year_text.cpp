@@ -19,7 +19,7 @@ std::string GregorianYearLengthText(const YearAlmanac& a, WholeYearVariant varia
 
 std::string LunarYearHeading(const YearAlmanac& a, WholeYearVariant variant) {
   const bool file = variant == WholeYearVariant::File;
-  std::string line = "農曆 " + LunarYearName(a.YearStem, a.YearBranch) + " 年";
+  std::string line = "農曆 " + GanzhiName(a.YearStem, a.YearBranch) + " 年";
   if (!IsLeapLunarYear(a)) {
     line += file ? "（平年）" : " (平年)";
   } else {

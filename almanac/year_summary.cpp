@@ -20,7 +20,7 @@ std::string DayMonthPlain(JD day) {
 YearLabelTexts YearLabels(const YearAlmanac& a) {
   YearLabelTexts t;
   t.syear = EraYearText(a.SelectedYear) + " 年";
-  t.lyear = "農曆" + LunarYearName(a.YearStem, a.YearBranch) + "年";
+  t.lyear = "農曆" + GanzhiName(a.YearStem, a.YearBranch) + "年";
   t.gregorianLeap = a.IsLeapYear;
   t.lorf1 = a.IsLeapYear ? "（閏年）" : "（平年）";
   t.sno = a.IsLeapYear ? "366 天." : "365 天.";
@@ -93,7 +93,7 @@ std::vector<JD> BlueMoonDays(const YearAlmanac& a) {
 TextLines YearNotesReport(const YearAlmanac& a) {
   const int y = a.SelectedYear;
   TextLines lines;
-  const std::string name = LunarYearName(a.YearStem, a.YearBranch);
+  const std::string name = GanzhiName(a.YearStem, a.YearBranch);
   switch (SpringCount(a)) {
     case 0:
       lines.push_back(name + "年為盲年");

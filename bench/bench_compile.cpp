@@ -154,7 +154,10 @@ void BM_CompileYearAgainstIcu(benchmark::State& state) {
   std::array<JD, LunationCapacity> starts{};
   std::array<int, LunationCapacity> codes{};
   Clock::duration compile{}, equal{}, reference{};
-  long step = 0;
+  // Google Benchmark calls this function again for each trial run that sizes the measured one,
+  // and ICU's caches live for the whole process: the stride goes on where the last call left it,
+  // so that the measured run meets years no earlier run has warmed.
+  static long step = 0;
   for (auto _ : state) {
     const int year = FirstYear + static_cast<int>(step++ * Stride % Years);
     const Clock::time_point t0 = Clock::now();

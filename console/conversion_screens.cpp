@@ -8,6 +8,7 @@
 #include "almanac/ganzhi_year.h"
 #include "almanac/lunar_to_solar.h"
 #include "almanac/solar_to_lunar.h"
+#include "almanac/text_format.h"
 #include "console/lunar_colours.h"
 #include "console/parse_integer.h"
 #include "core/calendar_names.h"
@@ -33,23 +34,13 @@ bool KeyPromptSaysLeave(ConsoleLayer& console, std::string_view prompt = KeyProm
   return console.ReadKeyCode() == keycode::Escape;
 }
 
-std::string GanzhiText(const Ganzhi& name) { return StemName(name.stem) + BranchName(name.branch); }
-
 // "AD " and the year in 4 cells, or 1 - year in 4 cells and " BC".
-void WriteResultYear(ConsoleLayer& console, int year) {
-  if (year >= 1) {
-    console.WriteText("AD ");
-    console.WriteNumber(year, 4);
-  } else {
-    console.WriteNumber(1 - year, 4);
-    console.WriteText(" BC");
-  }
-}
+void WriteResultYear(ConsoleLayer& console, int year) { console.WriteText(AdBcYearText(year, 4, 4)); }
 
 // Lunar year, month and day in their lunar-year colour: "戊寅年  五月初一日".
 void WriteLunarDate(ConsoleLayer& console, const LunarDate& lunar) {
   console.SetColour(LunarMonthColour(lunar.year.place, lunar.isLeap()));
-  console.WriteText(GanzhiText(lunar.year.name) + "年" + LunarMonthName(lunar.monthCode) +
+  console.WriteText(GanzhiName(lunar.year.name) + "年" + LunarMonthName(lunar.monthCode) +
                     LunarDayName(lunar.day) + "日");
 }
 
@@ -126,7 +117,7 @@ void ShowLunarToSolar(ConsoleLayer& console, const YearAlmanac& almanac) {
       console.WriteLineBreak();
       console.WriteBlanks(10);
       WriteLunarDate(console, *date.lunar);
-      console.WriteText(GanzhiText(date.dayGanzhi));
+      console.WriteText(GanzhiName(date.dayGanzhi));
       console.SetColour(date.date.year == almanac.SelectedYear ? colour::LightGreen : colour::Green);
       console.WriteBlanks(6);
       WriteGregorianDate(console, date);
@@ -184,7 +175,7 @@ void ShowSolarToLunar(ConsoleLayer& console, const YearAlmanac& almanac) {
     WriteGregorianDate(console, *found);
     console.WriteBlanks(9);
     WriteLunarDate(console, *found->lunar);
-    console.WriteText(GanzhiText(found->dayGanzhi));
+    console.WriteText(GanzhiName(found->dayGanzhi));
     console.WriteLineBreak();
     console.SetColour(colour::LightGrey);
     console.WriteLineBreak();
@@ -224,7 +215,7 @@ void ShowGanzhiDayToDates(ConsoleLayer& console, const YearAlmanac& almanac) {
         } else {
           console.WriteBlanks(20);
         }
-        console.WriteText(GanzhiText(date.dayGanzhi));
+        console.WriteText(GanzhiName(date.dayGanzhi));
         console.WriteLineBreak();
       }
     }
@@ -247,7 +238,7 @@ void ShowGanzhiYearToYears(ConsoleLayer& console, const YearAlmanac& almanac) {
       if (KeyPromptSaysLeave(console)) return;
       continue;
     }
-    const std::string heading = "以下公曆年份為農曆" + StemName(stem) + BranchName(branch) + "年:";
+    const std::string heading = "以下公曆年份為農曆" + GanzhiName(stem, branch) + "年:";
     int y = years->first;
     // Two pages: the years up to 4000, then those up to 11000.
     for (const int lastOfPage : {4000, 11000}) {
@@ -259,14 +250,8 @@ void ShowGanzhiYearToYears(ConsoleLayer& console, const YearAlmanac& almanac) {
       for (; y <= lastOfPage; y += GanzhiYears::step) {
         const int distance = y > almanac.SelectedYear ? y - almanac.SelectedYear : almanac.SelectedYear - y;
         console.SetColour(distance < 60 ? colour::LightMagenta : colour::LightGreen);
-        if (y <= 0) {
-          console.WriteNumber(1 - y, 4);
-          console.WriteText(" BC   ");
-        } else {
-          console.WriteText("AD");
-          console.WriteNumber(y, 5);
-          console.WriteBlanks(3);
-        }
+        // Ten cells each, years up to 11000 included: "AD" and the year in 5 cells.
+        console.WriteText(y <= 0 ? AdBcYearText(y, 4, 4) + "   " : "AD" + RightAligned(y, 5) + "   ");
       }
       if (lastOfPage == 4000) {
         console.WriteLineBreak();
@@ -293,20 +278,14 @@ void ShowYearToGanzhiYear(ConsoleLayer& console, const YearAlmanac&) {
 
     console.WriteLineBreak();
     console.SetColour(colour::Yellow);
-    console.WriteText(year > 0 ? "公元 " : "公元前 ");
+    console.WriteText(EraName(year) + " ");
     console.SetColour(colour::LightGreen);
-    if (year > 0) {
-      console.WriteNumber(year, 0);
-    } else {
-      console.WriteNumber(1 - year, 0);
-      console.WriteText(" (AD ");
-      console.WriteNumber(year, 0);
-      console.WriteText(")");
-    }
+    console.WriteText(IntText(EraYearNumber(year)));
+    if (year <= 0) console.WriteText(" (AD " + IntText(year) + ")");
     console.SetColour(colour::Yellow);
     console.WriteText(" 年是 ");
     console.SetColour(colour::LightCyan);
-    console.WriteText(GanzhiText(*name) + "年");
+    console.WriteText(GanzhiName(*name) + "年");
     console.SetColour(colour::Yellow);
     console.WriteText(".");
     console.WriteLineBreak();

@@ -16,35 +16,35 @@ inline constexpr int FestivalColumn = 40;
 inline constexpr int LabelNameWidth = 14;
 
 // How the screen labels a day of the holiday list: its lines (the last one followed by " : "
-// and the date) and their colour. Names not listed keep their own text in light cyan.
+// and the date) and their colour. Days not listed keep their own name in light cyan.
 struct ConsoleLabel {
-  std::string_view name;
+  HolidayId id;
   std::array<std::string_view, 3> lines;
   int colour;
 };
 
 const std::array ConsoleLabels = {
-    ConsoleLabel{"新曆年元旦", {"新曆年元旦"}, colour::LightGreen},
-    ConsoleLabel{"耶穌受難日", {"耶穌受難日"}, colour::LightGreen},
-    ConsoleLabel{"耶穌受難日翌日", {"耶穌受難日翌日"}, colour::LightGreen},
-    ConsoleLabel{"復活節", {"復活節"}, colour::LightGreen},
-    ConsoleLabel{"復活節翌日", {"復活節翌日"}, colour::LightGreen},
-    ConsoleLabel{"英女皇壽辰", {"英女皇壽辰"}, colour::LightGreen},
-    ConsoleLabel{"英女皇壽辰後第一個星期一", {"英女皇壽辰後", "第一個星期一"}, colour::LightGreen},
-    ConsoleLabel{"八月份最後一個星期一之前一個星期六", {"八月份最後一", "個星期一之前", "一個星期六"}, colour::LightGreen},
-    ConsoleLabel{"八月份最後一個星期一為香港重光紀念日", {"香港重光紀念日"}, colour::LightGreen},
-    ConsoleLabel{"抗日戰爭勝利紀念日", {"抗戰勝利紀念日"}, colour::LightCyan},
-    ConsoleLabel{"聖誕節", {"聖誕節"}, colour::LightGreen},
-    ConsoleLabel{"聖誕節翌日", {"聖誕節翌日"}, colour::LightGreen},
-    ConsoleLabel{"情人節", {"情人節"}, colour::LightGreen},
-    ConsoleLabel{"婦女節", {"婦女節"}, colour::LightGreen},
-    ConsoleLabel{"英聯邦日", {"英聯邦日"}, colour::LightGreen},
-    ConsoleLabel{"愚人節", {"愚人節"}, colour::LightGreen},
-    ConsoleLabel{"兒童節", {"兒童節"}, colour::LightGreen},
-    ConsoleLabel{"母親節", {"母親節"}, colour::LightGreen},
-    ConsoleLabel{"父親節", {"父親節"}, colour::LightGreen},
-    ConsoleLabel{"六四紀念", {"六四記念"}, colour::LightRed},
-    ConsoleLabel{"教師日", {"教師日"}, colour::LightMagenta},
+    ConsoleLabel{HolidayId::NewYearsDay, {"新曆年元旦"}, colour::LightGreen},
+    ConsoleLabel{HolidayId::GoodFriday, {"耶穌受難日"}, colour::LightGreen},
+    ConsoleLabel{HolidayId::DayAfterGoodFriday, {"耶穌受難日翌日"}, colour::LightGreen},
+    ConsoleLabel{HolidayId::EasterSunday, {"復活節"}, colour::LightGreen},
+    ConsoleLabel{HolidayId::EasterMonday, {"復活節翌日"}, colour::LightGreen},
+    ConsoleLabel{HolidayId::QueensBirthday, {"英女皇壽辰"}, colour::LightGreen},
+    ConsoleLabel{HolidayId::MondayAfterQueensBirthday, {"英女皇壽辰後", "第一個星期一"}, colour::LightGreen},
+    ConsoleLabel{HolidayId::SaturdayBeforeLiberationDay, {"八月份最後一", "個星期一之前", "一個星期六"}, colour::LightGreen},
+    ConsoleLabel{HolidayId::LiberationDay, {"香港重光紀念日"}, colour::LightGreen},
+    ConsoleLabel{HolidayId::VictoryDay, {"抗戰勝利紀念日"}, colour::LightCyan},
+    ConsoleLabel{HolidayId::ChristmasDay, {"聖誕節"}, colour::LightGreen},
+    ConsoleLabel{HolidayId::BoxingDay, {"聖誕節翌日"}, colour::LightGreen},
+    ConsoleLabel{HolidayId::ValentinesDay, {"情人節"}, colour::LightGreen},
+    ConsoleLabel{HolidayId::WomensDay, {"婦女節"}, colour::LightGreen},
+    ConsoleLabel{HolidayId::CommonwealthDay, {"英聯邦日"}, colour::LightGreen},
+    ConsoleLabel{HolidayId::AprilFoolsDay, {"愚人節"}, colour::LightGreen},
+    ConsoleLabel{HolidayId::ChildrensDay, {"兒童節"}, colour::LightGreen},
+    ConsoleLabel{HolidayId::MothersDay, {"母親節"}, colour::LightGreen},
+    ConsoleLabel{HolidayId::FathersDay, {"父親節"}, colour::LightGreen},
+    ConsoleLabel{HolidayId::FourthOfJuneMemorial, {"六四記念"}, colour::LightRed},
+    ConsoleLabel{HolidayId::TeachersDay, {"教師日"}, colour::LightMagenta},
 };
 
 struct LabelLines {
@@ -52,21 +52,21 @@ struct LabelLines {
   int colour = colour::LightCyan;
 };
 
-LabelLines LabelOf(const YearAlmanac& a, const std::string& name) {
+LabelLines LabelOf(const YearAlmanac& a, const HolidayDay& day) {
   LabelLines label;
-  if (name == "大除夕") {
-    label.lines = {"大除夕", "(農曆年" + LunarNewYearEveDayName(a) + ")"};
+  if (day.id == HolidayId::LunarNewYearsEve) {
+    label.lines = {day.name, "(農曆年" + LunarNewYearEveDayName(a) + ")"};
     return label;
   }
   for (const ConsoleLabel& known : ConsoleLabels) {
-    if (known.name != name) continue;
+    if (known.id != day.id) continue;
     for (std::string_view line : known.lines) {
       if (!line.empty()) label.lines.emplace_back(line);
     }
     label.colour = known.colour;
     return label;
   }
-  label.lines = {name};
+  label.lines = {day.name};
   return label;
 }
 
@@ -74,8 +74,8 @@ LabelLines LabelOf(const YearAlmanac& a, const std::string& name) {
 void WriteColumn(ConsoleLayer& console, const YearAlmanac& a, const std::vector<HolidayDay>& days, int column) {
   int row = FirstRow;
   for (const HolidayDay& day : days) {
-    if (day.name == "平安夜") continue;  // the screen has no room for it
-    const LabelLines label = LabelOf(a, day.name);
+    if (day.id == HolidayId::ChristmasEve) continue;  // the screen has no room for it
+    const LabelLines label = LabelOf(a, day);
     for (std::size_t i = 0; i < label.lines.size(); ++i) {
       console.MoveCursor(column, row++);
       console.SetColour(label.colour);
@@ -94,7 +94,7 @@ void WriteColumn(ConsoleLayer& console, const YearAlmanac& a, const std::vector<
 void ShowHolidayScreen(ConsoleLayer& console, const YearAlmanac& almanac) {
   console.ClearScreen();
   console.SetColour(colour::Yellow);
-  console.WriteText("公元 " + RightAligned(almanac.SelectedYear, 4) + " 年重要節日及假期一覽表");
+  console.WriteText(EraYearText(almanac.SelectedYear, 4, 4) + " 年重要節日及假期一覽表");
   WriteColumn(console, almanac, PublicHolidays(almanac), 1);
   WriteColumn(console, almanac, Festivals(almanac), FestivalColumn);
   console.MoveCursor(59, 24);

@@ -57,15 +57,14 @@ void WriteGregorianGrid(TextWriter& out, const YearAlmanac& a, int month, bool s
 
 // The lunar title's years: "AD 1998" or " 104 BC", then " - AD 1999" or " 103 - BC".
 std::string LunarTitleYears(int year) {
-  std::string text = year >= 1 ? "AD " + RightAligned(year, 4) : RightAligned(1LL - year, 4) + " BC";
   const int next = year + 1;
-  text += next >= 1 ? " - AD " + RightAligned(next, 4) : RightAligned(1LL - next, 4) + " - BC";
-  return text;
+  return AdBcYearText(year, 4, 4) +
+         (next >= 1 ? " - " + AdBcYearText(next, 4, 4) : RightAligned(1LL - next, 4) + " - BC");
 }
 
 void WriteLunarGrid(TextWriter& out, const YearAlmanac& a, int code, bool showGanzhi) {
   out.SetColour(colour::Yellow);
-  out.WriteText(Blanks(24) + LunarYearName(a.YearStem, a.YearBranch) + "年 (" + LunarTitleYears(a.SelectedYear) +
+  out.WriteText(Blanks(24) + GanzhiName(a.YearStem, a.YearBranch) + "年 (" + LunarTitleYears(a.SelectedYear) +
                 ") ");
   if (IsLeapMonthCode(code)) out.SetColour(LunarMonthColour(LunarYearPlace::OfSelectedYear, true));
   out.WriteText(LunarMonthName(code));
@@ -180,7 +179,7 @@ void ShowGregorianMonth(ConsoleLayer& console, const YearAlmanac& almanac) {
 
 void ShowLunarMonth(ConsoleLayer& console, const YearAlmanac& almanac) {
   const std::string prompt =
-      "請輸入" + LunarYearName(almanac.YearStem, almanac.YearBranch) + "年內的農曆月份 (按 'ENTER' 離開) :";
+      "請輸入" + GanzhiName(almanac.YearStem, almanac.YearBranch) + "年內的農曆月份 (按 'ENTER' 離開) :";
   int code = 1;
   bool showGanzhi = false;
   RunMonthScreen(console, {

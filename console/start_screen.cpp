@@ -1,5 +1,6 @@
 #include "console/start_screen.h"
 
+#include "almanac/credits.h"
 #include "almanac/text_format.h"
 #include "console/parse_integer.h"
 
@@ -17,13 +18,11 @@ void WriteHeading(ConsoleLayer& console) {
   console.SetColour(colour::LightCyan);
   WriteLine(console, ProgramTitle);
   console.SetColour(colour::LightGreen);
-  WriteLine(console, AuthorLine);
+  WriteLine(console, AuthorLine());
   console.SetColour(colour::LightGrey);
-  WriteLine(console, "天文數學式來源: ");
+  WriteLine(console, SourcesHeading);
   console.Brighten();
-  WriteLine(console, "Zidi Rezor: Astronomical Algorithms, Willmann-Bell Inc., 1991");
-  WriteLine(console, "Supplement to the Astronomical Almanac for 1984, USNO");
-  WriteLine(console, "Zirured Ruz: Astronomical Algorithms Software Toolbox, Willmann-Bell Inc., 1991");
+  for (std::string_view source : SourceLines) WriteLine(console, source);
   console.WriteLineBreak();
   console.SetColour(colour::LightRed);
   WriteLine(console, "謹以此程式送給我的學生.");
@@ -34,6 +33,8 @@ void WriteHeading(ConsoleLayer& console) {
 }
 
 }  // namespace
+
+std::string AuthorLine() { return std::string(AuthorCredit) + " 一九九八年九月二十七日"; }
 
 bool StartScreen(ConsoleLayer& console, ProgramValues& values) {
   int& year = values.almanac.SelectedYear;

@@ -1,18 +1,14 @@
 #include "console/table_screens.h"
 
-#include <optional>
 #include <string>
 
 #include "almanac/day_lookup.h"
 #include "almanac/gregorian_calendar.h"
-#include "almanac/lunar_year.h"
-#include "almanac/solar_to_lunar.h"
+#include "almanac/term_phase_tables.h"
 #include "almanac/text_format.h"
 #include "almanac/year_summary.h"
-#include "console/instant_parts.h"
 #include "console/lunar_colours.h"
 #include "core/calendar_names.h"
-#include "core/month_code.h"
 
 namespace tavoli {
 namespace {
@@ -34,76 +30,70 @@ void WriteLine(ConsoleLayer& console, int colour, const std::string& text) {
 }
 
 // Dates of the selected year bright, those of the years around it dark.
-int DateColour(const YearAlmanac& a, const InstantParts& instant) {
-  return instant.date.year == a.SelectedYear ? colour::LightGreen : colour::Green;
-}
-
-std::string TimeWithSeconds(const InstantParts& instant) {
-  return TimeText(instant.hour, instant.minute) + ":" + RightAligned(instant.second, 2);
+int DateColour(const YearAlmanac& a, const CalendarDate& date) {
+  return date.year == a.SelectedYear ? colour::LightGreen : colour::Green;
 }
 
 bool IsSwitchKey(int key) { return key == 'E' || key == 'e'; }
 
-int TermNameColour(int k) { return k == 0 ? colour::LightBlue : colour::LightMagenta; }
+inline constexpr int SectionalTermColour = colour::LightBlue;
+inline constexpr int PrincipalTermColour = colour::LightMagenta;
+
+int TermNameColour(int term) { return term % 2 == 1 ? SectionalTermColour : PrincipalTermColour; }
+
+// Each kind of piece of the Hong Kong time tables in its colour.
+int PieceColour(const TablePiece& piece) {
+  switch (piece.kind) {
+    case TablePieceKind::Frame: return colour::LightGrey;
+    case TablePieceKind::SectionalTerm: return SectionalTermColour;
+    case TablePieceKind::PrincipalTerm: return PrincipalTermColour;
+    case TablePieceKind::MonthHeading: return colour::LightCyan;
+    case TablePieceKind::PhaseHeading: return colour::Yellow;
+    case TablePieceKind::DateTime: return piece.inSelectedYear ? colour::LightGreen : colour::Green;
+    case TablePieceKind::MonthName:
+    case TablePieceKind::LunarDate: return LunarMonthColour(piece.place, piece.leapMonth);
+  }
+  return colour::LightGrey;
+}
+
+void WriteTable(ConsoleLayer& console, const TableGrid& grid) {
+  for (const TableLine& line : grid) {
+    for (const TablePiece& piece : line.pieces) Write(console, PieceColour(piece), piece.text);
+    console.SetColour(colour::LightGrey);
+    console.WriteLineBreak();
+  }
+}
 
 // "|", the term's name in its column's colour, ":".
-void WriteTermCellStart(ConsoleLayer& console, int term, int k) {
+void WriteTermCellStart(ConsoleLayer& console, int term) {
   Write(console, colour::LightGrey, "|");
-  Write(console, TermNameColour(k), TermName(term));
+  Write(console, TermNameColour(term), TermName(term));
   Write(console, colour::LightGrey, ":");
 }
 
 void WriteTermHeader(ConsoleLayer& console, int before, int after) {
   Write(console, colour::LightGrey, "|" + Blanks(before));
-  Write(console, colour::LightBlue, "節氣");
+  Write(console, SectionalTermColour, "節氣");
   Write(console, colour::LightGrey, Blanks(after) + "|" + Blanks(before));
-  Write(console, colour::LightMagenta, "中氣");
+  Write(console, PrincipalTermColour, "中氣");
   WriteLine(console, colour::LightGrey, Blanks(after) + "|");
 }
 
-void WriteHKTTermCell(ConsoleLayer& console, const YearAlmanac& a, int term, int k) {
-  const InstantParts instant = SplitInstant(a.TermHKT[term]);
-  WriteTermCellStart(console, term, k);
-  Write(console, DateColour(a, instant),
-        DayMonthText(instant.date) + " " + TimeText(instant.hour, instant.minute) + " " +
-            LastCharacter(WeekdayName(instant.day)) + " ");
-  // In some years 小寒 falls in the last days of December, before the first new moon the record
-  // holds; its lunar month and day are not known, and blanks keep the column.
-  const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, instant.day);
-  const int code = lunar ? a.MonthCode[lunar->lunation] : 0;
-  const LunarYearOf year = LunarYearOfDay(a, instant.day);
-  Write(console, LunarMonthColour(year.place, IsLeapMonthCode(code)),
-        LunarYearName(year.name) + "年" + (lunar ? LunarMonthName(code) + LunarDayName(lunar->day) : Blanks(12)));
-  console.SetColour(colour::LightGrey);
-}
-
 std::string TitleYear(const YearAlmanac& a) { return EraYearText(a.SelectedYear); }
-
-std::string TitleLunarYear(const YearAlmanac& a) {
-  return " 年 (" + LunarYearName(a.YearStem, a.YearBranch) + "年)";
-}
 
 }  // namespace
 
 void ShowTermTableHKT(ConsoleLayer& console, const YearAlmanac& a) {
   console.ClearScreen();
   console.WriteLineBreak();
-  WriteLine(console, colour::Yellow, Blanks(29) + TitleYear(a) + TitleLunarYear(a));
+  WriteLine(console, colour::Yellow, Blanks(29) + TableTitle(a));
   console.SetColour(colour::LightGrey);
   console.WriteLineBreak();
-  const std::string border = "+" + std::string(38, '-') + "+" + std::string(38, '-') + "+";
-  WriteLine(console, colour::LightGrey, border);
-  WriteTermHeader(console, 17, 17);
-  WriteLine(console, colour::LightGrey, border);
-  for (int row = 1; row <= 14; ++row) {
-    for (int k = 0; k <= 1; ++k) WriteHKTTermCell(console, a, 2 * row + k - 1, k);
-    WriteLine(console, colour::LightGrey, "|");
-  }
-  WriteLine(console, colour::LightGrey, border);
+  WriteTable(console, TermTable(a));
   const int springs = SpringCount(a);
   if (springs == 2 || springs == 0) {
     WriteLine(console, colour::Yellow,
-              LunarYearName(a.YearStem, a.YearBranch) + "年為" + (springs == 2 ? "雙春兼閏月" : "盲年") + ".");
+              GanzhiName(a.YearStem, a.YearBranch) + "年為" + (springs == 2 ? "雙春兼閏月" : "盲年") + ".");
   }
   console.SetColour(colour::LightGrey);
   console.WriteLineBreak();
@@ -124,10 +114,9 @@ void ShowTermTableTD(ConsoleLayer& console, const YearAlmanac& a) {
   for (int row = 1; row <= 12; ++row) {
     for (int k = 0; k <= 1; ++k) {
       const int term = 2 * row + k - 1;
-      const InstantParts instant = SplitInstant(a.TermTD[term]);
-      WriteTermCellStart(console, term, k);
-      Write(console, DateColour(a, instant),
-            DateText(instant.date, 5) + "  " + TimeWithSeconds(instant) + " ");
+      const CalendarDateTime when = JDToDateTime(a.TermTD[term]);
+      WriteTermCellStart(console, term);
+      Write(console, DateColour(a, when.date), DateText(when.date, 5) + "  " + TimeWithSecondsText(when) + " ");
     }
     WriteLine(console, colour::LightGrey, "|");
   }
@@ -141,37 +130,10 @@ void ShowTermTableTD(ConsoleLayer& console, const YearAlmanac& a) {
 
 void ShowPhaseTableHKT(ConsoleLayer& console, const YearAlmanac& a) {
   console.ClearScreen();
-  WriteLine(console, colour::Yellow, Blanks(29) + TitleYear(a) + TitleLunarYear(a));
+  WriteLine(console, colour::Yellow, Blanks(29) + TableTitle(a));
   console.SetColour(colour::LightGrey);
   console.WriteLineBreak();
-  const std::string border = "+--------+" + Repeat("----------------+", 4);
-  WriteLine(console, colour::LightGrey, border);
-  Write(console, colour::LightGrey, "|");
-  Write(console, colour::LightCyan, "農曆月份");
-  Write(console, colour::LightGrey, "|");
-  for (const char* heading : {"朔", "上弦", "望", "下弦"}) {
-    const int side = (16 - TextWidth(heading)) / 2;
-    Write(console, colour::Yellow, Blanks(side) + heading + Blanks(side));
-    Write(console, colour::LightGrey, "|");
-  }
-  console.WriteLineBreak();
-  WriteLine(console, colour::LightGrey, border);
-  for (int i = 0; i <= a.LastLunation && i < MonthCapacity; ++i) {
-    const int code = a.MonthCode[i];
-    const int rowColour = LunarMonthColour(LunarYearOfLunation(a, i).place, IsLeapMonthCode(code));
-    Write(console, colour::LightGrey, "|");
-    Write(console, rowColour, LunarMonthName(code));
-    Write(console, colour::LightGrey, "|");
-    for (int p = 0; p < 4; ++p) {
-      const InstantParts instant = SplitInstant(a.PhaseHKT[p][i]);
-      Write(console, DateColour(a, instant),
-            DayMonthText(instant.date) + " " + TimeText(instant.hour, instant.minute) + " ");
-      Write(console, rowColour, LunarDayName(LunarDayOf(a, instant.day, i)));
-      Write(console, colour::LightGrey, "|");
-    }
-    console.WriteLineBreak();
-  }
-  WriteLine(console, colour::LightGrey, border);
+  WriteTable(console, PhaseTable(a, PhaseTableForm::Screen));
   console.WriteText(SwitchPrompt);
   if (IsSwitchKey(console.ReadKeyCode())) ShowPhaseTableTD(console, a);
 }
@@ -195,10 +157,11 @@ void ShowPhaseTableTD(ConsoleLayer& console, const YearAlmanac& a) {
   for (int i = 0; i <= a.LastLunation - 2; ++i) {
     Write(console, colour::LightGrey, "|");
     for (int p = 0; p < 4; ++p) {
-      const InstantParts instant = SplitInstant(a.PhaseTD[p][i]);
+      const CalendarDateTime when = JDToDateTime(a.PhaseTD[p][i]);
+      const CalendarDate& date = when.date;
       const std::string cell =
-          DateText(instant.date.day, instant.date.month, SignedTwoDigitYear(instant.date.year), 2) + " " + TimeWithSeconds(instant);
-      Write(console, DateColour(a, instant), cell);
+          DateText(date.day, date.month, SignedTwoDigitYear(date.year), 2) + " " + TimeWithSecondsText(when);
+      Write(console, DateColour(a, date), cell);
       // A year from -99 to -10 takes three cells; the blank before "|" gives way so that the row
       // keeps its 77 cells and does not run past the screen's edge.
       Write(console, colour::LightGrey, TextWidth(cell) > PhaseTDCellWidth ? "|" : " |");

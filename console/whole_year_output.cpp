@@ -10,7 +10,6 @@
 #include "almanac/solar_to_lunar.h"
 #include "almanac/text_format.h"
 #include "almanac/whole_year_text.h"
-#include "console/instant_parts.h"
 #include "console/month_screens.h"
 #include "console/output_sink.h"
 #include "core/calendar_names.h"
@@ -26,8 +25,8 @@ void Line(TextWriter& out, const std::string& text) {
 
 int Wrapped(int value, int cycle) { return (value % cycle + cycle) % cycle; }
 
-std::string DateTimeText(const InstantParts& instant) {
-  return DateText(instant.date, 4) + "  " + TimeText(instant.hour, instant.minute);
+std::string DateTimeText(const CalendarDateTime& instant) {
+  return DateText(instant.date, 4) + "  " + TimeText(instant);
 }
 
 int Lunations(const YearAlmanac& a) { return a.LastLunation + 1 < MonthCapacity ? a.LastLunation + 1 : MonthCapacity; }
@@ -58,7 +57,7 @@ void WriteCalendarHead(TextWriter& out, const YearAlmanac& a) {
   Line(out, LunarYearHeading(a, WholeYearVariant::Printer));
   Line(out, "");
   for (int i = 0; i < Lunations(a); ++i) {
-    Line(out, LunarYearName(LunarYearOfLunation(a, i).name) + "年" + LunarMonthName(a.MonthCode[i]) +
+    Line(out, GanzhiName(LunarYearOfLunation(a, i).name) + "年" + LunarMonthName(a.MonthCode[i]) +
                   MonthSizeName(a.MonthLength[i]) + "  " + DateText(JDToDate(a.NewMoonDay[i]), 4));
   }
   Line(out, "");
@@ -69,20 +68,21 @@ void WriteHongKongBody(TextWriter& out, const YearAlmanac& a) {
   static const char* const PhaseLabels[4] = {"日  朔: ", "日上弦: ", "日  望: ", "日下弦: "};
   for (int i = 0; i < Lunations(a); ++i) {
     for (int p = 0; p < 4; ++p) {
-      const InstantParts instant = SplitInstant(a.PhaseHKT[p][i]);
+      const JD instant = a.PhaseHKT[p][i];
       const std::string lead =
-          p == 0 ? LunarYearName(LunarYearOfLunation(a, i).name) + "年" + LunarMonthName(a.MonthCode[i]) + " " : Blanks(15);
-      Line(out, lead + LunarDayName(LunarDayOf(a, instant.day, i)) + PhaseLabels[p] + DateTimeText(instant) + " HKT");
+          p == 0 ? GanzhiName(LunarYearOfLunation(a, i).name) + "年" + LunarMonthName(a.MonthCode[i]) + " " : Blanks(15);
+      Line(out, lead + LunarDayName(LunarDayOf(a, DayStartJD(instant), i)) + PhaseLabels[p] +
+                    DateTimeText(JDToDateTime(instant)) + " HKT");
     }
   }
   Line(out, "");
   for (int t = 1; t <= 28; ++t) {
-    const InstantParts instant = SplitInstant(a.TermHKT[t]);
-    const std::string head = TermName(t) + "  " + DateTimeText(instant) + " HKT  ";
-    const std::string year = LunarYearName(LunarYearOfDay(a, instant.day).name) + "年";
+    const JD day = DayStartJD(a.TermHKT[t]);
+    const std::string head = TermName(t) + "  " + DateTimeText(JDToDateTime(a.TermHKT[t])) + " HKT  ";
+    const std::string year = GanzhiName(LunarYearOfDay(a, day).name) + "年";
     // 小寒 in the last days of December, before the first new moon the record holds: only its
     // lunar year, the one before, is known.
-    const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, instant.day);
+    const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, day);
     if (!lunar) {
       Line(out, head + year);
       continue;
@@ -92,8 +92,8 @@ void WriteHongKongBody(TextWriter& out, const YearAlmanac& a) {
 }
 
 std::string DynamicalInstantText(JD instant) {
-  const InstantParts parts = SplitInstant(instant);
-  return DateTimeText(parts) + ":" + RightAligned(parts.second, 2) + " TDT/ET";
+  const CalendarDateTime when = JDToDateTime(instant);
+  return DateText(when.date, 4) + "  " + TimeWithSecondsText(when) + " TDT/ET";
 }
 
 void WriteDynamicalBody(TextWriter& out, const YearAlmanac& a) {

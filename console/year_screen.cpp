@@ -85,7 +85,7 @@ void WriteLunarYearLine(ConsoleLayer& console, const YearAlmanac& almanac) {
   console.SetColour(colour::LightGrey);
   console.WriteText("| ");
   console.SetColour(colour::LightCyan);
-  console.WriteText("農曆 " + StemName(almanac.YearStem) + BranchName(almanac.YearBranch) + " 年 ");
+  console.WriteText("農曆 " + GanzhiName(almanac.YearStem, almanac.YearBranch) + " 年 ");
   if (IsLeapLunarYear(almanac)) {
     console.SetColour(colour::LightRed);
     console.WriteText("(閏年)");
@@ -154,7 +154,7 @@ void DrawYearScreen(ConsoleLayer& console, const YearAlmanac& almanac) {
   console.WriteText(ProgramTitle);
   console.WriteLineBreak();
   console.SetColour(colour::LightGreen);
-  console.WriteText(AuthorLine);
+  console.WriteText(AuthorLine());
   console.WriteLineBreak();
   console.SetColour(colour::LightGrey);
   WriteBorder(console);

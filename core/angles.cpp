@@ -1,19 +1,8 @@
 #include "core/angles.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace tavoli {
-
-namespace {
-constexpr Real Pi = std::numbers::pi_v<Real>;
-}
-
-Real DegreesToRadians(Real degrees) { return Frac(degrees / 360) * 2 * Pi; }
-
-Real RadiansToDegrees(Real radians) { return Frac(radians / (2 * Pi)) * 360; }
-
-Real SinDeg(Real degrees) { return std::sin(DegreesToRadians(degrees)); }
 
 Real Power(Real base, Real exponent) {
   if (exponent == 0) return 1;

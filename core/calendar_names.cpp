@@ -34,6 +34,8 @@ constexpr std::array<std::string_view, 12> BranchTexts = {"子", "丑", "寅", "
 constexpr std::array<std::string_view, 7> WeekdayTexts = {
     "星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
 
+constexpr std::array<std::string_view, 4> PhaseTexts = {"朔", "上弦", "望", "下弦"};
+
 constexpr std::string_view LeapPrefix = "閏";
 constexpr std::string_view OrdinaryPrefix = "  ";
 
@@ -72,5 +74,7 @@ std::string StemName(int i) { return At(StemTexts, WrapOnce(i, 10)); }
 std::string BranchName(int i) { return At(BranchTexts, WrapOnce(i, 12)); }
 
 std::string WeekdayName(JD jd) { return At(WeekdayTexts, WeekdayOf(jd)); }
+
+std::string PhaseName(int kind) { return At(PhaseTexts, kind); }
 
 }  // namespace tavoli

@@ -19,5 +19,7 @@ std::string StemName(int i);
 // i -12..23 accepted.
 std::string BranchName(int i);
 std::string WeekdayName(JD jd);
+// PhaseKind 0..3: "朔", "上弦", "望", "下弦"; anything else gives "".
+std::string PhaseName(int kind);
 
 }  // namespace tavoli

@@ -45,7 +45,8 @@ Real PlanetaryCorrection(Real c, Real t2) {
   for (int i = 0; i < n; ++i) {
     const PlanetaryTerm& p = PlanetaryMoonTerms[i];
     amplitudes[i] = p.amplitude;
-    turns[i] = (p.a0 + p.a1 * c + p.a2 * t2) / 360;
+    // Below 2e4 turns and amplitudes below 4e-4 day: a rounding of the turns is lost in the sum.
+    turns[i] = (p.a0 + p.a1 * c + p.a2 * t2) * (1.0L / 360);
   }
   return SumOfSines(amplitudes, turns, n);
 }

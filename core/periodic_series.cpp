@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "core/series_kernel.h"
 
@@ -47,18 +48,22 @@ PowerSeries::PowerSeries(std::span<const std::span<const CosineTerm>> series) {
         constant += t.a;
         continue;
       }
-      const double bHigh = static_cast<double>(t.b);
+      // A constant among terms summed in their order keeps its value exactly (a sine of a quarter
+      // turn need not come out as 1); the kernel gives it no amplitude.
+      if (IsConstant(t)) exactValues_.push_back({columns + count, static_cast<double>(t.a)});
+      const Real phase = t.b + std::numbers::pi_v<Real> / 2;
+      const double bHigh = static_cast<double>(phase);
       const double cHigh = static_cast<double>(t.c);
       // 2^27 + 1 splits the rate into two halves of 26 bits.
       const double split = 134217729.0 * cHigh;
       const double cHalf = split - (split - cHigh);
-      amplitude_.push_back(static_cast<double>(t.a));
+      amplitude_.push_back(IsConstant(t) ? 0.0 : static_cast<double>(t.a));
       phaseHigh_.push_back(bHigh);
-      phaseLow_.push_back(static_cast<double>(t.b - bHigh));
+      phaseLow_.push_back(static_cast<double>(phase - bHigh));
       rateHigh_.push_back(cHigh);
       rateLow_.push_back(static_cast<double>(t.c - cHigh));
-      rateSplitHigh_.push_back(cHalf);
-      rateSplitLow_.push_back(cHigh - cHalf);
+      rateHalf_.push_back(cHalf);
+      rateRest_.push_back(static_cast<double>(t.c - cHalf));
       ++count;
     }
     begin_.push_back(columns);
@@ -66,16 +71,15 @@ PowerSeries::PowerSeries(std::span<const std::span<const CosineTerm>> series) {
     constant_.push_back(constant);
     inOrder_.push_back(inOrder);
     columns += Padded(count);
-    for (std::vector<double>* column : {&amplitude_, &phaseHigh_, &phaseLow_, &rateHigh_, &rateLow_,
-                                        &rateSplitHigh_, &rateSplitLow_}) {
+    for (std::vector<double>* column : {&amplitude_, &phaseHigh_, &phaseLow_, &rateHigh_, &rateLow_, &rateHalf_, &rateRest_}) {
       column->resize(columns, 0.0);
     }
   }
   // The sums keep their term values on the stack.
   if (columns > MaxColumns || static_cast<int>(series.size()) > MaxSeries) std::abort();
-  columns_ = {amplitude_.data(),     phaseHigh_.data(),    phaseLow_.data(), rateHigh_.data(),
-              rateLow_.data(),       rateSplitHigh_.data(), rateSplitLow_.data(),
-              begin_.data(),         count_.data(),        static_cast<int>(begin_.size())};
+  columns_ = {amplitude_.data(), phaseHigh_.data(), phaseLow_.data(), rateHigh_.data(),
+              rateLow_.data(),   rateHalf_.data(),  rateRest_.data(),  begin_.data(),
+              count_.data(),     static_cast<int>(begin_.size())};
 }
 
 Real PowerSeries::Sum(Real tau) const {
@@ -84,6 +88,7 @@ Real PowerSeries::Sum(Real tau) const {
   double sums[MaxSeries];
   double values[MaxColumns];
   ActiveSeriesKernel().cosineSums(columns_, tauHigh, tauLow, sums, values);
+  for (const ExactValue& e : exactValues_) values[e.column] = e.value;
   Real sum = 0;
   Real power = 1;
   for (std::size_t k = 0; k < begin_.size(); ++k) {
@@ -139,5 +144,7 @@ Real SumOfSines(const Real* amplitudes, const Real* turns, int count) {
   }
   return sum;
 }
+
+Real SineOfTurns(Real turns) { return ActiveSeriesKernel().sineOfTurns(ReducedTurns(turns)); }
 
 }  // namespace tavoli

@@ -29,7 +29,12 @@ class PowerSeries {
   Real Sum(Real tau) const;
 
  private:
-  std::vector<double> amplitude_, phaseHigh_, phaseLow_, rateHigh_, rateLow_, rateSplitHigh_, rateSplitLow_;
+  std::vector<double> amplitude_, phaseHigh_, phaseLow_, rateHigh_, rateLow_, rateHalf_, rateRest_;
+  struct ExactValue {
+    int column;
+    double value;
+  };
+  std::vector<ExactValue> exactValues_;
   std::vector<int> begin_, count_;
   // Per series: the sum of its constant terms; 0 for a series summed in its order, whose constant
   // terms keep their places among the others.
@@ -67,5 +72,8 @@ class CombinationSeries {
 
 // Sum of amplitudes[i] sin(2 pi turns[i]): angles in whole turns, of any size.
 Real SumOfSines(const Real* amplitudes, const Real* turns, int count);
+
+// sin(2 pi turns) to about 1e-16, the whole turns taken away in extended precision first.
+Real SineOfTurns(Real turns);
 
 }  // namespace tavoli

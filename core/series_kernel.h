@@ -5,23 +5,24 @@
 // another's.
 //
 // Every term's angle is formed to about 1e-16 radian whatever its size: the products of large rates
-// by time are kept exactly in two parts, whole quarter turns are taken away with pi / 2 held in two
-// parts, and the cosine of what remains (at most an eighth of a turn) comes from polynomials whose
-// error lies below 2e-16. Each term thus carries an absolute error near 2e-16 of its amplitude.
+// by time are kept exactly in two parts, whole half turns are taken away with pi held in two parts,
+// and the sine of what remains (at most a quarter turn) comes from one polynomial. Each term thus
+// carries an absolute error of a few 1e-16 of its amplitude.
 
 namespace tavoli {
 
 // Columns of the terms A cos(B + C tau) of a few series, each series padded with terms of zero
-// amplitude to a multiple of MaxLanes.
+// amplitude to a multiple of MaxLanes. The phases are moved by a quarter turn: the kernels sum
+// A sin(B + pi / 2 + C tau).
 struct CosineColumns {
   static constexpr int MaxLanes = 8;
   const double* amplitude;
-  const double* phaseHigh;  // B = phaseHigh + phaseLow
+  const double* phaseHigh;  // B + pi / 2 = phaseHigh + phaseLow
   const double* phaseLow;
   const double* rateHigh;  // C = rateHigh + rateLow
   const double* rateLow;
-  const double* rateSplitHigh;  // rateHigh = rateSplitHigh + rateSplitLow, 26 bits in the first
-  const double* rateSplitLow;
+  const double* rateHalf;  // the first 26 bits of rateHigh
+  const double* rateRest;  // C - rateHalf
   const int* seriesBegin;  // where series k begins in the columns (a multiple of MaxLanes)
   const int* termCount;    // its terms
   int series;
@@ -49,6 +50,8 @@ struct SeriesKernel {
   // The sum of amplitudes[i] sin(2 pi turns[i]) for |turns[i]| <= 1/2, the arrays padded with zero
   // amplitudes from count to a multiple of MaxLanes.
   double (*sumOfSines)(const double* amplitudes, const double* turns, int count);
+  // sin(2 pi turns) of one angle, |turns| <= 1/2.
+  double (*sineOfTurns)(double turns);
 };
 
 extern const SeriesKernel PlainSeriesKernel;

@@ -26,18 +26,15 @@ inline double Sum(V x) {
   return _mm_cvtsd_f64(_mm_add_sd(half, _mm_unpackhi_pd(half, half)));
 }
 
-// b = n + q + 1: an odd b takes the cosine, an even one the sine; bit 1 of b flips the sign.
-inline V Quadrant(V cosine, V sine, V shifted, int q) {
-  const __m256i b = _mm256_add_epi64(_mm256_castpd_si256(shifted), _mm256_set1_epi64x(q + 1));
-  const V chosen = _mm256_blendv_pd(sine, cosine, _mm256_castsi256_pd(_mm256_slli_epi64(b, 63)));
-  const __m256i sign = _mm256_slli_epi64(_mm256_srli_epi64(b, 1), 63);
-  return _mm256_xor_pd(chosen, _mm256_castsi256_pd(sign));
+// x with its sign turned where bit 0 of shifted is set.
+inline V FlipWhereOdd(V x, V shifted) {
+  return _mm256_xor_pd(x, _mm256_castsi256_pd(_mm256_slli_epi64(_mm256_castpd_si256(shifted), 63)));
 }
 
 #include "core/series_kernel_body.inc"
 
 }  // namespace
 
-const SeriesKernel Avx2SeriesKernel = {"avx2", Lanes, CosineSums, CombinationSum, SumOfSines};
+const SeriesKernel Avx2SeriesKernel = {"avx2", Lanes, CosineSums, CombinationSum, SumOfSines, SineOfTurns};
 
 }  // namespace tavoli

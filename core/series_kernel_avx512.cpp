@@ -22,18 +22,15 @@ inline V MulAdd(V a, V b, V c) { return _mm512_fmadd_pd(a, b, c); }
 inline V ProductError(V a, V b, V p) { return _mm512_fmsub_pd(a, b, p); }
 inline double Sum(V x) { return _mm512_reduce_add_pd(x); }
 
-// b = n + q + 1: an odd b takes the cosine, an even one the sine; bit 1 of b flips the sign.
-inline V Quadrant(V cosine, V sine, V shifted, int q) {
-  const __m512i b = _mm512_add_epi64(_mm512_castpd_si512(shifted), _mm512_set1_epi64(q + 1));
-  const V chosen = _mm512_mask_blend_pd(_mm512_test_epi64_mask(b, _mm512_set1_epi64(1)), sine, cosine);
-  const __m512i sign = _mm512_slli_epi64(_mm512_srli_epi64(b, 1), 63);
-  return _mm512_castsi512_pd(_mm512_xor_si512(_mm512_castpd_si512(chosen), sign));
+// x with its sign turned where bit 0 of shifted is set.
+inline V FlipWhereOdd(V x, V shifted) {
+  return _mm512_castsi512_pd(_mm512_xor_si512(_mm512_castpd_si512(x), _mm512_slli_epi64(_mm512_castpd_si512(shifted), 63)));
 }
 
 #include "core/series_kernel_body.inc"
 
 }  // namespace
 
-const SeriesKernel Avx512SeriesKernel = {"avx512", Lanes, CosineSums, CombinationSum, SumOfSines};
+const SeriesKernel Avx512SeriesKernel = {"avx512", Lanes, CosineSums, CombinationSum, SumOfSines, SineOfTurns};
 
 }  // namespace tavoli

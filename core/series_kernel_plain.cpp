@@ -24,19 +24,17 @@ inline V MulAdd(V a, V b, V c) { return a * b + c; }
 [[maybe_unused]] inline V ProductError(V, V, V) { return 0; }  // not used without a fused multiply-add
 inline double Sum(V x) { return x; }
 
-// b = n + q + 1: an odd b takes the cosine, an even one the sine; bit 1 of b flips the sign.
-inline V Quadrant(V cosine, V sine, V shifted, int q) {
+// x with its sign turned where bit 0 of shifted is set.
+inline V FlipWhereOdd(V x, V shifted) {
   std::uint64_t b;
   std::memcpy(&b, &shifted, sizeof b);
-  b += static_cast<std::uint64_t>(static_cast<std::int64_t>(q + 1));
-  const V chosen = (b & 1) != 0 ? cosine : sine;
-  return (b & 2) != 0 ? -chosen : chosen;
+  return (b & 1) != 0 ? -x : x;
 }
 
 #include "core/series_kernel_body.inc"
 
 }  // namespace
 
-const SeriesKernel PlainSeriesKernel = {"plain", Lanes, CosineSums, CombinationSum, SumOfSines};
+const SeriesKernel PlainSeriesKernel = {"plain", Lanes, CosineSums, CombinationSum, SumOfSines, SineOfTurns};
 
 }  // namespace tavoli

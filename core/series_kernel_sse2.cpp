@@ -22,19 +22,13 @@ inline V MulAdd(V a, V b, V c) { return _mm_add_pd(_mm_mul_pd(a, b), c); }
 [[maybe_unused]] inline V ProductError(V, V, V) { return _mm_setzero_pd(); }  // not used without a fused multiply-add
 inline double Sum(V x) { return _mm_cvtsd_f64(_mm_add_sd(x, _mm_unpackhi_pd(x, x))); }
 
-// b = n + q + 1: an odd b takes the cosine, an even one the sine; bit 1 of b flips the sign.
-inline V Quadrant(V cosine, V sine, V shifted, int q) {
-  const __m128i b = _mm_add_epi64(_mm_castpd_si128(shifted), _mm_set1_epi64x(q + 1));
-  const V odd = _mm_castsi128_pd(_mm_sub_epi64(_mm_setzero_si128(), _mm_and_si128(b, _mm_set1_epi64x(1))));
-  const V chosen = _mm_or_pd(_mm_and_pd(odd, cosine), _mm_andnot_pd(odd, sine));
-  const __m128i sign = _mm_slli_epi64(_mm_srli_epi64(b, 1), 63);
-  return _mm_xor_pd(chosen, _mm_castsi128_pd(sign));
-}
+// x with its sign turned where bit 0 of shifted is set.
+inline V FlipWhereOdd(V x, V shifted) { return _mm_xor_pd(x, _mm_castsi128_pd(_mm_slli_epi64(_mm_castpd_si128(shifted), 63))); }
 
 #include "core/series_kernel_body.inc"
 
 }  // namespace
 
-const SeriesKernel Sse2SeriesKernel = {"sse2", Lanes, CosineSums, CombinationSum, SumOfSines};
+const SeriesKernel Sse2SeriesKernel = {"sse2", Lanes, CosineSums, CombinationSum, SumOfSines, SineOfTurns};
 
 }  // namespace tavoli

@@ -49,10 +49,8 @@ Real RadiusVectorAt(Real tau) { return RadiusSeries().Sum(tau) * 1e-8L; }
 // Arcseconds to turns; the sums take away the whole turns.
 Real ArcsecondsToTurns(Real arcseconds) { return arcseconds / 1296000; }
 
-}  // namespace
-
-Real NutationInLongitude(JD jde) {
-  const Real t = (jde - 2451545) / 36525;
+// The nutation in longitude in arcseconds, t in Julian centuries from J2000.0.
+Real NutationAt(Real t) {
   const Real t2 = t * t;
   const Real t3 = t2 * t;
   const std::array<Real, 5> fundamental = {
@@ -66,14 +64,23 @@ Real NutationInLongitude(JD jde) {
   return NutationSeries().SineSum(fundamental, t, 0) * 0.0001L;
 }
 
+}  // namespace
+
+Real NutationInLongitude(JD jde) { return NutationAt((jde - 2451545) / 36525); }
+
 Real EarthRadiusVector(JD jde) { return RadiusVectorAt(MillenniaFromJ2000(jde)); }
 
 Real SunLongitude(JD jde) {
-  const Real tau = MillenniaFromJ2000(jde);
+  // Both times from one difference, each by its own division, as the term-by-term evaluation has them.
+  const Real days = jde - 2451545;
+  const Real tau = days / 365250;
   // The Earth's heliocentric longitude plus half a turn is the Sun's geometric longitude.
   Real lambda = LongitudeSeries().Sum(tau) * 1e-8L + Pi;
-  lambda += DegreesToRadians(NutationInLongitude(jde) / 3600);
-  static const Real aberration = DegreesToRadians(20.4898L / 3600);
+  // Nutation and aberration are below 1e-3 radian: a rounding of their conversions to radians is
+  // far below the longitude's last digit.
+  constexpr Real radiansPerArcsecond = Pi / 648000;
+  lambda += NutationAt(days / 36525) * radiansPerArcsecond;
+  constexpr Real aberration = 20.4898L * radiansPerArcsecond;
   lambda -= aberration / RadiusVectorAt(tau);
   Real degrees = RadiansToDegrees(lambda);
   // A hair past 0 counts as a hair past 360, so that the search for the target 360 can stop.
@@ -95,7 +102,7 @@ JD SolarTermJD(int term, int year, const Progress& stop) {
   for (int step = 1;; ++step) {
     // About 58 days per radian of longitude; the sine keeps the direction across 0/360.
     const Real offset = target - lambda;
-    j += 58 * SinDeg(offset);
+    j += 58 * SineOfTurns(offset * (1.0L / 360));
     // So close that this step provably lands within the tolerance (sun.h): no longitude needed.
     if (std::fabs(offset) < TermSkipBelow) break;
     lambda = SunLongitude(j);

@@ -1,4 +1,4 @@
-// TextToInt against a reading of the same form digit by digit in wide arithmetic, and IntToText
+// TextToInt against a reading of the same form digit by digit in wide arithmetic, and IntText
 // read back.
 #include <climits>
 #include <cstddef>
@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/text_format.h"
 #include "desktop/pure/text_to_int.h"
 #include "fuzz_check.h"
 
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int value = tavoli::TextToInt(text);
   tavoli::fuzz::Check(value == Expected(text), "TextToInt differs from the digit-by-digit reading",
                       tavoli::fuzz::Hex(std::string(text)) + " gave " + std::to_string(value));
-  tavoli::fuzz::Check(tavoli::TextToInt(tavoli::IntToText(value)) == value, "IntToText does not read back",
+  tavoli::fuzz::Check(tavoli::TextToInt(tavoli::IntText(value)) == value, "IntText does not read back",
                       std::to_string(value));
   return 0;
 }

@@ -61,27 +61,35 @@ Result<Year> Calendar::YearOf(int gregorianYear) const {
 }
 
 Result<LunarDay> Calendar::ToLunar(std::chrono::sys_days day) const {
-  const int year = JDToDate(DayValueOf(day)).year;
+  const int year = CivilYearOf(day);
   if (!InCompiledRange(year)) return Refusal::YearOutOfRange;
-  return Year(cache_->DataOf(year)).ToLunar(day);
+  return ShownLunarDay(*cache_->DataOf(year), day);
+}
+
+// A day found in the record of `gregorianYear` that lies in another Gregorian year, described by
+// that year, which knows its holidays.
+LunarDay Calendar::InItsOwnYear(int gregorianYear, const LunarDay& day) const {
+  if (day.date.year == gregorianYear) return day;
+  const Result<LunarDay> own = ToLunar(day.day);
+  return own ? *own : day;
 }
 
 Result<std::vector<LunarDay>> Calendar::FromLunar(int gregorianYear, int month, bool leap, int day) const {
   const Result<Year> year = YearOf(gregorianYear);
   if (!year) return year.refusal();
-  Result<std::vector<LunarDay>> found = year->FromLunar(month, leap, day);
-  if (!found) return found;
-  // Days that lie in the next or the previous Gregorian year carry that year's terms and holidays.
+  const Result<std::vector<LunarDay>> found = year->FromLunar(month, leap, day);
+  if (!found) return found.refusal();
   std::vector<LunarDay> days;
-  for (const LunarDay& d : *found) {
-    if (d.date.year == gregorianYear) {
-      days.push_back(d);
-    } else {
-      const Result<LunarDay> own = ToLunar(d.day);
-      days.push_back(own ? *own : d);
-    }
-  }
+  for (const LunarDay& d : *found) days.push_back(InItsOwnYear(gregorianYear, d));
   return days;
+}
+
+Result<LunarDay> Calendar::FromLunarYear(int gregorianYear, int month, bool leap, int day) const {
+  const Result<Year> year = YearOf(gregorianYear);
+  if (!year) return year.refusal();
+  const Result<LunarDay> found = year->DayOfLunarYear(month, leap, day);
+  if (!found) return found;
+  return InItsOwnYear(gregorianYear, *found);
 }
 
 }  // namespace tavoli

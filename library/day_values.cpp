@@ -23,7 +23,7 @@ Instant InstantOf(JD hongKong, JD td) {
   return instant;
 }
 
-Sexagenary SexagenaryOf(const Ganzhi& name) { return {name.stem, name.branch, LunarYearName(name)}; }
+Sexagenary SexagenaryOf(const Ganzhi& name) { return {name.stem, name.branch, GanzhiName(name)}; }
 
 std::string PlainLunarMonthName(int code) {
   std::string name;

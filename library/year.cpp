@@ -37,14 +37,7 @@ const std::vector<Observance>& Year::holidays() const { return data_->holidays; 
 const std::vector<Observance>& Year::festivals() const { return data_->festivals; }
 const YearNotes& Year::notes() const { return data_->notes; }
 
-Result<LunarDay> Year::ToLunar(std::chrono::sys_days day) const {
-  const JD value = DayValueOf(day);
-  const CalendarDate date = JDToDate(value);
-  if (date.year != gregorianYear()) return Refusal::GregorianDateMissing;
-  const std::optional<LunarMonthOfDay> found = FindLunarMonthOf(data_->almanac, value);
-  if (!found) return Refusal::GregorianDateMissing;
-  return ShownLunarDay(*data_, DescribeDayOfLunation(data_->almanac, value, found->lunation, found->day));
-}
+Result<LunarDay> Year::ToLunar(std::chrono::sys_days day) const { return ShownLunarDay(*data_, day); }
 
 Result<LunarDay> Year::ToLunar(int month, int day) const {
   const Conversion<ConvertedDate> converted = SolarToLunar(data_->almanac, month, day);
@@ -65,6 +58,15 @@ Result<std::vector<LunarDay>> Year::FromLunar(int month, bool leap, int day) con
   }
   if (found.empty()) return Refusal::LunarDateMissing;
   return found;
+}
+
+Result<LunarDay> Year::DayOfLunarYear(int month, bool leap, int day) const {
+  const Result<std::vector<LunarDay>> found = FromLunar(month, leap, day);
+  if (!found) return found.refusal();
+  for (const LunarDay& d : *found) {
+    if (d.lunarYear == lunarYear().name) return d;
+  }
+  return Refusal::LunarDateMissing;
 }
 
 Result<std::vector<LunarDay>> Year::DaysOfMonth(int month) const {

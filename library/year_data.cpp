@@ -4,11 +4,13 @@
 #include "almanac/day_lookup.h"
 #include "almanac/holidays.h"
 #include "almanac/lunar_year.h"
+#include "almanac/solar_to_lunar.h"
 #include "almanac/year_summary.h"
 #include "core/calendar_names.h"
 #include "core/delta_t.h"
 #include "core/moon_phase.h"
 #include "library/day_values.h"
+#include "library/refusals.h"
 
 namespace tavoli {
 namespace {
@@ -65,9 +67,10 @@ std::shared_ptr<const Year::Data> CompileYearData(int gregorianYear) {
 
   for (int i = 0; i <= a.LastLunation; ++i) {
     const int code = a.MonthCode[i];
+    const LunarYearOf lunarYear = LunarYearOfLunation(a, i);
     data->months.push_back({SysDayOf(a.NewMoonDay[i]), CivilOf(JDToDate(a.NewMoonDay[i])), MonthOfCode(code),
                             IsLeapMonthCode(code), a.MonthLength[i], PlainLunarMonthName(code),
-                            SexagenaryOf(LunarYearOfLunation(a, i).name)});
+                            SexagenaryOf(lunarYear.name), gregorianYear + static_cast<int>(lunarYear.place)});
     const auto phase = [&](int kind) { return InstantOf(a.PhaseHKT[kind][i], a.PhaseTD[kind][i]); };
     data->phases.push_back({phase(NewMoon), phase(FirstQuarter), phase(FullMoon), phase(LastQuarter)});
   }
@@ -87,6 +90,12 @@ std::shared_ptr<const Year::Data> CompileYearData(int gregorianYear) {
     data->festivals = ObservancesOf(Festivals(a), false);
   }
   data->notes = NotesOf(a);
+  // The days of the year hold no gap: 4 October 1582 is followed by the day value of 15 October.
+  data->firstDay = SysDayOf(DateToJD(gregorianYear, 1, 1));
+  for (JD day = DateToJD(gregorianYear, 1, 1); day <= DateToJD(gregorianYear, 12, 31); day += 1) {
+    const CalendarDate date = JDToDate(day);
+    data->daysOfYear.push_back(*SolarToLunar(a, date.month, date.day));
+  }
   return data;
 }
 
@@ -100,6 +109,7 @@ LunarDay ShownLunarDay(const Year::Data& data, const ConvertedDate& converted) {
   if (converted.lunar) {
     const LunarMonth& month = data.months[converted.lunar->lunation];
     shown.lunarYear = month.lunarYear;
+    shown.lunarYearBegins = month.lunarYearBegins;
     shown.month = month.number;
     shown.leap = month.leap;
     shown.dayOfMonth = converted.lunar->day;
@@ -119,6 +129,19 @@ LunarDay ShownLunarDay(const Year::Data& data, const ConvertedDate& converted) {
     }
   }
   return shown;
+}
+
+Result<LunarDay> ShownLunarDay(const Year::Data& data, std::chrono::sys_days day) {
+  const auto index = (day - data.firstDay).count();
+  if (index < 0 || index >= static_cast<long>(data.daysOfYear.size())) return Refusal::GregorianDateMissing;
+  return ShownLunarDay(data, data.daysOfYear[index]);
+}
+
+int CivilYearOf(std::chrono::sys_days day) {
+  // From 1583 on the civil calendar is the Gregorian one that std::chrono counts.
+  constexpr std::chrono::sys_days FirstWholeGregorianYear{std::chrono::year{1583} / 1 / 1};
+  if (day >= FirstWholeGregorianYear) return static_cast<int>(std::chrono::year_month_day{day}.year());
+  return JDToDate(DayValueOf(day)).year;
 }
 
 }  // namespace tavoli

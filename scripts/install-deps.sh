@@ -17,7 +17,7 @@ packages=(
   tmux luit locales
   cups-client
   poppler-utils desktop-file-utils
-  mandoc lintian dpkg-dev file
+  mandoc groff-base lintian dpkg-dev file
   python3 python3-icalendar python3-vobject
 )
 if $arm64; then

@@ -3,11 +3,11 @@
 #include <QEvent>
 #include <QPushButton>
 
-#include "desktop/look/colours.h"
-#include "desktop/program/desktop_context.h"
 #include "desktop/conversions/dialog_parts.h"
-#include "desktop/windows/message_window.h"
+#include "desktop/look/colours.h"
 #include "desktop/look/window_look.h"
+#include "desktop/program/desktop_context.h"
+#include "desktop/windows/message_window.h"
 
 namespace tavoli {
 
@@ -66,7 +66,7 @@ QPushButton* ConversionDialog::AddQuitButton(QRect geometry) {
   return button;
 }
 
-const YearAlmanac& ConversionDialog::Almanac() const { return context_.values.almanac; }
+const YearAlmanac& ConversionDialog::Almanac() const { return context_.values.Almanac; }
 int ConversionDialog::SelectedYear() const { return context_.values.SelectedYear; }
 
 }  // namespace tavoli

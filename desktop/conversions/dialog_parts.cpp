@@ -9,8 +9,8 @@
 #include "core/calendar_names.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
-#include "desktop/pure/text_to_int.h"
 #include "desktop/look/window_look.h"
+#include "desktop/pure/text_to_int.h"
 
 namespace tavoli {
 
@@ -88,20 +88,20 @@ int StepUp(int value, int last) { return value == last ? 1 : value + 1; }
 int StepDown(int value, int last) { return value == 1 ? last : value - 1; }
 
 void StepFieldUp(QLineEdit& field, int last) {
-  field.setText(Utf8(IntToText(StepUp(FieldNumber(field), last))));
+  field.setText(Utf8(IntText(StepUp(FieldNumber(field), last))));
 }
 
 void StepFieldDown(QLineEdit& field, int last) {
-  field.setText(Utf8(IntToText(StepDown(FieldNumber(field), last))));
+  field.setText(Utf8(IntText(StepDown(FieldNumber(field), last))));
 }
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString GregorianYearText(int year) { return Utf8(EraYearText(year) + " 年"); }
-QString GregorianMonthText(int month) { return Utf8(IntToText(month) + " 月"); }
-QString GregorianDayText(int day) { return Utf8(IntToText(day) + " 日"); }
+QString GregorianMonthText(int month) { return Utf8(IntText(month) + " 月"); }
+QString GregorianDayText(int day) { return Utf8(IntText(day) + " 日"); }
 
-QString GanzhiText(const Ganzhi& name) { return Utf8(StemName(name.stem) + BranchName(name.branch)); }
+QString GanzhiText(const Ganzhi& name) { return Utf8(GanzhiName(name)); }
 QString LunarYearText(const Ganzhi& name) { return GanzhiText(name) + "年"; }
 
 void ShowLunarMonth(QLabel& label, const LunarDate& lunar) {

@@ -6,17 +6,17 @@
 #include <QPushButton>
 
 #include "almanac/ganzhi_day.h"
+#include "almanac/text_format.h"
 #include "core/calendar_names.h"
-#include "desktop/look/colours.h"
-#include "desktop/program/desktop_context.h"
 #include "desktop/conversions/dialog_parts.h"
-#include "desktop/pure/text_to_int.h"
-#include "desktop/program/system_date.h"
+#include "desktop/look/colours.h"
 #include "desktop/look/window_look.h"
+#include "desktop/program/desktop_context.h"
+#include "desktop/program/system_date.h"
 
 namespace tavoli {
 
-Tkcdto::Tkcdto(DesktopContext& context) : ConversionDialog(context, "Tkcdto", "干支日轉換為公/農曆日", 363, 286) {
+GanzhiDayDialog::GanzhiDayDialog(DesktopContext& context) : ConversionDialog(context, "Tkcdto", "干支日轉換為公/農曆日", 363, 286) {
   constexpr int captionX = 10;
   constexpr int valueX = 76;
   constexpr int rightCaptionX = 186;
@@ -25,22 +25,22 @@ Tkcdto::Tkcdto(DesktopContext& context) : ConversionDialog(context, "Tkcdto", "�
   constexpr int rowStep = 30;
 
   AddCaption(this, "Label11", "公曆年份", {captionX, 12, 62, 20});
-  yearedit_ = AddEditField(this, "yearedit", "0", YearFieldLength, "公曆年份", {valueX, 11, 56, 22});
-  QPushButton* defaultyear = AddButton(this, "defaultyear", "使用設定年", {144, 9, 100, 26});
-  QPushButton* systemyear = AddButton(this, "systemyear", "使用系統年", {252, 9, 100, 26});
+  yearEdit_ = AddEditField(this, "yearedit", "0", YearFieldLength, "公曆年份", {valueX, 11, 56, 22});
+  QPushButton* selectedYearButton = AddButton(this, "defaultyear", "使用設定年", {144, 9, 100, 26});
+  QPushButton* systemYearButton = AddButton(this, "systemyear", "使用系統年", {252, 9, 100, 26});
 
   AddCaption(this, "Label1", "天干", {captionX, 46, 34, 20});
-  tin_ = AddStemList(this, "tin", "天干", {48, 44, 64, 24});
+  stemList_ = AddStemList(this, "tin", "天干", {48, 44, 64, 24});
   AddCaption(this, "Label2", "地支", {130, 46, 34, 20});
-  dey_ = AddBranchList(this, "dey", "地支", {168, 44, 64, 24});
+  branchList_ = AddBranchList(this, "dey", "地支", {168, 44, 64, 24});
 
   const char* lunarCaptions[] = {"農曆年份", "農曆月份", "農曆日", "干支"};
   const char* lunarCaptionNames[] = {"label3", "Label5", "Label6", "Label4"};
   const char* gregorianCaptions[] = {"公曆年份", "公曆月份", "公曆日", "週日"};
   const char* gregorianCaptionNames[] = {"Label7", "Label8", "Label9", "Label10"};
-  QLabel** lunarResults[] = {&lun_year_, &lun_month_label1_, &lun_day_, &lun_kc_};
+  QLabel** lunarResults[] = {&lunarYear_, &lunarMonth_, &lunarDay_, &dayGanzhi_};
   const char* lunarResultNames[] = {"lun_year", "lun_month_label1", "lun_day", "lun_kc"};
-  QLabel** gregorianResults[] = {&new_year_, &new_month_, &new_day_, &new_weekday_};
+  QLabel** gregorianResults[] = {&gregorianYear_, &gregorianMonth_, &gregorianDay_, &weekday_};
   const char* gregorianResultNames[] = {"new_year", "new_month", "new_day", "new_weekday"};
   for (int row = 0; row < 4; ++row) {
     const int y = firstResultRow + row * rowStep;
@@ -50,91 +50,91 @@ Tkcdto::Tkcdto(DesktopContext& context) : ConversionDialog(context, "Tkcdto", "�
     *gregorianResults[row] = AddResult(this, gregorianResultNames[row], colours::Lime, {rightValueX, y, 108, 20});
   }
 
-  next_ = AddButton(this, "next", "顯示下一個可能日期", {10, 246, 160, 28});
-  next_->setEnabled(false);
-  convert_ = AddConvertButton({182, 246, 80, 28});
-  convert_->setEnabled(false);
+  nextButton_ = AddButton(this, "next", "顯示下一個可能日期", {10, 246, 160, 28});
+  nextButton_->setEnabled(false);
+  convertButton_ = AddConvertButton({182, 246, 80, 28});
+  convertButton_->setEnabled(false);
   AddQuitButton({272, 246, 80, 28});
 
-  connect(defaultyear, &QPushButton::clicked, this, &Tkcdto::defaultyearClick);
-  connect(systemyear, &QPushButton::clicked, this, &Tkcdto::systemyearClick);
-  connect(tin_, &QComboBox::activated, this, &Tkcdto::changetin);
-  connect(dey_, &QComboBox::activated, this, &Tkcdto::changedey);
-  connect(convert_, &QPushButton::clicked, this, &Tkcdto::convertClick);
-  connect(next_, &QPushButton::clicked, this, &Tkcdto::nextClick);
+  connect(selectedYearButton, &QPushButton::clicked, this, &GanzhiDayDialog::OnSelectedYear);
+  connect(systemYearButton, &QPushButton::clicked, this, &GanzhiDayDialog::OnSystemYear);
+  connect(stemList_, &QComboBox::activated, this, &GanzhiDayDialog::OnStemPicked);
+  connect(branchList_, &QComboBox::activated, this, &GanzhiDayDialog::OnBranchPicked);
+  connect(convertButton_, &QPushButton::clicked, this, &GanzhiDayDialog::OnConvert);
+  connect(nextButton_, &QPushButton::clicked, this, &GanzhiDayDialog::OnNextDate);
 }
 
-void Tkcdto::Activated() { defaultyearClick(); }
+void GanzhiDayDialog::Activated() { OnSelectedYear(); }
 
-void Tkcdto::defaultyearClick() {
-  yearedit_->setText(Utf8(IntToText(SelectedYear())));
-  next_->setEnabled(false);
+void GanzhiDayDialog::OnSelectedYear() {
+  yearEdit_->setText(Utf8(IntText(SelectedYear())));
+  nextButton_->setEnabled(false);
 }
 
-void Tkcdto::systemyearClick() {
-  yearedit_->setText(Utf8(IntToText(SystemDate().year)));
-  next_->setEnabled(false);
+void GanzhiDayDialog::OnSystemYear() {
+  yearEdit_->setText(Utf8(IntText(SystemDate().year)));
+  nextButton_->setEnabled(false);
 }
 
-void Tkcdto::changetin(int stem) {
+void GanzhiDayDialog::OnStemPicked(int stem) {
   stem_ = stem;
-  tinPicked_ = true;
-  next_->setEnabled(false);
-  convert_->setEnabled(tinPicked_ && deyPicked_);
+  stemPicked_ = true;
+  nextButton_->setEnabled(false);
+  convertButton_->setEnabled(stemPicked_ && branchPicked_);
 }
 
-void Tkcdto::changedey(int branch) {
+void GanzhiDayDialog::OnBranchPicked(int branch) {
   branch_ = branch;
-  deyPicked_ = true;
-  next_->setEnabled(false);
-  convert_->setEnabled(tinPicked_ && deyPicked_);
+  branchPicked_ = true;
+  nextButton_->setEnabled(false);
+  convertButton_->setEnabled(stemPicked_ && branchPicked_);
 }
 
-void Tkcdto::convertClick() {
-  const int year = FieldNumber(*yearedit_);
+void GanzhiDayDialog::OnConvert() {
+  const int year = FieldNumber(*yearEdit_);
   const Conversion<JD> first = FirstGanzhiDate(year, stem_, branch_);
   if (!first) {
     if (first.reason() == RefusalReason::GanzhiMismatch) {
-      for (QLabel* result : {lun_year_, lun_day_, lun_kc_, new_year_, new_month_, new_day_, new_weekday_}) {
+      for (QLabel* result : {lunarYear_, lunarDay_, dayGanzhi_, gregorianYear_, gregorianMonth_, gregorianDay_, weekday_}) {
         result->setText(MissingText);
       }
-      ShowResult(*lun_month_label1_, MissingText, colours::Aqua);
-      next_->setEnabled(false);
+      ShowResult(*lunarMonth_, MissingText, colours::Aqua);
+      nextButton_->setEnabled(false);
     }
     RefuseInput(first.refusal());
     return;
   }
-  GanzhiCandidate = *first;
+  candidate_ = *first;
   candidateYear_ = year;
-  ShowDate(DescribeGanzhiDate(Almanac(), year, GanzhiCandidate));
-  next_->setEnabled(true);
+  ShowDate(DescribeGanzhiDate(Almanac(), year, candidate_));
+  nextButton_->setEnabled(true);
 }
 
-void Tkcdto::nextClick() {
-  const std::optional<JD> next = NextGanzhiDate(candidateYear_, GanzhiCandidate);
+void GanzhiDayDialog::OnNextDate() {
+  const std::optional<JD> next = NextGanzhiDate(candidateYear_, candidate_);
   if (!next) {
-    next_->setEnabled(false);
+    nextButton_->setEnabled(false);
     return;
   }
-  GanzhiCandidate = *next;
-  ShowDate(DescribeGanzhiDate(Almanac(), candidateYear_, GanzhiCandidate));
+  candidate_ = *next;
+  ShowDate(DescribeGanzhiDate(Almanac(), candidateYear_, candidate_));
 }
 
-void Tkcdto::ShowDate(const ConvertedDate& found) {
-  new_weekday_->setText(Utf8(WeekdayName(found.day)));
-  new_month_->setText(GregorianMonthText(found.date.month));
-  new_day_->setText(GregorianDayText(found.date.day));
-  new_year_->setText(GregorianYearText(found.date.year));
+void GanzhiDayDialog::ShowDate(const ConvertedDate& found) {
+  weekday_->setText(Utf8(WeekdayName(found.day)));
+  gregorianMonth_->setText(GregorianMonthText(found.date.month));
+  gregorianDay_->setText(GregorianDayText(found.date.day));
+  gregorianYear_->setText(GregorianYearText(found.date.year));
   if (found.lunar) {
-    lun_year_->setText(LunarYearText(found.lunar->year.name));
-    ShowLunarMonth(*lun_month_label1_, *found.lunar);
-    lun_day_->setText(Utf8(LunarDayName(found.lunar->day) + " 日"));
+    lunarYear_->setText(LunarYearText(found.lunar->year.name));
+    ShowLunarMonth(*lunarMonth_, *found.lunar);
+    lunarDay_->setText(Utf8(LunarDayName(found.lunar->day) + " 日"));
   } else {
-    lun_year_->setText(UnknownText);
-    ShowResult(*lun_month_label1_, UnknownText, colours::Aqua);
-    lun_day_->setText(UnknownText);
+    lunarYear_->setText(UnknownText);
+    ShowResult(*lunarMonth_, UnknownText, colours::Aqua);
+    lunarDay_->setText(UnknownText);
   }
-  lun_kc_->setText(Utf8(StemName(stem_) + BranchName(branch_)));
+  dayGanzhi_->setText(Utf8(GanzhiName(stem_, branch_)));
 }
 
 }  // namespace tavoli

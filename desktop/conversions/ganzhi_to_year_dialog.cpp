@@ -6,61 +6,61 @@
 #include <QPushButton>
 
 #include "almanac/ganzhi_year.h"
+#include "almanac/text_format.h"
+#include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/colours.h"
 #include "desktop/program/desktop_context.h"
-#include "desktop/conversions/dialog_parts.h"
-#include "desktop/pure/text_to_int.h"
 
 namespace tavoli {
 
-Tkcyto::Tkcyto(DesktopContext& context) : ConversionDialog(context, "Tkcyto", "干支年轉換為公曆年", 342, 142) {
+GanzhiToYearDialog::GanzhiToYearDialog(DesktopContext& context) : ConversionDialog(context, "Tkcyto", "干支年轉換為公曆年", 342, 142) {
   AddCaption(this, "Label1", "農曆年份", {10, 12, 62, 20});
-  tin_ = AddStemList(this, "tin", "農曆年份天干", {76, 10, 60, 24});
-  dey_ = AddBranchList(this, "dey", "農曆年份地支", {142, 10, 60, 24});
+  stemList_ = AddStemList(this, "tin", "農曆年份天干", {76, 10, 60, 24});
+  branchList_ = AddBranchList(this, "dey", "農曆年份地支", {142, 10, 60, 24});
 
   AddCaption(this, "Label4", "最接近公曆年份: AD", {10, 44, 136, 20});
-  yearedit_ = AddEditField(this, "yearedit", "1986", YearFieldLength, "最接近公曆年份", {148, 43, 60, 22});
+  yearEdit_ = AddEditField(this, "yearedit", "1986", YearFieldLength, "最接近公曆年份", {148, 43, 60, 22});
 
   AddCaption(this, "Label2", "以下公曆年份為", {10, 76, 100, 20});
-  year_ = AddResult(this, "year", colours::Aqua, {112, 76, 45, 20});
+  ganzhiName_ = AddResult(this, "year", colours::Aqua, {112, 76, 45, 20});
   AddCaption(this, "Label3", "年:", {158, 76, 30, 20});
-  Result1_ = AddResult(this, "Result1", colours::Lime, {40, 106, 71, 20});
-  Result2_ = AddResult(this, "Result2", colours::Lime, {124, 106, 71, 20});
+  firstYear_ = AddResult(this, "Result1", colours::Lime, {40, 106, 71, 20});
+  secondYear_ = AddResult(this, "Result2", colours::Lime, {124, 106, 71, 20});
 
-  convert_ = AddConvertButton({258, 10, 74, 26});
-  convert_->setEnabled(false);
+  convertButton_ = AddConvertButton({258, 10, 74, 26});
+  convertButton_->setEnabled(false);
   AddQuitButton({258, 104, 74, 26});
 
-  connect(tin_, &QComboBox::activated, this, &Tkcyto::changetin);
-  connect(dey_, &QComboBox::activated, this, &Tkcyto::changedey);
-  connect(convert_, &QPushButton::clicked, this, &Tkcyto::convertClick);
+  connect(stemList_, &QComboBox::activated, this, &GanzhiToYearDialog::OnStemPicked);
+  connect(branchList_, &QComboBox::activated, this, &GanzhiToYearDialog::OnBranchPicked);
+  connect(convertButton_, &QPushButton::clicked, this, &GanzhiToYearDialog::OnConvert);
 }
 
-void Tkcyto::Activated() { yearedit_->setText(Utf8(IntToText(SelectedYear()))); }
+void GanzhiToYearDialog::Activated() { yearEdit_->setText(Utf8(IntText(SelectedYear()))); }
 
-void Tkcyto::changetin(int stem) {
+void GanzhiToYearDialog::OnStemPicked(int stem) {
   stem_ = stem;
-  tinPicked_ = true;
-  convert_->setEnabled(tinPicked_ && deyPicked_);
+  stemPicked_ = true;
+  convertButton_->setEnabled(stemPicked_ && branchPicked_);
 }
 
-void Tkcyto::changedey(int branch) {
+void GanzhiToYearDialog::OnBranchPicked(int branch) {
   branch_ = branch;
-  deyPicked_ = true;
-  convert_->setEnabled(tinPicked_ && deyPicked_);
+  branchPicked_ = true;
+  convertButton_->setEnabled(stemPicked_ && branchPicked_);
 }
 
-void Tkcyto::convertClick() {
-  const Conversion<NearestGanzhiYears> nearest = NearestYearsOfGanzhi(stem_, branch_, FieldNumber(*yearedit_));
+void GanzhiToYearDialog::OnConvert() {
+  const Conversion<NearestGanzhiYears> nearest = NearestYearsOfGanzhi(stem_, branch_, FieldNumber(*yearEdit_));
   if (!nearest) {
     RefuseInput(nearest.refusal());
     return;
   }
-  year_->setText(GanzhiText({stem_, branch_}));
+  ganzhiName_->setText(GanzhiText({stem_, branch_}));
   // When only one year lies that near, the second field is left empty rather than showing a
   // year from the previous conversion.
-  Result1_->setText(nearest->count > 0 ? Utf8(NearestYearText(nearest->years[0])) : QString());
-  Result2_->setText(nearest->count > 1 ? Utf8(NearestYearText(nearest->years[1])) : QString());
+  firstYear_->setText(nearest->count > 0 ? Utf8(AdBcYearText(nearest->years[0])) : QString());
+  secondYear_->setText(nearest->count > 1 ? Utf8(AdBcYearText(nearest->years[1])) : QString());
 }
 
 }  // namespace tavoli

@@ -9,34 +9,34 @@ class QPushButton;
 namespace tavoli {
 
 // The years bearing a sexagenary name that lie within 59 years of a given year.
-class Tkcyto : public ConversionDialog {
+class GanzhiToYearDialog : public ConversionDialog {
   Q_OBJECT
 
  public:
-  explicit Tkcyto(DesktopContext& context);
+  explicit GanzhiToYearDialog(DesktopContext& context);
 
  protected:
-  // default: the year field gets the compiled year.
+  // The year field gets the compiled year.
   void Activated() override;
 
  private:
-  void changetin(int stem);
-  void changedey(int branch);
-  void convertClick();
+  void OnStemPicked(int stem);
+  void OnBranchPicked(int branch);
+  void OnConvert();
 
-  QComboBox* tin_ = nullptr;
-  QComboBox* dey_ = nullptr;
-  QLineEdit* yearedit_ = nullptr;
-  QLabel* year_ = nullptr;
-  QLabel* Result1_ = nullptr;
-  QLabel* Result2_ = nullptr;
-  QPushButton* convert_ = nullptr;
+  QComboBox* stemList_ = nullptr;
+  QComboBox* branchList_ = nullptr;
+  QLineEdit* yearEdit_ = nullptr;
+  QLabel* ganzhiName_ = nullptr;
+  QLabel* firstYear_ = nullptr;
+  QLabel* secondYear_ = nullptr;
+  QPushButton* convertButton_ = nullptr;
 
   // The picks, and whether each list has ever been picked (never reset).
   int stem_ = 0;
   int branch_ = 0;
-  bool tinPicked_ = false;
-  bool deyPicked_ = false;
+  bool stemPicked_ = false;
+  bool branchPicked_ = false;
 };
 
 }  // namespace tavoli

@@ -7,13 +7,13 @@
 #include <QPalette>
 #include <QPushButton>
 
-#include "core/month_code.h"
 #include "almanac/lunar_to_solar.h"
 #include "core/calendar_names.h"
-#include "desktop/look/colours.h"
-#include "desktop/program/desktop_context.h"
+#include "core/month_code.h"
 #include "desktop/conversions/dialog_parts.h"
+#include "desktop/look/colours.h"
 #include "desktop/look/window_look.h"
+#include "desktop/program/desktop_context.h"
 
 namespace tavoli {
 
@@ -24,126 +24,126 @@ constexpr int LastLunarDay = 30;
 
 }  // namespace
 
-Tltos::Tltos(DesktopContext& context) : ConversionDialog(context, "Tltos", "農曆日轉換為公曆日", 326, 190) {
+LunarToSolarDialog::LunarToSolarDialog(DesktopContext& context) : ConversionDialog(context, "Tltos", "農曆日轉換為公曆日", 326, 190) {
   constexpr int captionX = 8;
   constexpr int valueX = 72;
   constexpr int rightCaptionX = 176;
   constexpr int rightValueX = 236;
 
   AddCaption(this, "label10", "農曆年份", {captionX, 8, 62, 20});
-  lun_year_ = AddResult(this, "lun_year", colours::Aqua, {valueX, 8, 96, 20});
+  lunarYear_ = AddResult(this, "lun_year", colours::Aqua, {valueX, 8, 96, 20});
 
   AddCaption(this, "Label1", "農曆月份", {captionX, 34, 62, 20});
-  leap_ = new QCheckBox("閏", this);
-  leap_->setObjectName("leap");
-  leap_->setAccessibleName("閏月");
+  leapBox_ = new QCheckBox("閏", this);
+  leapBox_->setObjectName("leap");
+  leapBox_->setAccessibleName("閏月");
   {
     // Red on the black window, with a white box to tick.
-    QPalette palette = leap_->palette();
+    QPalette palette = leapBox_->palette();
     palette.setColor(QPalette::WindowText, colours::Red);
     palette.setColor(QPalette::Text, colours::Red);
     palette.setColor(QPalette::Base, colours::White);
     palette.setColor(QPalette::Window, colours::Black);
     palette.setColor(QPalette::Button, colours::Black);
-    leap_->setPalette(palette);
+    leapBox_->setPalette(palette);
   }
-  leap_->setGeometry(valueX, 34, 40, 20);
-  leap_->setEnabled(false);
-  leap_->hide();
-  lun_month_edit_ = AddEditField(this, "lun_month_edit", "1", ShortFieldLength, "農曆月份", {114, 33, 28, 22});
+  leapBox_->setGeometry(valueX, 34, 40, 20);
+  leapBox_->setEnabled(false);
+  leapBox_->hide();
+  lunarMonthEdit_ = AddEditField(this, "lun_month_edit", "1", ShortFieldLength, "農曆月份", {114, 33, 28, 22});
   AddCaption(this, "Label9", " 月", {142, 34, 24, 20});
-  QPushButton* addmonth = AddButton(this, "addmonth", "+", {168, 33, 22, 22});
-  QPushButton* minusmonth = AddButton(this, "minusmonth", "-", {192, 33, 22, 22});
+  QPushButton* monthUp = AddButton(this, "addmonth", "+", {168, 33, 22, 22});
+  QPushButton* monthDown = AddButton(this, "minusmonth", "-", {192, 33, 22, 22});
 
   AddCaption(this, "Label2", "農曆日", {captionX, 60, 62, 20});
-  lun_day_Edit_ = AddEditField(this, "lun_day_Edit", "1", ShortFieldLength, "農曆日", {114, 59, 28, 22});
+  lunarDayEdit_ = AddEditField(this, "lun_day_Edit", "1", ShortFieldLength, "農曆日", {114, 59, 28, 22});
   AddCaption(this, "Label11", " 日", {142, 60, 24, 20});
-  QPushButton* addday = AddButton(this, "addday", "+", {168, 59, 22, 22});
-  QPushButton* minusday = AddButton(this, "minusday", "-", {192, 59, 22, 22});
+  QPushButton* dayUp = AddButton(this, "addday", "+", {168, 59, 22, 22});
+  QPushButton* dayDown = AddButton(this, "minusday", "-", {192, 59, 22, 22});
 
   AddCaption(this, "Label3", "干支日", {captionX, 86, 62, 20});
-  lun_kc_ = AddResult(this, "lun_kc", colours::Aqua, {valueX, 86, 96, 20});
+  dayGanzhi_ = AddResult(this, "lun_kc", colours::Aqua, {valueX, 86, 96, 20});
 
   AddCaption(this, "Label5", "公曆年份", {captionX, 116, 62, 20});
-  new_year_ = AddResult(this, "new_year", colours::Lime, {valueX, 116, 100, 20});
+  gregorianYear_ = AddResult(this, "new_year", colours::Lime, {valueX, 116, 100, 20});
   AddCaption(this, "Label6", "公曆月份", {rightCaptionX, 116, 58, 20});
-  new_month_ = AddResult(this, "new_month", colours::Lime, {rightValueX, 116, 82, 20});
+  gregorianMonth_ = AddResult(this, "new_month", colours::Lime, {rightValueX, 116, 82, 20});
   AddCaption(this, "Label7", "公曆日", {captionX, 140, 62, 20});
-  new_day_ = AddResult(this, "new_day", colours::Lime, {valueX, 140, 100, 20});
+  gregorianDay_ = AddResult(this, "new_day", colours::Lime, {valueX, 140, 100, 20});
   AddCaption(this, "Label8", "週日", {rightCaptionX, 140, 58, 20});
-  new_weekday_ = AddResult(this, "new_weekday", colours::Lime, {rightValueX, 140, 82, 20});
+  weekday_ = AddResult(this, "new_weekday", colours::Lime, {rightValueX, 140, 82, 20});
 
   QPushButton* convert = AddConvertButton({8, 162, 64, 24});
-  next_ = AddButton(this, "next", "顯示下一個可能日期", {80, 162, 166, 24});
-  next_->setEnabled(false);
+  nextButton_ = AddButton(this, "next", "顯示下一個可能日期", {80, 162, 166, 24});
+  nextButton_->setEnabled(false);
   AddQuitButton({254, 162, 64, 24});
 
-  connect(lun_month_edit_, &QLineEdit::textChanged, this, &Tltos::changemonth);
-  connect(lun_day_Edit_, &QLineEdit::textChanged, this, &Tltos::changeday);
-  lun_month_edit_->installEventFilter(this);
-  lun_day_Edit_->installEventFilter(this);
-  connect(leap_, &QCheckBox::clicked, this, &Tltos::leapClick);
-  connect(addmonth, &QPushButton::clicked, this, [this] { StepFieldUp(*lun_month_edit_, LastMonth); });
-  connect(minusmonth, &QPushButton::clicked, this, [this] { StepFieldDown(*lun_month_edit_, LastMonth); });
-  connect(addday, &QPushButton::clicked, this, [this] { StepFieldUp(*lun_day_Edit_, LastLunarDay); });
-  connect(minusday, &QPushButton::clicked, this, [this] { StepFieldDown(*lun_day_Edit_, LastLunarDay); });
-  connect(convert, &QPushButton::clicked, this, &Tltos::convertClick);
-  connect(next_, &QPushButton::clicked, this, &Tltos::nextClick);
+  connect(lunarMonthEdit_, &QLineEdit::textChanged, this, &LunarToSolarDialog::OnMonthChanged);
+  connect(lunarDayEdit_, &QLineEdit::textChanged, this, &LunarToSolarDialog::OnDayChanged);
+  lunarMonthEdit_->installEventFilter(this);
+  lunarDayEdit_->installEventFilter(this);
+  connect(leapBox_, &QCheckBox::clicked, this, &LunarToSolarDialog::OnLeapClicked);
+  connect(monthUp, &QPushButton::clicked, this, [this] { StepFieldUp(*lunarMonthEdit_, LastMonth); });
+  connect(monthDown, &QPushButton::clicked, this, [this] { StepFieldDown(*lunarMonthEdit_, LastMonth); });
+  connect(dayUp, &QPushButton::clicked, this, [this] { StepFieldUp(*lunarDayEdit_, LastLunarDay); });
+  connect(dayDown, &QPushButton::clicked, this, [this] { StepFieldDown(*lunarDayEdit_, LastLunarDay); });
+  connect(convert, &QPushButton::clicked, this, &LunarToSolarDialog::OnConvert);
+  connect(nextButton_, &QPushButton::clicked, this, &LunarToSolarDialog::OnNextDate);
 }
 
-void Tltos::Activated() {
+void LunarToSolarDialog::Activated() {
   // A year compiled since the last conversion has another month list and perhaps another leap
   // month: neither the continuation nor the "閏" box of the old year may stay.
-  if (next_->isEnabled() && searchYear_ != SelectedYear()) {
-    next_->setEnabled(false);
+  if (nextButton_->isEnabled() && searchYear_ != SelectedYear()) {
+    nextButton_->setEnabled(false);
   }
-  if (leap_->isVisible() && !OffersLeapChoice(Almanac(), FieldNumber(*lun_month_edit_))) OfferLeapChoice();
+  if (leapBox_->isVisible() && !OffersLeapChoice(Almanac(), FieldNumber(*lunarMonthEdit_))) OfferLeapChoice();
 }
 
-bool Tltos::eventFilter(QObject* watched, QEvent* event) {
+bool LunarToSolarDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
-    if (watched == lun_month_edit_) changemonth();
-    if (watched == lun_day_Edit_) changeday();
+    if (watched == lunarMonthEdit_) OnMonthChanged();
+    if (watched == lunarDayEdit_) OnDayChanged();
   }
   return ConversionDialog::eventFilter(watched, event);
 }
 
-void Tltos::changemonth() {
+void LunarToSolarDialog::OnMonthChanged() {
   OfferLeapChoice();
-  next_->setEnabled(false);
+  nextButton_->setEnabled(false);
 }
 
-void Tltos::changeday() {
+void LunarToSolarDialog::OnDayChanged() {
   OfferLeapChoice();
-  next_->setEnabled(false);
+  nextButton_->setEnabled(false);
 }
 
-void Tltos::leapClick() { next_->setEnabled(false); }
+void LunarToSolarDialog::OnLeapClicked() { nextButton_->setEnabled(false); }
 
-void Tltos::OfferLeapChoice() {
-  if (OffersLeapChoice(Almanac(), FieldNumber(*lun_month_edit_))) {
-    leap_->setEnabled(true);
-    leap_->show();
+void LunarToSolarDialog::OfferLeapChoice() {
+  if (OffersLeapChoice(Almanac(), FieldNumber(*lunarMonthEdit_))) {
+    leapBox_->setEnabled(true);
+    leapBox_->show();
   } else {
-    leap_->setChecked(false);
-    leap_->setEnabled(false);
-    leap_->hide();
+    leapBox_->setChecked(false);
+    leapBox_->setEnabled(false);
+    leapBox_->hide();
   }
 }
 
-void Tltos::convertClick() {
-  const int month = FieldNumber(*lun_month_edit_);
-  const int day = FieldNumber(*lun_day_Edit_);
-  const bool leap = leap_->isChecked();
+void LunarToSolarDialog::OnConvert() {
+  const int month = FieldNumber(*lunarMonthEdit_);
+  const int day = FieldNumber(*lunarDayEdit_);
+  const bool leap = leapBox_->isChecked();
   const int code = leap ? LeapCodeOf(month) : month;
   // Shown again at the next change or click of a field.
-  if (!leap) leap_->hide();
+  if (!leap) leapBox_->hide();
 
   const Conversion<ConvertedDate> found = LunarToSolar(Almanac(), code, day);
   if (!found) {
-    for (QLabel* result : {lun_kc_, new_day_, new_month_, new_weekday_, new_year_}) result->setText(MissingText);
-    lun_year_->setText(LunarYearText({Almanac().YearStem, Almanac().YearBranch}));
-    next_->setEnabled(false);
+    for (QLabel* result : {dayGanzhi_, gregorianDay_, gregorianMonth_, weekday_, gregorianYear_}) result->setText(MissingText);
+    lunarYear_->setText(LunarYearText({Almanac().YearStem, Almanac().YearBranch}));
+    nextButton_->setEnabled(false);
     RefuseInput(found.refusal());
     return;
   }
@@ -151,24 +151,24 @@ void Tltos::convertClick() {
   searchCode_ = code;
   searchDay_ = day;
   searchYear_ = SelectedYear();
-  next_->setEnabled(true);
+  nextButton_->setEnabled(true);
 }
 
-void Tltos::nextClick() {
+void LunarToSolarDialog::OnNextDate() {
   // A month number occurs at most twice in the list, so one continuation is all there is.
-  const Conversion<ConvertedDate> found = LunarToSolar(Almanac(), searchCode_, searchDay_, SearchStart);
+  const Conversion<ConvertedDate> found = LunarToSolar(Almanac(), searchCode_, searchDay_, searchStart_);
   if (found) ShowFound(*found);
-  next_->setEnabled(false);
+  nextButton_->setEnabled(false);
 }
 
-void Tltos::ShowFound(const ConvertedDate& found) {
-  lun_year_->setText(LunarYearText(found.lunar->year.name));
-  lun_kc_->setText(GanzhiText(found.dayGanzhi));
-  new_day_->setText(GregorianDayText(found.date.day));
-  new_month_->setText(GregorianMonthText(found.date.month));
-  new_weekday_->setText(Utf8(WeekdayName(found.day)));
-  new_year_->setText(GregorianYearText(found.date.year));
-  SearchStart = found.lunar->lunation + 1;
+void LunarToSolarDialog::ShowFound(const ConvertedDate& found) {
+  lunarYear_->setText(LunarYearText(found.lunar->year.name));
+  dayGanzhi_->setText(GanzhiText(found.dayGanzhi));
+  gregorianDay_->setText(GregorianDayText(found.date.day));
+  gregorianMonth_->setText(GregorianMonthText(found.date.month));
+  weekday_->setText(Utf8(WeekdayName(found.day)));
+  gregorianYear_->setText(GregorianYearText(found.date.year));
+  searchStart_ = found.lunar->lunation + 1;
 }
 
 }  // namespace tavoli

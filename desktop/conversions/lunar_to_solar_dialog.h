@@ -12,11 +12,11 @@ struct ConvertedDate;
 
 // Lunar date of the compiled month list to Gregorian date, one month at a time: "轉換" gives the
 // first month that holds the date, "顯示下一個可能日期" the one after it.
-class Tltos : public ConversionDialog {
+class LunarToSolarDialog : public ConversionDialog {
   Q_OBJECT
 
  public:
-  explicit Tltos(DesktopContext& context);
+  explicit LunarToSolarDialog(DesktopContext& context);
 
  protected:
   void Activated() override;
@@ -24,28 +24,28 @@ class Tltos : public ConversionDialog {
 
  private:
   // Month or day field changed or clicked: "閏" offered only for the leap month's number.
-  void changemonth();
-  void changeday();
-  void leapClick();
-  void convertClick();
-  void nextClick();
+  void OnMonthChanged();
+  void OnDayChanged();
+  void OnLeapClicked();
+  void OnConvert();
+  void OnNextDate();
 
   void OfferLeapChoice();
   void ShowFound(const ConvertedDate& found);
 
-  QLabel* lun_year_ = nullptr;
-  QCheckBox* leap_ = nullptr;
-  QLineEdit* lun_month_edit_ = nullptr;
-  QLineEdit* lun_day_Edit_ = nullptr;
-  QLabel* lun_kc_ = nullptr;
-  QLabel* new_year_ = nullptr;
-  QLabel* new_month_ = nullptr;
-  QLabel* new_day_ = nullptr;
-  QLabel* new_weekday_ = nullptr;
-  QPushButton* next_ = nullptr;
+  QLabel* lunarYear_ = nullptr;
+  QCheckBox* leapBox_ = nullptr;
+  QLineEdit* lunarMonthEdit_ = nullptr;
+  QLineEdit* lunarDayEdit_ = nullptr;
+  QLabel* dayGanzhi_ = nullptr;
+  QLabel* gregorianYear_ = nullptr;
+  QLabel* gregorianMonth_ = nullptr;
+  QLabel* gregorianDay_ = nullptr;
+  QLabel* weekday_ = nullptr;
+  QPushButton* nextButton_ = nullptr;
 
   // Where the continuation looks on, for which date, in which compiled year.
-  int SearchStart = 0;
+  int searchStart_ = 0;
   int searchCode_ = 0;
   int searchDay_ = 0;
   int searchYear_ = 0;

@@ -8,29 +8,29 @@ class QPushButton;
 namespace tavoli {
 
 // Month and day of the compiled year to lunar date.
-class Tstol : public ConversionDialog {
+class SolarToLunarDialog : public ConversionDialog {
   Q_OBJECT
 
  public:
-  explicit Tstol(DesktopContext& context);
+  explicit SolarToLunarDialog(DesktopContext& context);
 
  protected:
-  // currentyear: the year shown, and "設定為系統日期" only while today lies in the compiled year.
+  // The compiled year shown, and "設定為系統日期" offered only while today lies in it.
   void Activated() override;
 
  private:
-  void convertClick();
-  void defaultdateClick();
+  void OnConvert();
+  void OnSystemDate();
 
-  QLabel* new_year_ = nullptr;
-  QLineEdit* new_month_ = nullptr;
-  QLineEdit* new_day_ = nullptr;
-  QLabel* new_weekday_ = nullptr;
-  QLabel* lun_year_ = nullptr;
-  QLabel* lun_month_label1_ = nullptr;
-  QLabel* lun_day_ = nullptr;
-  QLabel* lun_kc_ = nullptr;
-  QPushButton* defaultdate_ = nullptr;
+  QLabel* gregorianYear_ = nullptr;
+  QLineEdit* gregorianMonthEdit_ = nullptr;
+  QLineEdit* gregorianDayEdit_ = nullptr;
+  QLabel* weekday_ = nullptr;
+  QLabel* lunarYear_ = nullptr;
+  QLabel* lunarMonth_ = nullptr;
+  QLabel* lunarDay_ = nullptr;
+  QLabel* dayGanzhi_ = nullptr;
+  QPushButton* systemDateButton_ = nullptr;
 };
 
 }  // namespace tavoli

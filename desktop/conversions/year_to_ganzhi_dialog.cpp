@@ -5,32 +5,32 @@
 #include <QPushButton>
 
 #include "almanac/ganzhi_year.h"
+#include "almanac/text_format.h"
+#include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/colours.h"
 #include "desktop/program/desktop_context.h"
-#include "desktop/conversions/dialog_parts.h"
-#include "desktop/pure/text_to_int.h"
 
 namespace tavoli {
 
-Tytokcy::Tytokcy(DesktopContext& context) : ConversionDialog(context, "Tytokcy", "公曆年轉換為干支年", 196, 115) {
+YearToGanzhiDialog::YearToGanzhiDialog(DesktopContext& context) : ConversionDialog(context, "Tytokcy", "公曆年轉換為干支年", 196, 115) {
   AddCaption(this, "Label1", "請輸入公曆年份:", {8, 10, 112, 20});
-  yearedit_ = AddEditField(this, "yearedit", "-2639", YearFieldLength, "請輸入公曆年份", {122, 9, 64, 22});
-  kcy_ = AddResult(this, "kcy", colours::Aqua, {14, 42, 167, 20}, Qt::AlignLeft | Qt::AlignVCenter);
+  yearEdit_ = AddEditField(this, "yearedit", "-2639", YearFieldLength, "請輸入公曆年份", {122, 9, 64, 22});
+  sentence_ = AddResult(this, "kcy", colours::Aqua, {14, 42, 167, 20}, Qt::AlignLeft | Qt::AlignVCenter);
   QPushButton* convert = AddConvertButton({14, 78, 76, 26});
   AddQuitButton({106, 78, 76, 26});
-  connect(convert, &QPushButton::clicked, this, &Tytokcy::convertClick);
+  connect(convert, &QPushButton::clicked, this, &YearToGanzhiDialog::OnConvert);
 }
 
-void Tytokcy::Activated() { yearedit_->setText(Utf8(IntToText(SelectedYear()))); }
+void YearToGanzhiDialog::Activated() { yearEdit_->setText(Utf8(IntText(SelectedYear()))); }
 
-void Tytokcy::convertClick() {
-  const Conversion<std::string> sentence = GanzhiYearSentence(FieldNumber(*yearedit_));
+void YearToGanzhiDialog::OnConvert() {
+  const Conversion<std::string> sentence = GanzhiYearSentence(FieldNumber(*yearEdit_));
   if (!sentence) {
     // The one refusal of the program that makes no sound.
     RefuseInput(sentence.refusal(), false);
     return;
   }
-  kcy_->setText(Utf8(*sentence));
+  sentence_->setText(Utf8(*sentence));
 }
 
 }  // namespace tavoli

@@ -7,21 +7,21 @@ class QLineEdit;
 namespace tavoli {
 
 // The sexagenary name of a Gregorian year, as a sentence.
-class Tytokcy : public ConversionDialog {
+class YearToGanzhiDialog : public ConversionDialog {
   Q_OBJECT
 
  public:
-  explicit Tytokcy(DesktopContext& context);
+  explicit YearToGanzhiDialog(DesktopContext& context);
 
  protected:
-  // defaultyear: the year field gets the compiled year.
+  // The year field gets the compiled year.
   void Activated() override;
 
  private:
-  void convertClick();
+  void OnConvert();
 
-  QLineEdit* yearedit_ = nullptr;
-  QLabel* kcy_ = nullptr;
+  QLineEdit* yearEdit_ = nullptr;
+  QLabel* sentence_ = nullptr;
 };
 
 }  // namespace tavoli

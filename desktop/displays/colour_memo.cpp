@@ -22,7 +22,7 @@ constexpr char NoBig5Code[] = "\xFF\xFF";
 
 }  // namespace
 
-TColorMemo::TColorMemo(QWidget* parent) : QPlainTextEdit(parent) {
+ColourMemo::ColourMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setTabChangesFocus(true);  // a read-only view: Tab goes on to the next control
@@ -38,14 +38,14 @@ TColorMemo::TColorMemo(QWidget* parent) : QPlainTextEdit(parent) {
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, repaint);
 }
 
-void TColorMemo::SetColorRules(TDrawRules rules) {
+void ColourMemo::SetColorRules(TDrawRules rules) {
   rules_ = std::move(rules);
   prepared_ = PrepareRules(rules_);
   viewport()->update();
 }
 
-bool TColorMemo::LoadFromFile(const std::string& path, QString& failure) {
-  const TextFileContent content = ReadBig5TextFile(path);
+bool ColourMemo::LoadFromFile(const std::string& path, QString& failure, const DirectoryHandle& directory) {
+  const TextFileContent content = ReadBig5TextFile(path, directory);
   if (!content.result.ok) {
     failure = QString::fromStdString(content.result.Message());
     return false;
@@ -54,11 +54,11 @@ bool TColorMemo::LoadFromFile(const std::string& path, QString& failure) {
   return true;
 }
 
-void TColorMemo::SetLines(const QStringList& lines) { setPlainText(lines.join('\n')); }
+void ColourMemo::SetLines(const QStringList& lines) { setPlainText(lines.join('\n')); }
 
-QStringList TColorMemo::Lines() const { return toPlainText().split('\n'); }
+QStringList ColourMemo::Lines() const { return toPlainText().split('\n'); }
 
-void TColorMemo::MapText() {
+void ColourMemo::MapText() {
   if (textMapped_) return;
   const QString text = toPlainText();
   big5_.clear();
@@ -101,7 +101,7 @@ void TColorMemo::MapText() {
   textMapped_ = true;
 }
 
-ByteRange TColorMemo::ScanRange() {
+ByteRange ColourMemo::ScanRange() {
   QTextBlock block = firstVisibleBlock();
   if (!block.isValid()) return {};
   const int firstLine = block.blockNumber();
@@ -123,7 +123,7 @@ ByteRange TColorMemo::ScanRange() {
   return LineScanRange(big5_, firstLine, firstPartlyVisible, keyMaxHeight);
 }
 
-std::vector<ColourRun> TColorMemo::VisibleRuns() {
+std::vector<ColourRun> ColourMemo::VisibleRuns() {
   MapText();
   const ByteRange scan = ScanRange();
   RunOptions options;
@@ -136,7 +136,7 @@ std::vector<ColourRun> TColorMemo::VisibleRuns() {
   return FindColourRuns(prepared_, big5_, scan, options);
 }
 
-void TColorMemo::PaintRun(QPainter& painter, const ColourRun& run) {
+void ColourMemo::PaintRun(QPainter& painter, const ColourRun& run) {
   const int first = positionOfByte_[run.start];
   // Through the whole character that holds the run's last byte; a line break is not drawn.
   const int last = positionOfByte_[run.end];
@@ -169,7 +169,7 @@ void TColorMemo::PaintRun(QPainter& painter, const ColourRun& run) {
   }
 }
 
-void TColorMemo::paintEvent(QPaintEvent* event) {
+void ColourMemo::paintEvent(QPaintEvent* event) {
   QPlainTextEdit::paintEvent(event);
   if (prepared_.empty() || !isEnabled() || !isVisible()) return;
   const std::vector<ColourRun> runs = VisibleRuns();
@@ -186,12 +186,12 @@ void TColorMemo::paintEvent(QPaintEvent* event) {
   }
 }
 
-void TColorMemo::resizeEvent(QResizeEvent* event) {
+void ColourMemo::resizeEvent(QResizeEvent* event) {
   QPlainTextEdit::resizeEvent(event);
   viewport()->update();  // another line may now be whole, or no longer
 }
 
-void TColorMemo::changeEvent(QEvent* event) {
+void ColourMemo::changeEvent(QEvent* event) {
   QPlainTextEdit::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
       event->type() == QEvent::EnabledChange)

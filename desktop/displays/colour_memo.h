@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/text_file.h"
 #include "desktop/pure/colour_rule_tables.h"
 #include "desktop/pure/colour_rules.h"
 #include "desktop/pure/colour_runs.h"
@@ -15,16 +16,17 @@ class QPainter;
 
 namespace tavoli {
 
-class TColorMemo : public QPlainTextEdit {
+class ColourMemo : public QPlainTextEdit {
   Q_OBJECT
 
  public:
-  explicit TColorMemo(QWidget* parent = nullptr);
+  explicit ColourMemo(QWidget* parent = nullptr);
 
   void SetColorRules(TDrawRules rules);
   const TDrawRules& ColorRules() const { return rules_; }
-  // Loads a Big5 text file; false with the reason (naming the file) in failure, the view unchanged.
-  bool LoadFromFile(const std::string& path, QString& failure);
+  // Loads a Big5 text file (path relative to directory); false with the reason (naming the file)
+  // in failure, the view unchanged.
+  bool LoadFromFile(const std::string& path, QString& failure, const DirectoryHandle& directory = {});
   void SetLines(const QStringList& lines);
   QStringList Lines() const;
 

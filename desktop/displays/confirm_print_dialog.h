@@ -9,11 +9,11 @@ struct DesktopContext;
 
 // Every print command of the program asks here first; "設定印表機" chooses the printer and leaves
 // the dialog open.
-class TConfirmPrint : public QDialog {
+class PrintConfirmDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TConfirmPrint(DesktopContext& context);
+  explicit PrintConfirmDialog(DesktopContext& context);
 
   // Shows the dialog modally; true when it was closed with "列印".
   bool Confirm();
@@ -24,12 +24,12 @@ class TConfirmPrint : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void OKBtnClick();
-  void CancelBtnClick();
-  void HelpBtnClick();
+  void OnPrint();
+  void OnCancel();
+  void OnPrinterSetup();
 
   DesktopContext& context_;
-  QPushButton* OKBtn = nullptr;
+  QPushButton* printButton_ = nullptr;
   bool printConfirmed_ = false;
 };
 

@@ -6,12 +6,12 @@
 #include <QPushButton>
 
 #include "desktop/displays/colour_memo.h"
-#include "desktop/look/colours.h"
-#include "desktop/program/desktop_context.h"
-#include "desktop/look/fonts.h"
-#include "desktop/windows/message_window.h"
 #include "desktop/displays/print_command.h"
+#include "desktop/look/colours.h"
+#include "desktop/look/fonts.h"
 #include "desktop/look/window_look.h"
+#include "desktop/program/desktop_context.h"
+#include "desktop/windows/message_window.h"
 
 namespace tavoli {
 
@@ -20,57 +20,57 @@ namespace {
 inline constexpr int PrintedLineCount = 25;
 inline constexpr int Margin = 6;
 
-// A font's size in points as the design gives it in pixels at 96 dpi, rounded.
+// A font's size in points from its size in pixels at 96 dpi, rounded.
 int PointsOfPixels(int pixels) { return (pixels * 72 + 48) / 96; }
 
 }  // namespace
 
-DisplayWindow::DisplayWindow(DesktopContext& context, const Design& design) : context_(context) {
-  setObjectName(design.name);
-  setWindowTitle(design.caption);
-  SetWindowLook(*this, design.clientWidth, design.clientHeight, colours::Silver, TitleButtons::None, true);
+DisplayWindow::DisplayWindow(DesktopContext& context, const Layout& layout) : context_(context) {
+  setObjectName(layout.name);
+  setWindowTitle(layout.caption);
+  SetWindowLook(*this, layout.clientWidth, layout.clientHeight, colours::Silver, TitleButtons::None, true);
 
-  Memo = new TColorMemo(this);
-  Memo->setObjectName("Memo");
-  Memo->setAccessibleName(design.caption);
-  Memo->setGeometry(0, 0, design.clientWidth, ButtonTop() - Margin);
-  Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  SetBackgroundColour(*Memo, colours::Black);
-  SetTextColour(*Memo, colours::Silver);
+  view_ = new ColourMemo(this);
+  view_->setObjectName("Memo");
+  view_->setAccessibleName(layout.caption);
+  view_->setGeometry(0, 0, layout.clientWidth, ButtonTop() - Margin);
+  view_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  SetBackgroundColour(*view_, colours::Black);
+  SetTextColour(*view_, colours::Silver);
 
-  int left = design.firstButtonLeft;
-  print = AddButton(this, "print", "列印", QRect(left, ButtonTop(), 64, ButtonHeight));
+  int left = layout.firstButtonLeft;
+  printButton_ = AddButton(this, "print", "列印", QRect(left, ButtonTop(), 64, ButtonHeight));
   left += 64 + 4;
-  quit = AddButton(this, "quit", "離開", QRect(left, ButtonTop(), 64, ButtonHeight));
+  quitButton_ = AddButton(this, "quit", "離開", QRect(left, ButtonTop(), 64, ButtonHeight));
   left += 64 + 8;
-  BitBtn1 = AddButton(this, "BitBtn1", "＋", QRect(left, ButtonTop(), ButtonHeight, ButtonHeight));
-  BitBtn1->setAccessibleName("字體放大");
-  BitBtn1->setToolTip("字體放大");
+  largerButton_ = AddButton(this, "BitBtn1", "＋", QRect(left, ButtonTop(), ButtonHeight, ButtonHeight));
+  largerButton_->setAccessibleName("字體放大");
+  largerButton_->setToolTip("字體放大");
   left += ButtonHeight + 4;
-  BitBtn2 = AddButton(this, "BitBtn2", "－", QRect(left, ButtonTop(), ButtonHeight, ButtonHeight));
-  BitBtn2->setAccessibleName("字體縮小");
-  BitBtn2->setToolTip("字體縮小");
+  smallerButton_ = AddButton(this, "BitBtn2", "－", QRect(left, ButtonTop(), ButtonHeight, ButtonHeight));
+  smallerButton_->setAccessibleName("字體縮小");
+  smallerButton_->setToolTip("字體縮小");
   left += ButtonHeight + 6;
-  Label1 = AddLabel(this, "Label1", QString(), colours::Red, fonts::System(14),
-                    QRect(left, ButtonTop(), design.clientWidth - Margin - left, ButtonHeight),
+  fontSizeLabel_ = AddLabel(this, "Label1", QString(), colours::Red, fonts::System(14),
+                    QRect(left, ButtonTop(), layout.clientWidth - Margin - left, ButtonHeight),
                     Qt::AlignRight | Qt::AlignVCenter);
-  for (QPushButton* button : {print, quit, BitBtn1, BitBtn2}) button->setAutoDefault(false);
+  for (QPushButton* button : {printButton_, quitButton_, largerButton_, smallerButton_}) button->setAutoDefault(false);
 
-  connect(quit, &QPushButton::clicked, this, &DisplayWindow::quitClick);
-  connect(print, &QPushButton::clicked, this, &DisplayWindow::printClick);
-  connect(BitBtn1, &QPushButton::clicked, this, &DisplayWindow::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &DisplayWindow::kk);
-  SetFontPoints(PointsOfPixels(design.viewPixels));
+  connect(quitButton_, &QPushButton::clicked, this, &DisplayWindow::OnQuit);
+  connect(printButton_, &QPushButton::clicked, this, &DisplayWindow::OnPrint);
+  connect(largerButton_, &QPushButton::clicked, this, &DisplayWindow::OnLarger);
+  connect(smallerButton_, &QPushButton::clicked, this, &DisplayWindow::OnSmaller);
+  SetFontPoints(PointsOfPixels(layout.viewPixels));
 }
 
 int DisplayWindow::ButtonTop() const { return height() - Margin - ButtonHeight; }
 
-QStringList DisplayWindow::Lines() const { return Memo->Lines(); }
+QStringList DisplayWindow::Lines() const { return view_->Lines(); }
 
 bool DisplayWindow::LoadReportFile(const std::string& name, QString& failure) {
-  return Memo->LoadFromFile(context_.values.ReportDirectory + name, failure);
+  return view_->LoadFromFile(name, failure, context_.reportDirectory.Handle());
 }
 
 bool DisplayWindow::LoadReportFileOrRefuse(const std::string& name) {
@@ -80,13 +80,13 @@ bool DisplayWindow::LoadReportFileOrRefuse(const std::string& name) {
   return false;
 }
 
-void DisplayWindow::ClearView() { Memo->SetLines({}); }
+void DisplayWindow::ClearView() { view_->SetLines({}); }
 
-void DisplayWindow::ShowFontSize() { Label1->setText("字元大小：" + QString::number(fontPoints_)); }
+void DisplayWindow::ShowFontSize() { fontSizeLabel_->setText("字元大小：" + QString::number(fontPoints_)); }
 
 QStringList DisplayWindow::PrintedLines() const { return FirstLinesOf(Lines(), PrintedLineCount); }
 
-void DisplayWindow::quitClick() { hide(); }
+void DisplayWindow::OnQuit() { hide(); }
 
 void DisplayWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -102,7 +102,7 @@ bool DisplayWindow::event(QEvent* event) {
     // Left for the print confirmation, the printer setup or a message this window raised: coming
     // back from those is no new visit, so the month shown stays.
     const QWidget* now = QApplication::activeWindow();
-    leftForOwnDialog_ = now && (now == context_.windows.wrong || now->isModal());
+    leftForOwnDialog_ = now && (now == context_.windows.message || now->isModal());
   } else if (event->type() == QEvent::WindowActivate) {
     if (leftForOwnDialog_) {
       leftForOwnDialog_ = false;
@@ -116,21 +116,21 @@ bool DisplayWindow::event(QEvent* event) {
 void DisplayWindow::Activated() { ShowFontSize(); }
 
 // Esc leaves the window as "離開" does.
-void DisplayWindow::reject() { quitClick(); }
+void DisplayWindow::reject() { OnQuit(); }
 
-void DisplayWindow::BitBtn1Click() {
+void DisplayWindow::OnLarger() {
   if (fontPoints_ < LargestPoints) SetFontPoints(fontPoints_ + 1);
 }
 
-void DisplayWindow::kk() {
+void DisplayWindow::OnSmaller() {
   if (fontPoints_ > SmallestPoints) SetFontPoints(fontPoints_ - 1);
 }
 
-void DisplayWindow::printClick() { ConfirmAndPrint(context_, PrintedLines(), fontPoints_); }
+void DisplayWindow::OnPrint() { ConfirmAndPrint(context_, PrintedLines(), fontPoints_); }
 
 void DisplayWindow::SetFontPoints(int points) {
   fontPoints_ = points;
-  Memo->setFont(fonts::CourierNewPoints(points));
+  view_->setFont(fonts::CourierNewPoints(points));
   ShowFontSize();
 }
 

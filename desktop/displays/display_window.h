@@ -12,7 +12,7 @@ class QPushButton;
 namespace tavoli {
 
 struct DesktopContext;
-class TColorMemo;
+class ColourMemo;
 
 class DisplayWindow : public QDialog {
   Q_OBJECT
@@ -28,7 +28,7 @@ class DisplayWindow : public QDialog {
   static constexpr int LargestPoints = 72;
 
  protected:
-  struct Design {
+  struct Layout {
     const char* name;
     const char* caption;
     int clientWidth;
@@ -36,7 +36,7 @@ class DisplayWindow : public QDialog {
     int viewPixels;       // the view's font at 96 dpi
     int firstButtonLeft;  // the month windows keep the left of the button row for their own
   };
-  DisplayWindow(DesktopContext& context, const Design& design);
+  DisplayWindow(DesktopContext& context, const Layout& layout);
 
   // Loads a report file (the name without the directory) into the view; false with the reason in
   // failure and the view as it was when it cannot be read.
@@ -46,7 +46,7 @@ class DisplayWindow : public QDialog {
   void ShowFontSize();
   // What "列印" prints: the first 25 lines.
   virtual QStringList PrintedLines() const;
-  virtual void quitClick();
+  virtual void OnQuit();
   // When shown and whenever the window becomes active: the font size label, and what the window
   // reloads then.
   virtual void Activated();
@@ -60,17 +60,17 @@ class DisplayWindow : public QDialog {
   static constexpr int ButtonHeight = 28;
 
   DesktopContext& context_;
-  TColorMemo* Memo = nullptr;
-  QLabel* Label1 = nullptr;
-  QPushButton* quit = nullptr;
-  QPushButton* print = nullptr;
-  QPushButton* BitBtn1 = nullptr;
-  QPushButton* BitBtn2 = nullptr;
+  ColourMemo* view_ = nullptr;
+  QLabel* fontSizeLabel_ = nullptr;
+  QPushButton* quitButton_ = nullptr;
+  QPushButton* printButton_ = nullptr;
+  QPushButton* largerButton_ = nullptr;
+  QPushButton* smallerButton_ = nullptr;
 
  private:
-  void BitBtn1Click();
-  void kk();
-  void printClick();
+  void OnLarger();
+  void OnSmaller();
+  void OnPrint();
   void SetFontPoints(int points);
 
   int fontPoints_ = 9;

@@ -2,12 +2,12 @@
 
 #include <QPushButton>
 
+#include "almanac/report_files.h"
 #include "desktop/displays/colour_memo.h"
-#include "desktop/program/desktop_context.h"
-#include "desktop/windows/message_window.h"
-#include "desktop/pure/text_to_int.h"
 #include "desktop/look/window_look.h"
+#include "desktop/program/desktop_context.h"
 #include "desktop/pure/gregorian_month_window_rules.h"
+#include "desktop/windows/message_window.h"
 
 namespace tavoli {
 
@@ -16,52 +16,50 @@ namespace {
 inline constexpr int FirstMonth = 1;
 inline constexpr int LastMonth = 12;
 
-std::string MonthFileName(int month) { return "~m" + IntToText(month) + ".tmp"; }
-
 }  // namespace
 
-Toutmonth::Toutmonth(DesktopContext& context)
+GregorianMonthWindow::GregorianMonthWindow(DesktopContext& context)
     : DisplayWindow(context, {"Toutmonth", "顯示公曆月份", 506, 358, 12, 184}) {
-  Memo->SetColorRules(GregorianMonthWindowRules());
-  up = AddButton(this, "up", "上一個月", QRect(6, ButtonTop(), 84, ButtonHeight));
-  down = AddButton(this, "down", "下一個月", QRect(94, ButtonTop(), 84, ButtonHeight));
-  up->setAutoDefault(false);
-  down->setAutoDefault(false);
-  up->setEnabled(false);
-  connect(up, &QPushButton::clicked, this, &Toutmonth::upClick);
-  connect(down, &QPushButton::clicked, this, &Toutmonth::downClick);
+  view_->SetColorRules(GregorianMonthWindowRules());
+  previousButton_ = AddButton(this, "up", "上一個月", QRect(6, ButtonTop(), 84, ButtonHeight));
+  nextButton_ = AddButton(this, "down", "下一個月", QRect(94, ButtonTop(), 84, ButtonHeight));
+  previousButton_->setAutoDefault(false);
+  nextButton_->setAutoDefault(false);
+  previousButton_->setEnabled(false);
+  connect(previousButton_, &QPushButton::clicked, this, &GregorianMonthWindow::OnPreviousMonth);
+  connect(nextButton_, &QPushButton::clicked, this, &GregorianMonthWindow::OnNextMonth);
 }
 
-bool Toutmonth::LoadMonthFile(int month, QString& failure) {
+bool GregorianMonthWindow::LoadMonthFile(int month, QString& failure) {
   if (month < FirstMonth || month > LastMonth) return false;
-  if (!LoadReportFile(MonthFileName(month), failure)) return false;
+  if (!LoadReportFile(GregorianMonthFileName(month), failure)) return false;
   // The buttons follow the month shown, also when the whole-year export leaves December here.
-  monthPosition_ = month;
-  up->setEnabled(month > FirstMonth);
-  down->setEnabled(month < LastMonth);
+  month_ = month;
+  previousButton_->setEnabled(month > FirstMonth);
+  nextButton_->setEnabled(month < LastMonth);
   return true;
 }
 
-void Toutmonth::LoadMonth(int month) {
+void GregorianMonthWindow::LoadMonth(int month) {
   QString failure;
   if (!LoadMonthFile(month, failure) && !failure.isEmpty()) Refuse(context_, failure);
 }
 
-void Toutmonth::Activated() {
+void GregorianMonthWindow::Activated() {
   DisplayWindow::Activated();
-  start();
+  ShowFirstMonth();
 }
 
-void Toutmonth::start() { LoadMonth(FirstMonth); }
+void GregorianMonthWindow::ShowFirstMonth() { LoadMonth(FirstMonth); }
 
-void Toutmonth::upClick() { LoadMonth(monthPosition_ - 1); }
+void GregorianMonthWindow::OnPreviousMonth() { LoadMonth(month_ - 1); }
 
-void Toutmonth::downClick() { LoadMonth(monthPosition_ + 1); }
+void GregorianMonthWindow::OnNextMonth() { LoadMonth(month_ + 1); }
 
-void Toutmonth::quitClick() {
-  monthPosition_ = FirstMonth;
-  up->setEnabled(false);
-  down->setEnabled(true);
+void GregorianMonthWindow::OnQuit() {
+  month_ = FirstMonth;
+  previousButton_->setEnabled(false);
+  nextButton_->setEnabled(true);
   hide();
 }
 

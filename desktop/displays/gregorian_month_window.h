@@ -7,31 +7,31 @@ namespace tavoli {
 
 // The Gregorian month calendars of the year, one month at a time, January again whenever the
 // window becomes active.
-class Toutmonth : public DisplayWindow {
+class GregorianMonthWindow : public DisplayWindow {
   Q_OBJECT
 
  public:
-  explicit Toutmonth(DesktopContext& context);
+  explicit GregorianMonthWindow(DesktopContext& context);
 
   // Loads the month's report file (1..12) into the view; a file that cannot be read is reported
   // and leaves the view and the month as they were.
   void LoadMonth(int month);
   // As LoadMonth, the failure given back instead of shown.
   bool LoadMonthFile(int month, QString& failure);
-  int MonthPosition() const { return monthPosition_; }
+  int Month() const { return month_; }
 
  protected:
   void Activated() override;
-  void quitClick() override;
+  void OnQuit() override;
 
  private:
-  void start();
-  void upClick();
-  void downClick();
+  void ShowFirstMonth();
+  void OnPreviousMonth();
+  void OnNextMonth();
 
-  QPushButton* up = nullptr;
-  QPushButton* down = nullptr;
-  int monthPosition_ = 1;
+  QPushButton* previousButton_ = nullptr;
+  QPushButton* nextButton_ = nullptr;
+  int month_ = 1;
 };
 
 }  // namespace tavoli

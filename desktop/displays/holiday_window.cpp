@@ -3,22 +3,23 @@
 #include <QPushButton>
 
 #include "almanac/holidays.h"
+#include "almanac/report_files.h"
 #include "desktop/displays/colour_memo.h"
+#include "desktop/look/text_lines.h"
 #include "desktop/program/desktop_context.h"
 #include "desktop/pure/holiday_window_rules.h"
-#include "desktop/look/text_lines.h"
 
 namespace tavoli {
 
-Toutholiday::Toutholiday(DesktopContext& context)
+HolidayWindow::HolidayWindow(DesktopContext& context)
     : DisplayWindow(context, {"Toutholiday", "顯示重要節日及假期", 506, 358, 12, 6}) {
-  Memo->SetColorRules(HolidayWindowRules());
-  quit->setDefault(true);
+  view_->SetColorRules(HolidayWindowRules());
+  quitButton_->setDefault(true);
 }
 
-void Toutholiday::LoadReport() { LoadReportFileOrRefuse("~h.tmp"); }
+void HolidayWindow::LoadReport() { LoadReportFileOrRefuse(HolidayFileName); }
 
-QStringList Toutholiday::PrintedLines() const {
+QStringList HolidayWindow::PrintedLines() const {
   return ToQStringList(HolidayLinesThroughNewYearsEve(ToTextLines(Lines())));
 }
 

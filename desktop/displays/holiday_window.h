@@ -4,11 +4,11 @@
 namespace tavoli {
 
 // The holidays and festivals of the year; its print ends with the 小除夕 line.
-class Toutholiday : public DisplayWindow {
+class HolidayWindow : public DisplayWindow {
   Q_OBJECT
 
  public:
-  explicit Toutholiday(DesktopContext& context);
+  explicit HolidayWindow(DesktopContext& context);
 
   // Loads its report file after every compilation; a file that cannot be read is reported and
   // leaves the view as it was.

@@ -3,64 +3,58 @@
 #include <QPushButton>
 
 #include "almanac/lunar_year.h"
+#include "almanac/report_files.h"
 #include "desktop/displays/colour_memo.h"
-#include "desktop/program/desktop_context.h"
-#include "desktop/pure/text_to_int.h"
 #include "desktop/look/window_look.h"
+#include "desktop/program/desktop_context.h"
 #include "desktop/pure/lunar_month_window_rules.h"
 
 namespace tavoli {
 
-namespace {
-
-std::string LunarMonthFileName(int code) { return "~l" + IntToText(code) + ".tmp"; }
-
-// The last month of the lunar year; a record that does not reach the next 正月 ends with its
-// last lunation.
-int LastPosition(const YearAlmanac& almanac) {
-  const int last = LunarYearLastOf(almanac);
-  return last >= 0 ? last : almanac.LastLunation;
-}
-
-}  // namespace
-
-Toutlunmonth::Toutlunmonth(DesktopContext& context)
+LunarMonthWindow::LunarMonthWindow(DesktopContext& context)
     : DisplayWindow(context, {"Toutlunmonth", "顯示農曆月份", 506, 358, 12, 184}) {
-  Memo->SetColorRules(LunarMonthWindowRules());
-  up = AddButton(this, "up", "上一個月", QRect(6, ButtonTop(), 84, ButtonHeight));
-  down = AddButton(this, "down", "下一個月", QRect(94, ButtonTop(), 84, ButtonHeight));
-  up->setAutoDefault(false);
-  down->setAutoDefault(false);
-  up->setEnabled(false);
-  connect(up, &QPushButton::clicked, this, &Toutlunmonth::upClick);
-  connect(down, &QPushButton::clicked, this, &Toutlunmonth::downClick);
+  view_->SetColorRules(LunarMonthWindowRules());
+  previousButton_ = AddButton(this, "up", "上一個月", QRect(6, ButtonTop(), 84, ButtonHeight));
+  nextButton_ = AddButton(this, "down", "下一個月", QRect(94, ButtonTop(), 84, ButtonHeight));
+  previousButton_->setAutoDefault(false);
+  nextButton_->setAutoDefault(false);
+  previousButton_->setEnabled(false);
+  connect(previousButton_, &QPushButton::clicked, this, &LunarMonthWindow::OnPreviousMonth);
+  connect(nextButton_, &QPushButton::clicked, this, &LunarMonthWindow::OnNextMonth);
 }
 
-void Toutlunmonth::ShowPosition(int position) {
-  const YearAlmanac& almanac = context_.values.almanac;
-  const int first = LunarYearFirstOf(almanac);
-  if (first < 0 || position < first || position > LastPosition(almanac)) return;
-  if (!LoadReportFileOrRefuse(LunarMonthFileName(almanac.MonthCode[position]))) return;
-  lunarMonthPosition_ = position;
-  up->setEnabled(position > first);
-  down->setEnabled(position < LastPosition(almanac));
+int LunarMonthWindow::FirstMonthCode() const { return LunarYearMonthCodes(context_.values.Almanac).front(); }
+
+void LunarMonthWindow::ShowMonth(int code) {
+  if (!LoadReportFileOrRefuse(LunarMonthFileName(code))) return;
+  const YearAlmanac& almanac = context_.values.Almanac;
+  monthCode_ = code;
+  previousButton_->setEnabled(PreviousMonthCodeInLunarYear(almanac, code) != code);
+  nextButton_->setEnabled(NextMonthCodeInLunarYear(almanac, code) != code);
 }
 
-void Toutlunmonth::Activated() {
+void LunarMonthWindow::Activated() {
   DisplayWindow::Activated();
-  start();
+  ShowFirstMonth();
 }
 
-void Toutlunmonth::start() { ShowPosition(LunarYearFirstOf(context_.values.almanac)); }
+void LunarMonthWindow::ShowFirstMonth() { ShowMonth(FirstMonthCode()); }
 
-void Toutlunmonth::upClick() { ShowPosition(lunarMonthPosition_ - 1); }
+// At either end of the year the code stays, and so does the month shown.
+void LunarMonthWindow::OnPreviousMonth() {
+  const int code = PreviousMonthCodeInLunarYear(context_.values.Almanac, monthCode_);
+  if (code != monthCode_) ShowMonth(code);
+}
 
-void Toutlunmonth::downClick() { ShowPosition(lunarMonthPosition_ + 1); }
+void LunarMonthWindow::OnNextMonth() {
+  const int code = NextMonthCodeInLunarYear(context_.values.Almanac, monthCode_);
+  if (code != monthCode_) ShowMonth(code);
+}
 
-void Toutlunmonth::quitClick() {
-  lunarMonthPosition_ = LunarYearFirstOf(context_.values.almanac);
-  up->setEnabled(false);
-  down->setEnabled(true);
+void LunarMonthWindow::OnQuit() {
+  monthCode_ = FirstMonthCode();
+  previousButton_->setEnabled(false);
+  nextButton_->setEnabled(true);
   hide();
 }
 

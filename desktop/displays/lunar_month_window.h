@@ -4,31 +4,33 @@
 namespace tavoli {
 
 // The lunar month calendars of the lunar year that begins in the selected year, one month at a
-// time in the order of the year's month list, 正月 again whenever the window becomes active.
-class Toutlunmonth : public DisplayWindow {
+// time in the order of its months (the leap month after the regular one of its number), 正月 again
+// whenever the window becomes active.
+class LunarMonthWindow : public DisplayWindow {
   Q_OBJECT
 
  public:
-  explicit Toutlunmonth(DesktopContext& context);
+  explicit LunarMonthWindow(DesktopContext& context);
 
-  // The index into the compiled year's month list of the month shown.
-  int LunarMonthPosition() const { return lunarMonthPosition_; }
+  // The month code of the month shown.
+  int MonthCode() const { return monthCode_; }
 
  protected:
   void Activated() override;
-  void quitClick() override;
+  void OnQuit() override;
 
  private:
-  void start();
-  void upClick();
-  void downClick();
-  // Loads the file of the month at position; the view, the position and the buttons stay as they
-  // were when it cannot be read.
-  void ShowPosition(int position);
+  void ShowFirstMonth();
+  void OnPreviousMonth();
+  void OnNextMonth();
+  int FirstMonthCode() const;
+  // Loads the month's file; the view, the month and the buttons stay as they were when it cannot
+  // be read.
+  void ShowMonth(int code);
 
-  QPushButton* up = nullptr;
-  QPushButton* down = nullptr;
-  int lunarMonthPosition_ = 0;
+  QPushButton* previousButton_ = nullptr;
+  QPushButton* nextButton_ = nullptr;
+  int monthCode_ = 0;
 };
 
 }  // namespace tavoli

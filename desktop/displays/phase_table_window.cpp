@@ -2,18 +2,19 @@
 
 #include <QPushButton>
 
+#include "almanac/report_files.h"
 #include "desktop/displays/colour_memo.h"
 #include "desktop/program/desktop_context.h"
 #include "desktop/pure/phase_table_window_rules.h"
 
 namespace tavoli {
 
-Toutphase::Toutphase(DesktopContext& context)
+PhaseTableWindow::PhaseTableWindow(DesktopContext& context)
     : DisplayWindow(context, {"Toutphase", "顯示月相日期及時間", 506, 358, 12, 6}) {
-  Memo->SetColorRules(PhaseTableWindowRules());
-  quit->setDefault(true);
+  view_->SetColorRules(PhaseTableWindowRules());
+  quitButton_->setDefault(true);
 }
 
-void Toutphase::LoadReport() { LoadReportFileOrRefuse("~p.tmp"); }
+void PhaseTableWindow::LoadReport() { LoadReportFileOrRefuse(PhaseTableFileName); }
 
 }  // namespace tavoli

@@ -4,11 +4,11 @@
 namespace tavoli {
 
 // The moon-phase table of the year.
-class Toutphase : public DisplayWindow {
+class PhaseTableWindow : public DisplayWindow {
   Q_OBJECT
 
  public:
-  explicit Toutphase(DesktopContext& context);
+  explicit PhaseTableWindow(DesktopContext& context);
 
   // Loads its report file after every compilation; a file that cannot be read is reported and
   // leaves the view as it was.

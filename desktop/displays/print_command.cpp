@@ -1,15 +1,15 @@
 #include "desktop/displays/print_command.h"
 
 #include "desktop/displays/confirm_print_dialog.h"
-#include "desktop/program/desktop_context.h"
-#include "desktop/look/busy_cursor.h"
-#include "desktop/windows/message_window.h"
 #include "desktop/displays/printer_text_device.h"
+#include "desktop/look/busy_cursor.h"
+#include "desktop/program/desktop_context.h"
+#include "desktop/windows/message_window.h"
 
 namespace tavoli {
 
 void ConfirmAndPrint(DesktopContext& context, const QStringList& lines, int points) {
-  TConfirmPrint& confirm = *context.windows.ConfirmPrint;
+  PrintConfirmDialog& confirm = *context.windows.printConfirm;
   if (!confirm.Confirm()) return;
   PrintLines(context, lines, points);
   confirm.ClearConfirmation();

@@ -8,7 +8,7 @@ namespace tavoli {
 
 struct DesktopContext;
 
-// Asks TConfirmPrint; on "列印" prints the lines at points and clears the confirmation.
+// Asks PrintConfirmDialog; on "列印" prints the lines at points and clears the confirmation.
 void ConfirmAndPrint(DesktopContext& context, const QStringList& lines, int points);
 // Prints without asking; false (the message shown) when nothing or not all was printed.
 bool PrintLines(DesktopContext& context, const QStringList& lines, int points);

@@ -2,18 +2,19 @@
 
 #include <QPushButton>
 
+#include "almanac/report_files.h"
 #include "desktop/displays/colour_memo.h"
 #include "desktop/program/desktop_context.h"
 #include "desktop/pure/term_table_window_rules.h"
 
 namespace tavoli {
 
-Toutweather::Toutweather(DesktopContext& context)
+TermTableWindow::TermTableWindow(DesktopContext& context)
     : DisplayWindow(context, {"Toutweather", "顯示廿四節氣日期及時間", 632, 448, 15, 6}) {
-  Memo->SetColorRules(TermTableWindowRules());
-  quit->setDefault(true);
+  view_->SetColorRules(TermTableWindowRules());
+  quitButton_->setDefault(true);
 }
 
-void Toutweather::LoadReport() { LoadReportFileOrRefuse("~w.tmp"); }
+void TermTableWindow::LoadReport() { LoadReportFileOrRefuse(TermTableFileName); }
 
 }  // namespace tavoli

@@ -4,11 +4,11 @@
 namespace tavoli {
 
 // The solar-term table of the year.
-class Toutweather : public DisplayWindow {
+class TermTableWindow : public DisplayWindow {
   Q_OBJECT
 
  public:
-  explicit Toutweather(DesktopContext& context);
+  explicit TermTableWindow(DesktopContext& context);
 
   // Loads its report file after every compilation; a file that cannot be read is reported and
   // leaves the view as it was.

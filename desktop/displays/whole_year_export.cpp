@@ -6,18 +6,18 @@
 #include "almanac/text_file.h"
 #include "almanac/whole_year_sections.h"
 #include "desktop/displays/confirm_print_dialog.h"
-#include "desktop/program/desktop_context.h"
 #include "desktop/displays/display_window.h"
 #include "desktop/displays/gregorian_month_window.h"
 #include "desktop/displays/holiday_window.h"
-#include "desktop/look/busy_cursor.h"
-#include "desktop/windows/main_window.h"
-#include "desktop/windows/message_window.h"
 #include "desktop/displays/phase_table_window.h"
 #include "desktop/displays/print_command.h"
-#include "desktop/pure/text_to_int.h"
 #include "desktop/displays/term_table_window.h"
+#include "desktop/look/busy_cursor.h"
 #include "desktop/look/text_lines.h"
+#include "desktop/program/desktop_context.h"
+#include "desktop/pure/text_to_int.h"
+#include "desktop/windows/main_window.h"
+#include "desktop/windows/message_window.h"
 
 namespace tavoli {
 
@@ -28,19 +28,19 @@ namespace {
 // so that no month is written with another month's lines.
 bool CollectSections(DesktopContext& context, WholeYearSections& sections, QString& failure) {
   const WindowSet& w = context.windows;
-  sections.monthList = ToTextLines(w.FirstMenu->MonthListLines());
-  sections.phaseTable = ToTextLines(w.outphase->Lines());
-  sections.termTable = ToTextLines(w.outweather->Lines());
+  sections.monthList = ToTextLines(w.mainWindow->MonthListLines());
+  sections.phaseTable = ToTextLines(w.phaseTable->Lines());
+  sections.termTable = ToTextLines(w.termTable->Lines());
   for (int month = 1; month <= 12; ++month) {
-    if (!w.outmonth->LoadMonthFile(month, failure)) return false;
-    sections.gregorianMonths[month - 1] = ToTextLines(w.outmonth->Lines());
+    if (!w.gregorianMonth->LoadMonthFile(month, failure)) return false;
+    sections.gregorianMonths[month - 1] = ToTextLines(w.gregorianMonth->Lines());
   }
-  sections.holidays = ToTextLines(w.outholiday->Lines());
+  sections.holidays = ToTextLines(w.holidays->Lines());
   return true;
 }
 
 // The printer's font size field as a size the printer can take.
-int PrinterFontPoints(const TFirstMenu& mainWindow) {
+int PrinterFontPoints(const MainWindow& mainWindow) {
   const int points = TextToInt(mainWindow.PrinterFontSizeText().toStdString());
   return std::clamp(points, DisplayWindow::SmallestPoints, DisplayWindow::LargestPoints);
 }
@@ -48,14 +48,14 @@ int PrinterFontPoints(const TFirstMenu& mainWindow) {
 }  // namespace
 
 void ExportWholeYearToFile(DesktopContext& context) {
-  const QString fileName = context.devices.AskSaveFileName(context.windows.FirstMenu);
+  const QString fileName = context.devices.AskSaveFileName(context.windows.mainWindow);
   if (fileName.isEmpty()) return;
   QString failure;
   {
     HourglassCursor hourglass;
     WholeYearSections sections;
     if (CollectSections(context, sections, failure)) {
-      const TextLines lines = WholeYearTextFrom(context.values.almanac, WholeYearVariant::File, sections);
+      const TextLines lines = WholeYearTextFrom(context.values.Almanac, WholeYearVariant::File, sections);
       // Written whole under a temporary name and then renamed, so a failure keeps the old file.
       const FileResult written = WriteBig5TextFile(QFile::encodeName(fileName).toStdString(), lines);
       if (written.ok) return;
@@ -66,7 +66,7 @@ void ExportWholeYearToFile(DesktopContext& context) {
 }
 
 void PrintWholeYear(DesktopContext& context) {
-  TConfirmPrint& confirm = *context.windows.ConfirmPrint;
+  PrintConfirmDialog& confirm = *context.windows.printConfirm;
   if (!confirm.Confirm()) return;
   QString failure;
   WholeYearSections sections;
@@ -76,8 +76,8 @@ void PrintWholeYear(DesktopContext& context) {
     collected = CollectSections(context, sections, failure);
   }
   if (collected) {
-    const TextLines lines = WholeYearTextFrom(context.values.almanac, WholeYearVariant::Printer, sections);
-    PrintLines(context, ToQStringList(lines), PrinterFontPoints(*context.windows.FirstMenu));
+    const TextLines lines = WholeYearTextFrom(context.values.Almanac, WholeYearVariant::Printer, sections);
+    PrintLines(context, ToQStringList(lines), PrinterFontPoints(*context.windows.mainWindow));
   } else {
     Refuse(context, failure);
   }

@@ -34,11 +34,11 @@ QFont CourierNew(int pixels) {
   font.setFixedPitch(true);
   font.setStyleHint(QFont::Monospace);
   // Full hinting would round each advance to whole pixels (6.5 to 7 beside 13 for a Chinese
-  // character at 13 pixels); vertical hinting keeps the design advances and crisp lines.
+  // character at 13 pixels); vertical hinting keeps the face's own advances and crisp lines.
   font.setHintingPreference(QFont::PreferVerticalHinting);
   // Smoothed, the face's one-pixel strokes never reach their colour (lime shows as dark green at
   // 12 pixels); unsmoothed, the views draw in the rules' own colours, from the face's hand-made
-  // bitmaps at 11 to 16 pixels, as the windows were designed.
+  // bitmaps at 11 to 16 pixels.
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The font families the windows are designed in, mapped once to fonts installed on Debian
-// (Liberation, AR PL UMing, Noto CJK) so that Chinese text never shows as boxes. Sizes are pixels
+// The font families the windows are laid out for ("System", "MS Sans Serif", "Times New Roman",
+// 細明體, "Courier New"), each mapped once to fonts installed on Debian (Liberation, AR PL UMing,
+// Noto CJK) so that Chinese text never shows as boxes. Sizes are pixels
 // at 96 dpi unless a name says points.
 #include <QFont>
 

@@ -1,75 +1,74 @@
 #include "desktop/program/desktop_program.h"
 
-#include "desktop/windows/start_window.h"
-#include "desktop/windows/main_window.h"
+#include "desktop/conversions/ganzhi_day_dialog.h"
+#include "desktop/conversions/ganzhi_to_year_dialog.h"
 #include "desktop/conversions/lunar_to_solar_dialog.h"
 #include "desktop/conversions/solar_to_lunar_dialog.h"
-#include "desktop/conversions/ganzhi_day_dialog.h"
 #include "desktop/conversions/year_to_ganzhi_dialog.h"
-#include "desktop/conversions/ganzhi_to_year_dialog.h"
-#include "desktop/displays/gregorian_month_window.h"
-#include "desktop/displays/lunar_month_window.h"
-#include "desktop/displays/term_table_window.h"
-#include "desktop/displays/phase_table_window.h"
-#include "desktop/windows/about_box.h"
-#include "desktop/displays/holiday_window.h"
-#include "desktop/windows/message_window.h"
 #include "desktop/displays/confirm_print_dialog.h"
-#include "desktop/windows/new_rule_window.h"
-#include "desktop/windows/lunar_rule_window.h"
-#include "desktop/windows/time_rule_window.h"
+#include "desktop/displays/gregorian_month_window.h"
+#include "desktop/displays/holiday_window.h"
+#include "desktop/displays/lunar_month_window.h"
+#include "desktop/displays/phase_table_window.h"
+#include "desktop/displays/term_table_window.h"
+#include "desktop/windows/about_box.h"
+#include "desktop/windows/gregorian_rules_window.h"
+#include "desktop/windows/lunar_rules_window.h"
+#include "desktop/windows/main_window.h"
+#include "desktop/windows/message_window.h"
+#include "desktop/windows/start_window.h"
+#include "desktop/windows/time_systems_window.h"
 #include "desktop/windows/wait_window.h"
 
 namespace tavoli {
 
-DesktopProgram::DesktopProgram(DesktopDevices& devices, std::string reportDirectory)
-    : context_{values_, devices, {}} {
-  values_.ReportDirectory = std::move(reportDirectory);
+DesktopProgram::DesktopProgram(DesktopDevices& devices, PrivateReportDirectory& reportDirectory)
+    : context_{values_, devices, reportDirectory, {}} {
   WindowSet& w = context_.windows;
-  w.StartMenu = new TStartMenu(context_);
-  w.FirstMenu = new TFirstMenu(context_);
-  w.ltos = new Tltos(context_);
-  w.stol = new Tstol(context_);
-  w.kcdto = new Tkcdto(context_);
-  w.ytokcy = new Tytokcy(context_);
-  w.kcyto = new Tkcyto(context_);
-  w.outmonth = new Toutmonth(context_);
-  w.outlunmonth = new Toutlunmonth(context_);
-  w.outweather = new Toutweather(context_);
-  w.outphase = new Toutphase(context_);
-  w.AboutBox = new TAboutBox(context_);
-  w.outholiday = new Toutholiday(context_);
-  w.wrong = new Twrong(context_);
-  w.ConfirmPrint = new TConfirmPrint(context_);
-  w.newrule = new Tnewrule(context_);
-  w.lunrule = new Tlunrule(context_);
-  w.timerule = new Ttimerule(context_);
-  w.wait = new Twait(context_);
+  w.startWindow = new StartWindow(context_);
+  w.mainWindow = new MainWindow(context_);
+  w.lunarToSolar = new LunarToSolarDialog(context_);
+  w.solarToLunar = new SolarToLunarDialog(context_);
+  w.ganzhiDay = new GanzhiDayDialog(context_);
+  w.yearToGanzhi = new YearToGanzhiDialog(context_);
+  w.ganzhiToYear = new GanzhiToYearDialog(context_);
+  w.gregorianMonth = new GregorianMonthWindow(context_);
+  w.lunarMonth = new LunarMonthWindow(context_);
+  w.termTable = new TermTableWindow(context_);
+  w.phaseTable = new PhaseTableWindow(context_);
+  w.aboutBox = new AboutBox(context_);
+  w.holidays = new HolidayWindow(context_);
+  w.message = new MessageWindow(context_);
+  w.printConfirm = new PrintConfirmDialog(context_);
+  w.gregorianRules = new GregorianRulesWindow(context_);
+  w.lunarRules = new LunarRulesWindow(context_);
+  w.timeSystems = new TimeSystemsWindow(context_);
+  w.wait = new WaitWindow(context_);
 }
 
 DesktopProgram::~DesktopProgram() {
   WindowSet& w = context_.windows;
   delete w.wait;
-  delete w.timerule;
-  delete w.lunrule;
-  delete w.newrule;
-  delete w.ConfirmPrint;
-  delete w.wrong;
-  delete w.outholiday;
-  delete w.AboutBox;
-  delete w.outphase;
-  delete w.outweather;
-  delete w.outlunmonth;
-  delete w.outmonth;
-  delete w.kcyto;
-  delete w.ytokcy;
-  delete w.kcdto;
-  delete w.stol;
-  delete w.ltos;
-  delete w.FirstMenu;
-  delete w.StartMenu;
+  delete w.timeSystems;
+  delete w.lunarRules;
+  delete w.gregorianRules;
+  delete w.printConfirm;
+  delete w.message;
+  delete w.holidays;
+  delete w.aboutBox;
+  delete w.phaseTable;
+  delete w.termTable;
+  delete w.lunarMonth;
+  delete w.gregorianMonth;
+  delete w.ganzhiToYear;
+  delete w.yearToGanzhi;
+  delete w.ganzhiDay;
+  delete w.solarToLunar;
+  delete w.lunarToSolar;
+  delete w.mainWindow;
+  delete w.startWindow;
 }
 
-void DesktopProgram::Start() { context_.windows.StartMenu->show(); }
+void DesktopProgram::Start() { context_.windows.startWindow->show(); }
 
 }  // namespace tavoli

@@ -10,8 +10,8 @@ namespace tavoli {
 
 class DesktopProgram {
  public:
-  // reportDirectory: where the report files go, with a trailing "/".
-  DesktopProgram(DesktopDevices& devices, std::string reportDirectory);
+  // reportDirectory: where the report files go.
+  DesktopProgram(DesktopDevices& devices, PrivateReportDirectory& reportDirectory);
   ~DesktopProgram();
   DesktopProgram(const DesktopProgram&) = delete;
   DesktopProgram& operator=(const DesktopProgram&) = delete;
@@ -21,7 +21,7 @@ class DesktopProgram {
   void Start();
 
  private:
-  ProgramValues values_;
+  DesktopValues values_;
   DesktopContext context_;
 };
 

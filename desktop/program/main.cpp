@@ -2,9 +2,9 @@
 #include <QMessageBox>
 #include <memory>
 
+#include "desktop/look/program_icon.h"
 #include "desktop/program/desktop_program.h"
 #include "desktop/program/program_end.h"
-#include "desktop/look/program_icon.h"
 #include "desktop/program/report_directory.h"
 #include "desktop/program/system_devices.h"
 #include "desktop/program/termination_signals.h"
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     tavoli::TerminationSignals terminationSignals([&program] {
       if (program) tavoli::LeaveProgram(program->Context());
     });
-    program = std::make_unique<tavoli::DesktopProgram>(devices, reportDirectory.Path());
+    program = std::make_unique<tavoli::DesktopProgram>(devices, reportDirectory);
     program->Start();
     status = app.exec();
   }

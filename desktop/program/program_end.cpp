@@ -8,7 +8,7 @@
 namespace tavoli {
 
 void LeaveProgram(DesktopContext& context) {
-  DeleteReportFiles(context.values.almanac, context.values.ReportDirectory);
+  DeleteReportFiles(context.values.Almanac, context.reportDirectory.Handle());
   // exit() rather than quit(): quit() would first ask every window to close, and closing a window
   // leads back here.
   QCoreApplication::exit(0);

@@ -14,9 +14,11 @@ namespace {
 // process).
 volatile sig_atomic_t signalPipeWriteEnd = -1;
 int signalPipe[2] = {-1, -1};
-constexpr int HandledSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int HandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM};
 
-extern "C" void OnTerminationSignal(int) {
+extern "C" void OnTerminationSignal(int number, siginfo_t* info, void*) {
+  // The kernel sends SIGPIPE for a write to a pipe nobody reads as if from the writer itself.
+  if (number == SIGPIPE && info != nullptr && info->si_code == SI_USER && info->si_pid == getpid()) return;
   const int savedErrno = errno;
   const char byte = 1;
   if (signalPipeWriteEnd >= 0) {
@@ -32,9 +34,9 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal, QObject* 
   if (signalPipe[0] >= 0 || pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
   signalPipeWriteEnd = signalPipe[1];
   struct sigaction action {};
-  action.sa_handler = OnTerminationSignal;
+  action.sa_sigaction = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
+  action.sa_flags = SA_RESTART | SA_SIGINFO;
   for (int number : HandledSignals) sigaction(number, &action, nullptr);
   notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::Received);

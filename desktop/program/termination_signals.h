@@ -1,7 +1,9 @@
 #pragma once
-// SIGINT, SIGTERM and SIGHUP turned into an ordinary event: the signal handler only writes a byte
-// into a pipe, and the event loop, reading it, calls the given action, so the program ends through
-// its usual way out and its report directory is removed.
+// The signals that end a program by default and can be caught (SIGINT, SIGTERM, SIGHUP, SIGQUIT,
+// SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM) turned into an ordinary event: the signal handler only writes
+// a byte into a pipe, and the event loop, reading it, calls the given action, so the program ends
+// through its usual way out and its report directory is removed. A SIGPIPE the program's own write
+// to a closed pipe raised is not a request to end: that write fails and says so.
 #include <QObject>
 #include <functional>
 

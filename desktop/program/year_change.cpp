@@ -5,47 +5,53 @@
 #include "almanac/compile_year.h"
 #include "almanac/holidays.h"
 #include "almanac/report_files.h"
-#include "desktop/look/busy_cursor.h"
-#include "desktop/program/desktop_context.h"
 #include "desktop/displays/holiday_window.h"
-#include "desktop/windows/main_window.h"
-#include "desktop/windows/message_window.h"
 #include "desktop/displays/phase_table_window.h"
 #include "desktop/displays/term_table_window.h"
+#include "desktop/look/busy_cursor.h"
+#include "desktop/program/desktop_context.h"
+#include "desktop/windows/main_window.h"
+#include "desktop/windows/message_window.h"
 #include "desktop/windows/wait_window.h"
 
 namespace tavoli {
 
 namespace {
 
-void ReportCompiled(void* wait, int percent) { static_cast<Twait*>(wait)->SetCompileProgress(percent); }
-void ReportWritten(void* wait, int percent) { static_cast<Twait*>(wait)->SetReportProgress(percent); }
+void ReportCompiled(void* wait, int percent) { static_cast<WaitWindow*>(wait)->SetCompileProgress(percent); }
+void ReportWritten(void* wait, int percent) { static_cast<WaitWindow*>(wait)->SetReportProgress(percent); }
 
 }  // namespace
 
 bool CompileAndTakeUpYear(DesktopContext& context) {
-  ProgramValues& values = context.values;
+  DesktopValues& values = context.values;
   WindowSet& windows = context.windows;
   ShowHourglass();
-  windows.FirstMenu->EnableHolidayItem(HasHolidayList(values.SelectedYear));
+  windows.mainWindow->EnableHolidayItem(HasHolidayList(values.SelectedYear));
   windows.wait->ShowAtStart();
 
-  values.almanac.SelectedYear = values.SelectedYear;
+  values.Almanac.SelectedYear = values.SelectedYear;
   // Nothing asks the compilation to stop, so it always runs to its end.
-  CompileYear(values.almanac, {&ReportCompiled, nullptr, windows.wait});
-  const ReportFilesResult written =
-      WriteReportFiles(values.almanac, {values.ReportDirectory, values.ShowGanzhiDays}, {&ReportWritten, nullptr, windows.wait});
+  CompileYear(values.Almanac, {&ReportCompiled, nullptr, windows.wait});
+  // A directory a cleaner of the temporary directory took away is made anew.
+  ReportFilesResult written;
+  if (context.reportDirectory.KeepPresent()) {
+    written = WriteReportFiles(values.Almanac, {context.reportDirectory.Handle(), values.ShowGanzhiDays},
+                               {&ReportWritten, nullptr, windows.wait});
+  } else {
+    written.failure = {false, context.reportDirectory.Path(), context.reportDirectory.Failure(), false};
+  }
 
-  windows.FirstMenu->TakeUpYear();
+  windows.mainWindow->TakeUpYear();
   if (written.ok()) {
-    windows.outweather->LoadReport();
-    windows.outphase->LoadReport();
-    windows.outholiday->LoadReport();
+    windows.termTable->LoadReport();
+    windows.phaseTable->LoadReport();
+    windows.holidays->LoadReport();
   } else {
     // One message for the file that failed, and no view left showing the year before.
-    windows.outweather->ClearView();
-    windows.outphase->ClearView();
-    windows.outholiday->ClearView();
+    windows.termTable->ClearView();
+    windows.phaseTable->ClearView();
+    windows.holidays->ClearView();
   }
   windows.wait->hide();
   ShowNormalCursor();

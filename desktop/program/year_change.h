@@ -6,11 +6,11 @@ namespace tavoli {
 
 struct DesktopContext;
 
-// Twait shown with the hourglass; CompileYear drives the upper gauge and WriteReportFiles the lower
-// one; the main window takes up the year and the three table windows load their reports; Twait
-// hidden and the normal cursor back. A report file that cannot be written is told in Twrong (its
-// name and the system's reason); the year is taken up all the same and the windows show what
-// could be written. Returns false in that case.
+// WaitWindow shown with the hourglass; CompileYear drives the upper gauge and WriteReportFiles the
+// lower one; the main window takes up the year and the three table windows load their reports;
+// WaitWindow hidden and the normal cursor back. A report file that cannot be written is told in
+// MessageWindow (its name and the system's reason); the year is taken up all the same and the
+// windows show what could be written. Returns false in that case.
 bool CompileAndTakeUpYear(DesktopContext& context);
 
 }  // namespace tavoli

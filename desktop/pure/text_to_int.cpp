@@ -37,6 +37,4 @@ int TextToInt(std::string_view text) {
   return value > INT_MAX ? INT_MAX : static_cast<int>(value);
 }
 
-std::string IntToText(int value) { return std::to_string(value); }
-
 }  // namespace tavoli

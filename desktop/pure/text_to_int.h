@@ -1,6 +1,5 @@
 #pragma once
 // How every edit field of the windows is read as a number: never refused as text, only cut.
-#include <string>
 #include <string_view>
 
 namespace tavoli {
@@ -10,7 +9,5 @@ namespace tavoli {
 // sign; an empty text gives 0; a well-formed text gives its signed value. The value saturates at
 // the int range instead of overflowing.
 int TextToInt(std::string_view text);
-// Shortest decimal form, "-" in front of negatives.
-std::string IntToText(int value);
 
 }  // namespace tavoli

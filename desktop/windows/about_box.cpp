@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "desktop/look/colours.h"
-#include "desktop/program/desktop_context.h"
 #include "desktop/look/fonts.h"
 #include "desktop/look/program_icon.h"
 #include "desktop/look/window_look.h"
+#include "desktop/program/desktop_context.h"
 
 namespace tavoli {
 
@@ -18,13 +18,13 @@ constexpr const char* AuthorMail = "varnoke@example.org";
 
 }  // namespace
 
-TAboutBox::TAboutBox(DesktopContext& context) : context_(context) {
+AboutBox::AboutBox(DesktopContext& context) : context_(context) {
   setObjectName("TAboutBox");
   setWindowTitle("關於");
   SetWindowLook(*this, 298, 213, colours::Black, TitleButtons::None, true);
   setFont(fonts::System(13));
 
-  // Raised inside a sunken edge, as the design's double bevel.
+  // A double bevel: a raised panel inside a sunken edge.
   auto* outer = new QFrame(this);
   outer->setObjectName("Panel1");
   outer->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -36,12 +36,12 @@ TAboutBox::TAboutBox(DesktopContext& context) : context_(context) {
   panel->setLineWidth(1);
   panel->setGeometry(1, 1, 280, 159);
 
-  auto* ProgramIconLabel = new QLabel(panel);
-  ProgramIconLabel->setObjectName("ProgramIcon");
-  ProgramIconLabel->setPixmap(ProgramIcon(32));
-  ProgramIconLabel->setGeometry(12, 10, 32, 32);
+  auto* iconLabel = new QLabel(panel);
+  iconLabel->setObjectName("ProgramIcon");
+  iconLabel->setPixmap(ProgramIcon(32));
+  iconLabel->setGeometry(12, 10, 32, 32);
   AddLabel(panel, "ProductName", "Tavoli", colours::Yellow, fonts::MingLiU(19), QRect(60, 8, 200, 24));
-  Ver = AddLabel(panel, "Ver", "視窗 1.0 版", colours::Yellow, fonts::TimesNewRoman(16), QRect(60, 32, 210, 20));
+  version_ = AddLabel(panel, "Ver", "視窗 1.0 版", colours::Yellow, fonts::TimesNewRoman(16), QRect(60, 32, 210, 20));
   AddLabel(panel, "Copyright", "作者：Varnoke (香港)", colours::Lime, fonts::TimesNewRoman(16),
            QRect(12, 58, 258, 20));
   QLabel* comments = AddLabel(panel, "Comments", QString("電郵： ") + AuthorMail, colours::Fuchsia,
@@ -49,20 +49,20 @@ TAboutBox::TAboutBox(DesktopContext& context) : context_(context) {
   comments->setWordWrap(true);
   comments->setTextInteractionFlags(Qt::TextSelectableByMouse);
   AddLabel(panel, "Label1", "日期：", colours::Aqua, fonts::TimesNewRoman(16), QRect(12, 126, 50, 20));
-  birth = AddLabel(panel, "birth", "一九九七年十二月三十一日", colours::Aqua, fonts::TimesNewRoman(16),
+  releaseDate_ = AddLabel(panel, "birth", "一九九七年十二月三十一日", colours::Aqua, fonts::TimesNewRoman(16),
                    QRect(62, 126, 208, 20));
 
-  QPushButton* Button1 = AddButton(this, "Button1", "確定", QRect(111, 178, 75, 26));
-  Button1->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, &TAboutBox::close);
+  QPushButton* okButton = AddButton(this, "Button1", "確定", QRect(111, 178, 75, 26));
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &AboutBox::OnOk);
   CentreOnScreen(*this);
 }
 
-void TAboutBox::SetVersionAndDate(const QString& version, const QString& date) {
-  Ver->setText(version);
-  birth->setText(date);
+void AboutBox::SetVersionAndDate(const QString& version, const QString& date) {
+  version_->setText(version);
+  releaseDate_->setText(date);
 }
 
-void TAboutBox::close() { hide(); }
+void AboutBox::OnOk() { hide(); }
 
 }  // namespace tavoli

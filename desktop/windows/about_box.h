@@ -7,22 +7,23 @@ namespace tavoli {
 
 struct DesktopContext;
 
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TAboutBox(DesktopContext& context);
+  explicit AboutBox(DesktopContext& context);
 
-  // Replaces the design texts of Ver and birth; the main window calls it each time it opens the box.
+  // The program's version and release date, in place of the texts the box is built with; the main
+  // window calls it each time it opens the box.
   void SetVersionAndDate(const QString& version, const QString& date);
 
  public slots:
-  void close();
+  void OnOk();
 
  private:
   DesktopContext& context_;
-  QLabel* Ver;
-  QLabel* birth;
+  QLabel* version_;
+  QLabel* releaseDate_;
 };
 
 }  // namespace tavoli

@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "desktop/look/colours.h"
-#include "desktop/program/desktop_context.h"
 #include "desktop/look/fonts.h"
 #include "desktop/look/window_look.h"
+#include "desktop/program/desktop_context.h"
 
 namespace tavoli {
 
@@ -17,8 +17,8 @@ namespace {
 
 constexpr int SmallestPoints = 1;
 constexpr int LargestPoints = 72;
-// The view's 15-pixel design font in points at 96 dpi, as the picture buttons count.
-constexpr int DesignPoints = 15 * 72 / 96;
+// The view's starting font, 15 pixels at 96 dpi, in points as the picture buttons count.
+constexpr int ViewPoints = 15 * 72 / 96;
 // Tabs stand every eight columns of the fixed-pitch font.
 constexpr int TabColumns = 8;
 
@@ -43,67 +43,67 @@ QIcon SizeIcon(bool larger) {
 
 }  // namespace
 
-THelpWindow::THelpWindow(DesktopContext& context, const Design& design)
-    : context_(context), fontPoints_(DesignPoints) {
-  setObjectName(design.name);
-  setWindowTitle(design.caption);
+HelpWindow::HelpWindow(DesktopContext& context, const Layout& layout)
+    : context_(context), fontPoints_(ViewPoints) {
+  setObjectName(layout.name);
+  setWindowTitle(layout.caption);
   SetWindowLook(*this, 514, 364, colours::Black, TitleButtons::None, true);
   setFont(fonts::MsSansSerif(11));
 
-  Memo = new QPlainTextEdit(this);
-  Memo->setObjectName("Memo");
-  Memo->setAccessibleName(design.caption);
-  Memo->setReadOnly(true);
-  Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo->setGeometry(0, 0, design.viewWidth, 319);
-  SetBackgroundColour(*Memo, design.viewColour);
-  SetTextColour(*Memo, colours::Yellow);
+  view_ = new QPlainTextEdit(this);
+  view_->setObjectName("Memo");
+  view_->setAccessibleName(layout.caption);
+  view_->setReadOnly(true);
+  view_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  view_->setGeometry(0, 0, layout.viewWidth, 319);
+  SetBackgroundColour(*view_, layout.viewColour);
+  SetTextColour(*view_, colours::Yellow);
   QStringList lines;
-  for (std::string_view line : design.text) lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+  for (std::string_view line : layout.text) lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
   // Fractional advances: a Chinese character and a box-drawing piece are exactly two Latin columns
   // wide at every size, so the tables stay boxed.
-  Memo->document()->setUseDesignMetrics(true);
-  Memo->setPlainText(lines.join('\n'));
-  Memo->setFont(fonts::CourierNew(15));
-  Memo->setTabStopDistance(TabColumns * QFontMetricsF(Memo->font()).horizontalAdvance('x'));
+  view_->document()->setUseDesignMetrics(true);
+  view_->setPlainText(lines.join('\n'));
+  view_->setFont(fonts::CourierNew(15));
+  view_->setTabStopDistance(TabColumns * QFontMetricsF(view_->font()).horizontalAdvance('x'));
 
-  ok = AddButton(this, "ok", "離開", QRect(219, 328, 75, 28));
-  ok->setFont(fonts::System(16));
-  ok->setDefault(true);
-  BitBtn1 = AddButton(this, "BitBtn1", "", QRect(400, 328, 40, 28));
-  BitBtn1->setIcon(SizeIcon(true));
-  BitBtn1->setIconSize(QSize(24, 20));
-  BitBtn1->setAccessibleName("放大字體");
-  BitBtn1->setToolTip("放大字體");
-  BitBtn2 = AddButton(this, "BitBtn2", "", QRect(446, 328, 40, 28));
-  BitBtn2->setIcon(SizeIcon(false));
-  BitBtn2->setIconSize(QSize(24, 20));
-  BitBtn2->setAccessibleName("縮小字體");
-  BitBtn2->setToolTip("縮小字體");
-  connect(ok, &QPushButton::clicked, this, &THelpWindow::okClick);
-  connect(BitBtn1, &QPushButton::clicked, this, &THelpWindow::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &THelpWindow::BitBtn2Click);
+  quitButton_ = AddButton(this, "ok", "離開", QRect(219, 328, 75, 28));
+  quitButton_->setFont(fonts::System(16));
+  quitButton_->setDefault(true);
+  largerButton_ = AddButton(this, "BitBtn1", "", QRect(400, 328, 40, 28));
+  largerButton_->setIcon(SizeIcon(true));
+  largerButton_->setIconSize(QSize(24, 20));
+  largerButton_->setAccessibleName("放大字體");
+  largerButton_->setToolTip("放大字體");
+  smallerButton_ = AddButton(this, "BitBtn2", "", QRect(446, 328, 40, 28));
+  smallerButton_->setIcon(SizeIcon(false));
+  smallerButton_->setIconSize(QSize(24, 20));
+  smallerButton_->setAccessibleName("縮小字體");
+  smallerButton_->setToolTip("縮小字體");
+  connect(quitButton_, &QPushButton::clicked, this, &HelpWindow::OnQuit);
+  connect(largerButton_, &QPushButton::clicked, this, &HelpWindow::OnLarger);
+  connect(smallerButton_, &QPushButton::clicked, this, &HelpWindow::OnSmaller);
   CentreOnScreen(*this);
 }
 
-QStringList THelpWindow::Lines() const { return Memo->toPlainText().split('\n'); }
+QStringList HelpWindow::Lines() const { return view_->toPlainText().split('\n'); }
 
-void THelpWindow::okClick() { hide(); }
+void HelpWindow::OnQuit() { hide(); }
 
-void THelpWindow::BitBtn1Click() {
+void HelpWindow::OnLarger() {
   if (fontPoints_ < LargestPoints) SetFontPoints(fontPoints_ + 1);
 }
 
-void THelpWindow::BitBtn2Click() {
+void HelpWindow::OnSmaller() {
   if (fontPoints_ > SmallestPoints) SetFontPoints(fontPoints_ - 1);
 }
 
-void THelpWindow::SetFontPoints(int points) {
+void HelpWindow::SetFontPoints(int points) {
   fontPoints_ = points;
-  Memo->setFont(fonts::CourierNewPoints(points));
-  Memo->setTabStopDistance(TabColumns * QFontMetricsF(Memo->font()).horizontalAdvance('x'));
+  view_->setFont(fonts::CourierNewPoints(points));
+  view_->setTabStopDistance(TabColumns * QFontMetricsF(view_->font()).horizontalAdvance('x'));
 }
 
 }  // namespace tavoli

@@ -14,11 +14,11 @@ namespace tavoli {
 
 struct DesktopContext;
 
-class THelpWindow : public QDialog {
+class HelpWindow : public QDialog {
   Q_OBJECT
 
  public:
-  struct Design {
+  struct Layout {
     const char* name;
     const char* caption;
     QColor viewColour;
@@ -26,24 +26,24 @@ class THelpWindow : public QDialog {
     const std::vector<std::string_view>& text;
   };
 
-  THelpWindow(DesktopContext& context, const Design& design);
+  HelpWindow(DesktopContext& context, const Layout& layout);
 
   int FontPoints() const { return fontPoints_; }
   QStringList Lines() const;
 
  public slots:
-  void okClick();
-  void BitBtn1Click();
-  void BitBtn2Click();
+  void OnQuit();
+  void OnLarger();
+  void OnSmaller();
 
  private:
   void SetFontPoints(int points);
 
   DesktopContext& context_;
-  QPlainTextEdit* Memo;
-  QPushButton* ok;
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn2;
+  QPlainTextEdit* view_;
+  QPushButton* quitButton_;
+  QPushButton* largerButton_;
+  QPushButton* smallerButton_;
   int fontPoints_;
 };
 

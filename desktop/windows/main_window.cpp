@@ -10,39 +10,38 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <functional>
-#include <set>
 
 #include "almanac/report_files.h"
 #include "almanac/text_file.h"
 #include "almanac/year_summary.h"
-#include "desktop/windows/about_box.h"
-#include "desktop/look/busy_cursor.h"
-#include "desktop/displays/colour_memo.h"
-#include "desktop/look/colours.h"
-#include "desktop/program/desktop_context.h"
-#include "desktop/look/fonts.h"
 #include "desktop/conversions/ganzhi_day_dialog.h"
 #include "desktop/conversions/ganzhi_to_year_dialog.h"
+#include "desktop/conversions/lunar_to_solar_dialog.h"
+#include "desktop/conversions/solar_to_lunar_dialog.h"
+#include "desktop/conversions/year_to_ganzhi_dialog.h"
+#include "desktop/displays/colour_memo.h"
 #include "desktop/displays/gregorian_month_window.h"
 #include "desktop/displays/holiday_window.h"
 #include "desktop/displays/lunar_month_window.h"
-#include "desktop/windows/lunar_rule_window.h"
-#include "desktop/conversions/lunar_to_solar_dialog.h"
-#include "desktop/pure/main_window_rules.h"
-#include "desktop/windows/message_window.h"
-#include "desktop/windows/new_rule_window.h"
 #include "desktop/displays/phase_table_window.h"
-#include "desktop/program/program_end.h"
-#include "desktop/pure/text_to_int.h"
-#include "desktop/conversions/solar_to_lunar_dialog.h"
-#include "desktop/windows/start_window.h"
 #include "desktop/displays/term_table_window.h"
-#include "desktop/windows/time_rule_window.h"
 #include "desktop/displays/whole_year_export.h"
-#include "desktop/look/window_look.h"
-#include "desktop/program/year_change.h"
-#include "desktop/conversions/year_to_ganzhi_dialog.h"
+#include "desktop/look/busy_cursor.h"
+#include "desktop/look/colours.h"
+#include "desktop/look/fonts.h"
 #include "desktop/look/text_lines.h"
+#include "desktop/look/window_look.h"
+#include "desktop/program/desktop_context.h"
+#include "desktop/program/program_end.h"
+#include "desktop/program/year_change.h"
+#include "desktop/pure/main_window_rules.h"
+#include "desktop/pure/text_to_int.h"
+#include "desktop/windows/about_box.h"
+#include "desktop/windows/gregorian_rules_window.h"
+#include "desktop/windows/lunar_rules_window.h"
+#include "desktop/windows/message_window.h"
+#include "desktop/windows/start_window.h"
+#include "desktop/windows/time_systems_window.h"
 
 namespace tavoli {
 
@@ -50,11 +49,6 @@ namespace {
 
 constexpr int ClientWidth = 503;
 constexpr int ClientHeight = 339;
-
-// The keys of the menu items: the views pass them on to the menu instead of keeping them.
-const std::set<int> MenuKeys{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,      Qt::Key_6,
-                             Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0, Qt::Key_H,      Qt::Key_O,
-                             Qt::Key_P, Qt::Key_Escape,     Qt::Key_PageUp, Qt::Key_PageDown};
 
 void ShowOnTop(QWidget* window) {
   window->show();
@@ -77,7 +71,7 @@ void LoadView(DesktopContext& context, LoadFn load, const std::function<void()>&
 
 }  // namespace
 
-TFirstMenu::TFirstMenu(DesktopContext& context) : context_(context) {
+MainWindow::MainWindow(DesktopContext& context) : context_(context) {
   setObjectName("TFirstMenu");
   setWindowTitle("Tavoli (視窗 1.0 版)");
   setFont(fonts::System(14));
@@ -92,8 +86,8 @@ TFirstMenu::TFirstMenu(DesktopContext& context) : context_(context) {
   CentreOnScreen(*this);
 }
 
-QAction* TFirstMenu::AddItem(QMenu* menu, const char* name, const QString& caption, int key,
-                             void (TFirstMenu::*handler)()) {
+QAction* MainWindow::AddItem(QMenu* menu, const char* name, const QString& caption, int key,
+                             void (MainWindow::*handler)()) {
   QAction* item = menu->addAction(caption);
   item->setObjectName(name);
   if (key != 0) item->setShortcut(QKeySequence(key));
@@ -101,167 +95,167 @@ QAction* TFirstMenu::AddItem(QMenu* menu, const char* name, const QString& capti
   return item;
 }
 
-void TFirstMenu::BuildMenus() {
-  QMenuBar* MainMenu1 = menuBar();
-  MainMenu1->setObjectName("MainMenu1");
-  MainMenu1->setNativeMenuBar(false);
+void MainWindow::BuildMenus() {
+  QMenuBar* menus = menuBar();
+  menus->setObjectName("MainMenu1");
+  menus->setNativeMenuBar(false);
   // A light bar with dark captions; the window's black would hide them.
-  QPalette bar = MainMenu1->palette();
+  QPalette bar = menus->palette();
   bar.setColor(QPalette::Window, colours::Silver);
   bar.setColor(QPalette::Button, colours::Silver);
   bar.setColor(QPalette::WindowText, colours::Black);
   bar.setColor(QPalette::ButtonText, colours::Black);
-  MainMenu1->setPalette(bar);
-  MainMenu1->setAutoFillBackground(true);
+  menus->setPalette(bar);
+  menus->setAutoFillBackground(true);
 
-  QMenu* quit = MainMenu1->addMenu("離開");
+  QMenu* quit = menus->addMenu("離開");
   quit->setObjectName("quit");
-  _minus = AddItem(quit, "_minus", "顯示上一年", Qt::Key_PageUp, &TFirstMenu::_minusClick);
-  _next = AddItem(quit, "_next", "顯示下一年", Qt::Key_PageDown, &TFirstMenu::_nextClick);
-  AddItem(quit, "_Return", "選擇另一年", Qt::Key_0, &TFirstMenu::_ReturnClick);
-  AddItem(quit, "_exit", "結束本程式", Qt::Key_Escape, &TFirstMenu::_exitClick);
+  previousYearItem_ = AddItem(quit, "_minus", "顯示上一年", Qt::Key_PageUp, &MainWindow::OnPreviousYear);
+  nextYearItem_ = AddItem(quit, "_next", "顯示下一年", Qt::Key_PageDown, &MainWindow::OnNextYear);
+  AddItem(quit, "_Return", "選擇另一年", Qt::Key_0, &MainWindow::OnAnotherYear);
+  AddItem(quit, "_exit", "結束本程式", Qt::Key_Escape, &MainWindow::OnEndProgram);
 
-  QMenu* convert = MainMenu1->addMenu("轉換");
+  QMenu* convert = menus->addMenu("轉換");
   convert->setObjectName("convert");
-  AddItem(convert, "_ltos", "農曆日轉換為公曆日", Qt::Key_1, &TFirstMenu::_ltosClick);
-  AddItem(convert, "_stol", "公曆日轉換為農曆日", Qt::Key_2, &TFirstMenu::_stolClick);
-  AddItem(convert, "_kcdto", "干支日轉換為公曆日／農曆日", Qt::Key_3, &TFirstMenu::_kcdtoClick);
-  AddItem(convert, "_ytokcy", "公曆年轉換為干支年", Qt::Key_4, &TFirstMenu::_ytokcyClick);
-  AddItem(convert, "_kcyto", "干支年轉換為公曆年", Qt::Key_5, &TFirstMenu::_kcytoClick);
+  AddItem(convert, "_ltos", "農曆日轉換為公曆日", Qt::Key_1, &MainWindow::OnLunarToSolar);
+  AddItem(convert, "_stol", "公曆日轉換為農曆日", Qt::Key_2, &MainWindow::OnSolarToLunar);
+  AddItem(convert, "_kcdto", "干支日轉換為公曆日／農曆日", Qt::Key_3, &MainWindow::OnGanzhiDay);
+  AddItem(convert, "_ytokcy", "公曆年轉換為干支年", Qt::Key_4, &MainWindow::OnYearToGanzhi);
+  AddItem(convert, "_kcyto", "干支年轉換為公曆年", Qt::Key_5, &MainWindow::OnGanzhiToYear);
 
-  QMenu* display = MainMenu1->addMenu("顯示");
+  QMenu* display = menus->addMenu("顯示");
   display->setObjectName("display");
-  AddItem(display, "_outmonth", "顯示一個公曆月份", Qt::Key_6, &TFirstMenu::_outmonthClick);
-  AddItem(display, "_outlunmonth", "顯示一個農曆月份", Qt::Key_7, &TFirstMenu::_outlunmonthClick);
-  AddItem(display, "_outweather", "顯示廿四節氣日期及時間", Qt::Key_8, &TFirstMenu::_outweatherClick);
-  AddItem(display, "_outphase", "顯示月相日期及時間", Qt::Key_9, &TFirstMenu::_outphaseClick);
-  _outholiday = AddItem(display, "_outholiday", "顯示重要節日及假期", Qt::Key_H, &TFirstMenu::_outholidayClick);
-  _outholiday->setEnabled(false);
+  AddItem(display, "_outmonth", "顯示一個公曆月份", Qt::Key_6, &MainWindow::OnGregorianMonth);
+  AddItem(display, "_outlunmonth", "顯示一個農曆月份", Qt::Key_7, &MainWindow::OnLunarMonth);
+  AddItem(display, "_outweather", "顯示廿四節氣日期及時間", Qt::Key_8, &MainWindow::OnTermTable);
+  AddItem(display, "_outphase", "顯示月相日期及時間", Qt::Key_9, &MainWindow::OnPhaseTable);
+  holidaysItem_ = AddItem(display, "_outholiday", "顯示重要節日及假期", Qt::Key_H, &MainWindow::OnHolidays);
+  holidaysItem_->setEnabled(false);
 
-  QMenu* out = MainMenu1->addMenu("輸出");
+  QMenu* out = menus->addMenu("輸出");
   out->setObjectName("out");
-  AddItem(out, "_outhktime", "輸出全年資料到檔案", Qt::Key_O, &TFirstMenu::_outhktimeClick);
-  AddItem(out, "_printhktime", "輸出全年資料到印表機", Qt::Key_P, &TFirstMenu::_printhktimeClick);
+  AddItem(out, "_outhktime", "輸出全年資料到檔案", Qt::Key_O, &MainWindow::OnExportToFile);
+  AddItem(out, "_printhktime", "輸出全年資料到印表機", Qt::Key_P, &MainWindow::OnPrintWholeYear);
 
-  QMenu* help = MainMenu1->addMenu("說明");
+  QMenu* help = menus->addMenu("說明");
   help->setObjectName("_help");
-  AddItem(help, "_newrule", "公曆制定法則", 0, &TFirstMenu::_newruleClick);
-  AddItem(help, "_lunrule", "農曆制定法則", 0, &TFirstMenu::_lunruleClick);
-  AddItem(help, "_timerule", "時間系統", 0, &TFirstMenu::_timeruleClick);
-  AddItem(help, "_about", "關於", 0, &TFirstMenu::_aboutClick);
+  AddItem(help, "_newrule", "公曆制定法則", 0, &MainWindow::OnGregorianRules);
+  AddItem(help, "_lunrule", "農曆制定法則", 0, &MainWindow::OnLunarRules);
+  AddItem(help, "_timerule", "時間系統", 0, &MainWindow::OnTimeSystems);
+  AddItem(help, "_about", "關於", 0, &MainWindow::OnAbout);
 }
 
-void TFirstMenu::BuildControls(QWidget* client) {
+void MainWindow::BuildControls(QWidget* client) {
   const QFont bold = fonts::System(13, true);
   // The Gregorian year, the lunar year, the apsides and TD - UT, one line each under the other.
-  syear = AddLabel(client, "syear", "公元 1997 年", colours::Lime, bold, QRect(4, 4, 97, 16),
+  gregorianYear_ = AddLabel(client, "syear", "公元 1997 年", colours::Lime, bold, QRect(4, 4, 97, 16),
                    Qt::AlignRight | Qt::AlignVCenter);
-  lorf1 = AddLabel(client, "lorf1", "（平年）", colours::Lime, bold, QRect(103, 4, 65, 16));
+  gregorianYearKind_ = AddLabel(client, "lorf1", "（平年）", colours::Lime, bold, QRect(103, 4, 65, 16));
   AddLabel(client, "Label3", "共有", colours::Lime, bold, QRect(52, 20, 34, 16));
-  sno = AddLabel(client, "sno", "365 天.", colours::Lime, bold, QRect(86, 20, 90, 16));
-  lyear = AddLabel(client, "lyear", "農曆丁丑年", colours::Aqua, bold, QRect(15, 40, 86, 16),
+  gregorianDays_ = AddLabel(client, "sno", "365 天.", colours::Lime, bold, QRect(86, 20, 90, 16));
+  lunarYear_ = AddLabel(client, "lyear", "農曆丁丑年", colours::Aqua, bold, QRect(15, 40, 86, 16),
                    Qt::AlignRight | Qt::AlignVCenter);
-  lorf2 = AddLabel(client, "lorf2", "（平年）", colours::Aqua, bold, QRect(103, 40, 65, 16));
+  lunarYearKind_ = AddLabel(client, "lorf2", "（平年）", colours::Aqua, bold, QRect(103, 40, 65, 16));
   AddLabel(client, "Label4", "共有", colours::Aqua, bold, QRect(52, 56, 34, 16));
-  lno = AddLabel(client, "lno", "354 天.", colours::Aqua, bold, QRect(86, 56, 90, 16));
+  lunarDays_ = AddLabel(client, "lno", "354 天.", colours::Aqua, bold, QRect(86, 56, 90, 16));
   AddLabel(client, "Label5", "過近日點：", colours::White, bold, QRect(8, 76, 76, 16));
-  perihelion = AddLabel(client, "perihelion", "", colours::White, bold, QRect(84, 76, 92, 16));
+  perihelion_ = AddLabel(client, "perihelion", "", colours::White, bold, QRect(84, 76, 92, 16));
   AddLabel(client, "Label6", "過遠日點：", colours::White, bold, QRect(8, 92, 76, 16));
-  aphelion = AddLabel(client, "aphelion", "", colours::White, bold, QRect(84, 92, 92, 16));
+  aphelion_ = AddLabel(client, "aphelion", "", colours::White, bold, QRect(84, 92, 92, 16));
   AddLabel(client, "Label7", "TDT - UT =", colours::White, bold, QRect(8, 108, 72, 16));
-  delt = AddLabel(client, "delt", "", colours::White, bold, QRect(80, 108, 110, 16));
+  deltaT_ = AddLabel(client, "delt", "", colours::White, bold, QRect(80, 108, 110, 16));
 
-  Memo2 = new QPlainTextEdit(client);
-  Memo2->setObjectName("Memo2");
-  Memo2->setAccessibleName("本年資料");
-  Memo2->setReadOnly(true);
-  Memo2->setGeometry(6, 132, 174, 200);
-  Memo2->setFont(bold);
-  SetBackgroundColour(*Memo2, colours::Navy);
-  SetTextColour(*Memo2, colours::Yellow);
-  Memo2->installEventFilter(this);
+  yearNotes_ = new QPlainTextEdit(client);
+  yearNotes_->setObjectName("Memo2");
+  yearNotes_->setAccessibleName("本年資料");
+  yearNotes_->setReadOnly(true);
+  yearNotes_->setGeometry(6, 132, 174, 200);
+  yearNotes_->setFont(bold);
+  SetBackgroundColour(*yearNotes_, colours::Navy);
+  SetTextColour(*yearNotes_, colours::Yellow);
+  yearNotes_->installEventFilter(this);
 
-  Memo = new TColorMemo(client);
-  Memo->setObjectName("Memo");
-  Memo->setAccessibleName("農曆月份");
-  Memo->setReadOnly(true);
+  monthList_ = new ColourMemo(client);
+  monthList_->setObjectName("Memo");
+  monthList_->setAccessibleName("農曆月份");
+  monthList_->setReadOnly(true);
   // Tall enough for the sixteen lines of a year with a leap month in the fixed-pitch face.
-  Memo->setGeometry(194, 2, 302, 314);
-  Memo->setFont(fonts::CourierNew(13));
-  SetBackgroundColour(*Memo, colours::Purple);
-  SetTextColour(*Memo, colours::Silver);
-  Memo->SetColorRules(MainWindowMemoRules());
-  Memo->installEventFilter(this);
+  monthList_->setGeometry(194, 2, 302, 314);
+  monthList_->setFont(fonts::CourierNew(13));
+  SetBackgroundColour(*monthList_, colours::Purple);
+  SetTextColour(*monthList_, colours::Silver);
+  monthList_->SetColorRules(MainWindowMemoRules());
+  monthList_->installEventFilter(this);
 
   AddLabel(client, "Label1", "印表機字元大小:", colours::Yellow, fonts::CourierNew(13), QRect(194, 318, 120, 20));
-  ft = new QLineEdit("9", client);
-  ft->setObjectName("ft");
-  ft->setAccessibleName("印表機字元大小");
-  ft->setGeometry(316, 318, 26, 20);
-  ft->setFont(fonts::System(13, true));
-  SetBackgroundColour(*ft, colours::White);
-  SetTextColour(*ft, colours::Black);
+  printerFontSize_ = new QLineEdit("9", client);
+  printerFontSize_->setObjectName("ft");
+  printerFontSize_->setAccessibleName("印表機字元大小");
+  printerFontSize_->setGeometry(316, 318, 26, 20);
+  printerFontSize_->setFont(fonts::System(13, true));
+  SetBackgroundColour(*printerFontSize_, colours::White);
+  SetTextColour(*printerFontSize_, colours::Black);
   // Only a click gives the field the keyboard, so the menu keys work as soon as the window shows.
-  ft->setFocusPolicy(Qt::ClickFocus);
-  connect(ft, &QLineEdit::textChanged, this, &TFirstMenu::kk);
+  printerFontSize_->setFocusPolicy(Qt::ClickFocus);
+  connect(printerFontSize_, &QLineEdit::textChanged, this, &MainWindow::OnPrinterFontSizeChanged);
 }
 
-void TFirstMenu::TakeUpYear() {
-  const ProgramValues& values = context_.values;
-  const YearLabelTexts labels = YearLabels(values.almanac);
-  syear->setText(Text(labels.syear));
-  lorf1->setText(Text(labels.lorf1));
-  SetTextColour(*lorf1, labels.gregorianLeap ? colours::Fuchsia : colours::Lime);
-  sno->setText(Text(labels.sno));
-  lyear->setText(Text(labels.lyear));
-  lorf2->setText(Text(labels.lorf2));
-  SetTextColour(*lorf2, labels.lunarLeap ? colours::Red : colours::Aqua);
-  lno->setText(Text(labels.lno));
-  perihelion->setText(Text(labels.perihelion));
-  aphelion->setText(Text(labels.aphelion));
-  delt->setText(Text(labels.delt));
+void MainWindow::TakeUpYear() {
+  const DesktopValues& values = context_.values;
+  const YearLabelTexts labels = YearLabels(values.Almanac);
+  gregorianYear_->setText(Text(labels.syear));
+  gregorianYearKind_->setText(Text(labels.lorf1));
+  SetTextColour(*gregorianYearKind_, labels.gregorianLeap ? colours::Fuchsia : colours::Lime);
+  gregorianDays_->setText(Text(labels.sno));
+  lunarYear_->setText(Text(labels.lyear));
+  lunarYearKind_->setText(Text(labels.lorf2));
+  SetTextColour(*lunarYearKind_, labels.lunarLeap ? colours::Red : colours::Aqua);
+  lunarDays_->setText(Text(labels.lno));
+  perihelion_->setText(Text(labels.perihelion));
+  aphelion_->setText(Text(labels.aphelion));
+  deltaT_->setText(Text(labels.delt));
 
   LoadView(
-      context_, [&](QString& failure) { return Memo->LoadFromFile(values.ReportDirectory + "~c.tmp", failure); },
-      [&] { Memo->SetLines({}); });
+      context_, [&](QString& failure) { return monthList_->LoadFromFile(MonthListFileName, failure, context_.reportDirectory.Handle()); },
+      [&] { monthList_->SetLines({}); });
   LoadView(
       context_,
       [&](QString& failure) {
-        const TextFileContent notes = ReadBig5TextFile(values.ReportDirectory + "~c2.tmp");
+        const TextFileContent notes = ReadBig5TextFile(YearNotesFileName, context_.reportDirectory.Handle());
         if (!notes.result.ok) {
           failure = Text(notes.result.Message());
           return false;
         }
-        Memo2->setPlainText(ToQStringList(notes.lines).join('\n'));
+        yearNotes_->setPlainText(ToQStringList(notes.lines).join('\n'));
         return true;
       },
-      [&] { Memo2->clear(); });
+      [&] { yearNotes_->clear(); });
 
-  _minus->setEnabled(values.SelectedYear > FirstDesktopYear);
-  _next->setEnabled(values.SelectedYear < LastDesktopYear);
+  previousYearItem_->setEnabled(values.SelectedYear > FirstDesktopYear);
+  nextYearItem_->setEnabled(values.SelectedYear < LastDesktopYear);
 }
 
-QStringList TFirstMenu::MonthListLines() const { return Memo->Lines(); }
+QStringList MainWindow::MonthListLines() const { return monthList_->Lines(); }
 
-QString TFirstMenu::PrinterFontSizeText() const { return ft->text(); }
+QString MainWindow::PrinterFontSizeText() const { return printerFontSize_->text(); }
 
-void TFirstMenu::EnableHolidayItem(bool enabled) { _outholiday->setEnabled(enabled); }
+void MainWindow::EnableHolidayItem(bool enabled) { holidaysItem_->setEnabled(enabled); }
 
-void TFirstMenu::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   setWindowTitle(QString("Tavoli－") + VersionText);
   QMainWindow::showEvent(event);
 }
 
-void TFirstMenu::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   LeaveProgram(context_);
 }
 
-bool TFirstMenu::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::NoModifier && MenuKeys.contains(key->key())) {
+    if (modifiers == Qt::NoModifier && IsMenuKey(key->key())) {
       event->ignore();
       return true;
     }
@@ -269,74 +263,83 @@ bool TFirstMenu::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TFirstMenu::kk() {
-  if (TextToInt(ft->text().toStdString()) == 0) ft->setText("12");
+// The views pass the keys of the menu items on to the menu instead of keeping them.
+bool MainWindow::IsMenuKey(int key) const {
+  const QKeySequence pressed(key);
+  for (const QAction* item : findChildren<QAction*>()) {
+    if (item->shortcut() == pressed) return true;
+  }
+  return false;
 }
 
-void TFirstMenu::StepYear(int step) {
-  ProgramValues& values = context_.values;
+void MainWindow::OnPrinterFontSizeChanged() {
+  if (TextToInt(printerFontSize_->text().toStdString()) == 0) printerFontSize_->setText("12");
+}
+
+void MainWindow::StepYear(int step) {
+  DesktopValues& values = context_.values;
   const int year = values.SelectedYear + step;
   // The items are disabled at the ends of the range; this only guards a direct call.
   if (year < FirstDesktopYear || year > LastDesktopYear) return;
   ShowHourglass();
   HideConversionAndDisplayWindows();
-  DeleteReportFiles(values.almanac, values.ReportDirectory);
+  DeleteReportFiles(values.Almanac, context_.reportDirectory.Handle());
   values.SelectedYear = year;
   CompileAndTakeUpYear(context_);
   activateWindow();
 }
 
-void TFirstMenu::HideConversionAndDisplayWindows() {
+void MainWindow::HideConversionAndDisplayWindows() {
   WindowSet& w = context_.windows;
-  for (QWidget* window : std::initializer_list<QWidget*>{w.ltos, w.stol, w.ytokcy, w.kcdto, w.kcyto, w.outmonth,
-                                                         w.outlunmonth, w.outweather, w.outphase, w.outholiday}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{w.lunarToSolar, w.solarToLunar, w.yearToGanzhi, w.ganzhiDay, w.ganzhiToYear, w.gregorianMonth,
+                                                         w.lunarMonth, w.termTable, w.phaseTable, w.holidays}) {
     window->hide();
   }
 }
 
-void TFirstMenu::_minusClick() { StepYear(-1); }
-void TFirstMenu::_nextClick() { StepYear(+1); }
+void MainWindow::OnPreviousYear() { StepYear(-1); }
+void MainWindow::OnNextYear() { StepYear(+1); }
 
-void TFirstMenu::_ReturnClick() {
-  DeleteReportFiles(context_.values.almanac, context_.values.ReportDirectory);
+void MainWindow::OnAnotherYear() {
+  DeleteReportFiles(context_.values.Almanac, context_.reportDirectory.Handle());
   HideConversionAndDisplayWindows();
   hide();
-  ShowOnTop(context_.windows.StartMenu);
+  ShowOnTop(context_.windows.startWindow);
 }
 
-void TFirstMenu::_exitClick() { LeaveProgram(context_); }
+void MainWindow::OnEndProgram() { LeaveProgram(context_); }
 
-void TFirstMenu::_ltosClick() { ShowOnTop(context_.windows.ltos); }
-void TFirstMenu::_stolClick() { ShowOnTop(context_.windows.stol); }
-void TFirstMenu::_kcdtoClick() { ShowOnTop(context_.windows.kcdto); }
-void TFirstMenu::_ytokcyClick() { ShowOnTop(context_.windows.ytokcy); }
-void TFirstMenu::_kcytoClick() { ShowOnTop(context_.windows.kcyto); }
-void TFirstMenu::_outmonthClick() { ShowOnTop(context_.windows.outmonth); }
-void TFirstMenu::_outlunmonthClick() { ShowOnTop(context_.windows.outlunmonth); }
-void TFirstMenu::_outweatherClick() { ShowOnTop(context_.windows.outweather); }
-void TFirstMenu::_outphaseClick() { ShowOnTop(context_.windows.outphase); }
-void TFirstMenu::_outholidayClick() { ShowOnTop(context_.windows.outholiday); }
-void TFirstMenu::_outhktimeClick() { ExportWholeYearToFile(context_); }
-void TFirstMenu::_printhktimeClick() { PrintWholeYear(context_); }
+void MainWindow::OnLunarToSolar() { ShowOnTop(context_.windows.lunarToSolar); }
+void MainWindow::OnSolarToLunar() { ShowOnTop(context_.windows.solarToLunar); }
+void MainWindow::OnGanzhiDay() { ShowOnTop(context_.windows.ganzhiDay); }
+void MainWindow::OnYearToGanzhi() { ShowOnTop(context_.windows.yearToGanzhi); }
+void MainWindow::OnGanzhiToYear() { ShowOnTop(context_.windows.ganzhiToYear); }
+void MainWindow::OnGregorianMonth() { ShowOnTop(context_.windows.gregorianMonth); }
+void MainWindow::OnLunarMonth() { ShowOnTop(context_.windows.lunarMonth); }
+void MainWindow::OnTermTable() { ShowOnTop(context_.windows.termTable); }
+void MainWindow::OnPhaseTable() { ShowOnTop(context_.windows.phaseTable); }
+void MainWindow::OnHolidays() { ShowOnTop(context_.windows.holidays); }
+void MainWindow::OnExportToFile() { ExportWholeYearToFile(context_); }
+void MainWindow::OnPrintWholeYear() { PrintWholeYear(context_); }
 
-void TFirstMenu::_newruleClick() {
-  ShowOnTop(context_.windows.newrule);
+void MainWindow::OnGregorianRules() {
+  ShowOnTop(context_.windows.gregorianRules);
   context_.devices.BeepInformation();
 }
 
-void TFirstMenu::_lunruleClick() {
-  ShowOnTop(context_.windows.lunrule);
+void MainWindow::OnLunarRules() {
+  ShowOnTop(context_.windows.lunarRules);
   context_.devices.BeepInformation();
 }
 
-void TFirstMenu::_timeruleClick() {
-  ShowOnTop(context_.windows.timerule);
+void MainWindow::OnTimeSystems() {
+  ShowOnTop(context_.windows.timeSystems);
   context_.devices.BeepInformation();
 }
 
-void TFirstMenu::_aboutClick() {
-  context_.windows.AboutBox->SetVersionAndDate(VersionText, ReleaseDateText);
-  ShowOnTop(context_.windows.AboutBox);
+void MainWindow::OnAbout() {
+  context_.windows.aboutBox->SetVersionAndDate(VersionText, ReleaseDateText);
+  ShowOnTop(context_.windows.aboutBox);
   context_.devices.BeepInformation();
 }
 

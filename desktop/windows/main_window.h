@@ -10,15 +10,15 @@ class QPlainTextEdit;
 namespace tavoli {
 
 struct DesktopContext;
-class TColorMemo;
+class ColourMemo;
 
 // The compiled year: its summary and notes on the left, the list of its lunar months on the right,
 // the printer font size field, and the menu bar whose items answer plain keys.
-class TFirstMenu : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TFirstMenu(DesktopContext& context);
+  explicit MainWindow(DesktopContext& context);
 
   // Shows the compiled year: labels, the month list and the notes, the year-stepping items.
   void TakeUpYear();
@@ -30,26 +30,26 @@ class TFirstMenu : public QMainWindow {
   void EnableHolidayItem(bool enabled);
 
  public slots:
-  void _minusClick();
-  void _nextClick();
-  void _ReturnClick();
-  void _exitClick();
-  void _ltosClick();
-  void _stolClick();
-  void _kcdtoClick();
-  void _ytokcyClick();
-  void _kcytoClick();
-  void _outmonthClick();
-  void _outlunmonthClick();
-  void _outweatherClick();
-  void _outphaseClick();
-  void _outholidayClick();
-  void _outhktimeClick();
-  void _printhktimeClick();
-  void _newruleClick();
-  void _lunruleClick();
-  void _timeruleClick();
-  void _aboutClick();
+  void OnPreviousYear();
+  void OnNextYear();
+  void OnAnotherYear();
+  void OnEndProgram();
+  void OnLunarToSolar();
+  void OnSolarToLunar();
+  void OnGanzhiDay();
+  void OnYearToGanzhi();
+  void OnGanzhiToYear();
+  void OnGregorianMonth();
+  void OnLunarMonth();
+  void OnTermTable();
+  void OnPhaseTable();
+  void OnHolidays();
+  void OnExportToFile();
+  void OnPrintWholeYear();
+  void OnGregorianRules();
+  void OnLunarRules();
+  void OnTimeSystems();
+  void OnAbout();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -57,29 +57,30 @@ class TFirstMenu : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QAction* AddItem(QMenu* menu, const char* name, const QString& caption, int key, void (TFirstMenu::*handler)());
+  QAction* AddItem(QMenu* menu, const char* name, const QString& caption, int key, void (MainWindow::*handler)());
   void BuildMenus();
   void BuildControls(QWidget* client);
   void StepYear(int step);
   void HideConversionAndDisplayWindows();
-  void kk();
+  bool IsMenuKey(int key) const;
+  void OnPrinterFontSizeChanged();
 
   DesktopContext& context_;
-  QLabel* syear;
-  QLabel* lorf1;
-  QLabel* sno;
-  QLabel* lyear;
-  QLabel* lorf2;
-  QLabel* lno;
-  QLabel* perihelion;
-  QLabel* aphelion;
-  QLabel* delt;
-  QLineEdit* ft;
-  QPlainTextEdit* Memo2;
-  TColorMemo* Memo;
-  QAction* _minus;
-  QAction* _next;
-  QAction* _outholiday;
+  QLabel* gregorianYear_;
+  QLabel* gregorianYearKind_;
+  QLabel* gregorianDays_;
+  QLabel* lunarYear_;
+  QLabel* lunarYearKind_;
+  QLabel* lunarDays_;
+  QLabel* perihelion_;
+  QLabel* aphelion_;
+  QLabel* deltaT_;
+  QLineEdit* printerFontSize_;
+  QPlainTextEdit* yearNotes_;
+  ColourMemo* monthList_;
+  QAction* previousYearItem_;
+  QAction* nextYearItem_;
+  QAction* holidaysItem_;
 };
 
 }  // namespace tavoli

@@ -10,29 +10,27 @@ struct DesktopContext;
 
 // The one window through which refusals and failures are told. It stays on top until "確定" is
 // pressed, while the window that raised the message can still be used.
-class Twrong : public QDialog {
+class MessageWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Twrong(DesktopContext& context);
+  explicit MessageWindow(DesktopContext& context);
 
   // Puts text into the message label and shows the window on top (a shown one is brought forward).
   void ShowMessage(const QString& text);
   QString MessageText() const;
 
  public slots:
-  void Button1Click();
+  void OnOk();
 
  protected:
   bool event(QEvent* event) override;
   void reject() override;
 
  private:
-  void defaultcursor();
-
   DesktopContext& context_;
-  QLabel* messages;
-  QPushButton* Button1;
+  QLabel* message_;
+  QPushButton* okButton_;
 };
 
 // A refusal: the text in the message window, with the warning sound unless told otherwise.

@@ -9,17 +9,18 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "almanac/text_format.h"
 #include "desktop/look/busy_cursor.h"
 #include "desktop/look/colours.h"
-#include "desktop/program/desktop_context.h"
 #include "desktop/look/fonts.h"
+#include "desktop/look/window_look.h"
+#include "desktop/program/desktop_context.h"
+#include "desktop/program/program_end.h"
+#include "desktop/program/year_change.h"
+#include "desktop/pure/text_to_int.h"
 #include "desktop/windows/main_window.h"
 #include "desktop/windows/message_window.h"
-#include "desktop/program/program_end.h"
-#include "desktop/pure/text_to_int.h"
 #include "desktop/windows/wait_window.h"
-#include "desktop/look/window_look.h"
-#include "desktop/program/year_change.h"
 
 namespace tavoli {
 
@@ -33,22 +34,22 @@ int ReadYear(const QLineEdit& edit) { return TextToInt(edit.text().toStdString()
 
 }  // namespace
 
-TStartMenu::TStartMenu(DesktopContext& context) : context_(context) {
+StartWindow::StartWindow(DesktopContext& context) : context_(context) {
   setObjectName("TStartMenu");
   setWindowTitle("Tavoli");
   SetWindowLook(*this, 524, 312, colours::Black, TitleButtons::SystemMenuAndMinimise, false);
   setFont(fonts::System(14));
   BuildControls();
   CentreOnScreen(*this);
-  shown();
+  SetUpAtCreation();
 }
 
-void TStartMenu::BuildControls() {
+void StartWindow::BuildControls() {
   const QFont bold = fonts::System(13, true);
   AddLabel(this, "label1", "Tavoli－", colours::Aqua, bold, QRect(12, 8, 58, 18));
-  ver = AddLabel(this, "ver", "中文視窗 1.0 版", colours::Aqua, bold, QRect(70, 8, 240, 18));
+  version_ = AddLabel(this, "ver", "中文視窗 1.0 版", colours::Aqua, bold, QRect(70, 8, 240, 18));
   AddLabel(this, "label2", "作者: Varnoke,", colours::Lime, bold, QRect(12, 28, 100, 18));
-  birth = AddLabel(this, "birth", "一九九七年十二月三十一日", colours::Lime, bold, QRect(112, 28, 199, 18));
+  releaseDate_ = AddLabel(this, "birth", "一九九七年十二月三十一日", colours::Lime, bold, QRect(112, 28, 199, 18));
   AddLabel(this, "Label3", "天文數學式來源: ", colours::White, bold, QRect(12, 54, 300, 18));
   AddLabel(this, "Label4", "Zidi Rezor: Astronomical Algorithms, Willmann-Bell Inc., 1991", colours::White, bold,
            QRect(12, 72, 508, 18));
@@ -61,14 +62,14 @@ void TStartMenu::BuildControls() {
            QRect(12, 158, 500, 18));
   AddLabel(this, "Label9", "請輸入年份:", colours::Yellow, bold, QRect(12, 184, 90, 22));
 
-  YearEdit = new QLineEdit("0", this);
-  YearEdit->setObjectName("YearEdit");
-  YearEdit->setAccessibleName("請輸入年份");
-  YearEdit->setMaxLength(4);
-  YearEdit->setGeometry(104, 184, 64, 22);
+  yearEdit_ = new QLineEdit("0", this);
+  yearEdit_->setObjectName("YearEdit");
+  yearEdit_->setAccessibleName("請輸入年份");
+  yearEdit_->setMaxLength(4);
+  yearEdit_->setGeometry(104, 184, 64, 22);
   // A white field, as edit fields are, inside the black window.
-  SetBackgroundColour(*YearEdit, colours::White);
-  SetTextColour(*YearEdit, colours::Black);
+  SetBackgroundColour(*yearEdit_, colours::White);
+  SetTextColour(*yearEdit_, colours::Black);
 
   // "+1"/"-1", "+10"/"-10", "+100"/"-100" above "+5"/"-5", "+50"/"-50", "+500"/"-500".
   const struct {
@@ -84,92 +85,92 @@ void TStartMenu::BuildControls() {
                     QRect(104 + column * 50, 214 + row * 28, 48, 26));
     }
   }
-  QPushButton* defaultButton = AddButton(this, "default", "系統年", QRect(412, 214, 70, 54));
-  connect(defaultButton, &QPushButton::clicked, this, &TStartMenu::setdef);
+  QPushButton* systemYearButton = AddButton(this, "default", "系統年", QRect(412, 214, 70, 54));
+  connect(systemYearButton, &QPushButton::clicked, this, &StartWindow::OnSystemYear);
 
-  OK = AddButton(this, "OK", "確定", QRect(104, 278, 80, 26));
-  OK->setDefault(true);
-  connect(OK, &QPushButton::clicked, this, &TStartMenu::createcalendar);
+  confirmButton_ = AddButton(this, "OK", "確定", QRect(104, 278, 80, 26));
+  confirmButton_->setDefault(true);
+  connect(confirmButton_, &QPushButton::clicked, this, &StartWindow::OnConfirm);
   QPushButton* quit = AddButton(this, "quit", "結束", QRect(194, 278, 80, 26));
   connect(quit, &QPushButton::clicked, this, [this] { LeaveProgram(context_); });
-  displaykc = new QCheckBox("於月曆中顯示干支日", this);
-  displaykc->setObjectName("displaykc");
-  displaykc->setFont(fonts::System(11, true));
-  SetTextColour(*displaykc, colours::Fuchsia);
-  QPalette tickBox = displaykc->palette();
+  ganzhiDaysBox_ = new QCheckBox("於月曆中顯示干支日", this);
+  ganzhiDaysBox_->setObjectName("displaykc");
+  ganzhiDaysBox_->setFont(fonts::System(11, true));
+  SetTextColour(*ganzhiDaysBox_, colours::Fuchsia);
+  QPalette tickBox = ganzhiDaysBox_->palette();
   tickBox.setColor(QPalette::Base, colours::White);
   tickBox.setColor(QPalette::Text, colours::Black);
-  displaykc->setPalette(tickBox);
-  displaykc->setGeometry(292, 278, 220, 26);
-  connect(displaykc, &QCheckBox::clicked, this, &TStartMenu::altkc);
+  ganzhiDaysBox_->setPalette(tickBox);
+  ganzhiDaysBox_->setGeometry(292, 278, 220, 26);
+  connect(ganzhiDaysBox_, &QCheckBox::clicked, this, &StartWindow::OnGanzhiDaysClicked);
 
-  YearEdit->setFocus();
-  setTabOrder(YearEdit, OK);
-  setTabOrder(OK, quit);
-  setTabOrder(quit, displaykc);
-  setTabOrder(displaykc, defaultButton);
+  yearEdit_->setFocus();
+  setTabOrder(yearEdit_, confirmButton_);
+  setTabOrder(confirmButton_, quit);
+  setTabOrder(quit, ganzhiDaysBox_);
+  setTabOrder(ganzhiDaysBox_, systemYearButton);
 }
 
-void TStartMenu::AddStepButton(const char* name, int step, QRect geometry) {
+void StartWindow::AddStepButton(const char* name, int step, QRect geometry) {
   QPushButton* button = AddButton(this, name, step > 0 ? QString("+%1").arg(step) : QString::number(step), geometry);
   // Tab passes the step buttons by; a click still presses them.
   button->setFocusPolicy(Qt::ClickFocus);
   connect(button, &QPushButton::clicked, this,
-          [this, step] { YearEdit->setText(QString::fromStdString(IntToText(ReadYear(*YearEdit) + step))); });
+          [this, step] { yearEdit_->setText(QString::fromStdString(IntText(ReadYear(*yearEdit_) + step))); });
 }
 
 // At creation: the system year, the program's version and date. The report directory stays the
 // one the program was given, this run's own.
-void TStartMenu::shown() {
-  YearEdit->setText(SystemYearText());
-  YearEdit->selectAll();
-  context_.values.SelectedYear = ReadYear(*YearEdit);
-  ver->setText(VersionText);
-  birth->setText(ReleaseDateText);
+void StartWindow::SetUpAtCreation() {
+  yearEdit_->setText(SystemYearText());
+  yearEdit_->selectAll();
+  context_.values.SelectedYear = ReadYear(*yearEdit_);
+  version_->setText(VersionText);
+  releaseDate_->setText(ReleaseDateText);
   setWindowTitle(QString("Tavoli－") + VersionText);
 }
 
 // Each time the window becomes active: the year last chosen, and the check box's state.
-void TStartMenu::previous() {
-  YearEdit->setText(QString::fromStdString(IntToText(context_.values.SelectedYear)));
+void StartWindow::ShowLastChoice() {
+  yearEdit_->setText(QString::fromStdString(IntText(context_.values.SelectedYear)));
   // Selected, so that typing replaces it.
-  YearEdit->selectAll();
-  context_.values.ShowGanzhiDays = displaykc->isChecked();
+  yearEdit_->selectAll();
+  context_.values.ShowGanzhiDays = ganzhiDaysBox_->isChecked();
 }
 
-void TStartMenu::altkc() { context_.values.ShowGanzhiDays = displaykc->isChecked(); }
+void StartWindow::OnGanzhiDaysClicked() { context_.values.ShowGanzhiDays = ganzhiDaysBox_->isChecked(); }
 
-void TStartMenu::setdef() { YearEdit->setText(SystemYearText()); }
+void StartWindow::OnSystemYear() { yearEdit_->setText(SystemYearText()); }
 
-void TStartMenu::createcalendar() {
+void StartWindow::OnConfirm() {
   ShowHourglass();
-  ProgramValues& values = context_.values;
+  DesktopValues& values = context_.values;
   // Stored before it is tested: a refused year stays in SelectedYear until the next accepted one.
-  values.SelectedYear = ReadYear(*YearEdit);
+  values.SelectedYear = ReadYear(*yearEdit_);
   if (values.SelectedYear < FirstDesktopYear || values.SelectedYear > LastDesktopYear) {
     Refuse(context_, RangeRefusal);
     return;
   }
   CompileAndTakeUpYear(context_);
   hide();
-  context_.windows.FirstMenu->show();
-  context_.windows.FirstMenu->raise();
-  context_.windows.FirstMenu->activateWindow();
+  context_.windows.mainWindow->show();
+  context_.windows.mainWindow->raise();
+  context_.windows.mainWindow->activateWindow();
 }
 
-bool TStartMenu::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) previous();
-  if (event->type() == QEvent::Show) YearEdit->setFocus();
+bool StartWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) ShowLastChoice();
+  if (event->type() == QEvent::Show) yearEdit_->setFocus();
   return QWidget::event(event);
 }
 
 // Enter presses the focused button, else "確定", as in a dialog with a default button.
-void TStartMenu::keyPressEvent(QKeyEvent* event) {
+void StartWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
       button->click();
     } else {
-      OK->click();
+      confirmButton_->click();
     }
     event->accept();
     return;
@@ -177,7 +178,7 @@ void TStartMenu::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void TStartMenu::closeEvent(QCloseEvent* event) {
+void StartWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   LeaveProgram(context_);
 }

@@ -12,16 +12,16 @@ struct DesktopContext;
 
 // The first window: who made the program and from which sources, the year to work on (AD -103 to
 // 4000) with buttons that step it, the choice of sexagenary days in the month calendars.
-class TStartMenu : public QWidget {
+class StartWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TStartMenu(DesktopContext& context);
+  explicit StartWindow(DesktopContext& context);
 
  public slots:
-  void createcalendar();
-  void setdef();
-  void altkc();
+  void OnConfirm();
+  void OnSystemYear();
+  void OnGanzhiDaysClicked();
 
  protected:
   bool event(QEvent* event) override;
@@ -31,15 +31,15 @@ class TStartMenu : public QWidget {
  private:
   void BuildControls();
   void AddStepButton(const char* name, int step, QRect geometry);
-  void shown();
-  void previous();
+  void SetUpAtCreation();
+  void ShowLastChoice();
 
   DesktopContext& context_;
-  QLabel* ver;
-  QLabel* birth;
-  QLineEdit* YearEdit;
-  QPushButton* OK;
-  QCheckBox* displaykc;
+  QLabel* version_;
+  QLabel* releaseDate_;
+  QLineEdit* yearEdit_;
+  QPushButton* confirmButton_;
+  QCheckBox* ganzhiDaysBox_;
 };
 
 }  // namespace tavoli

@@ -6,9 +6,9 @@
 #include <QProgressBar>
 
 #include "desktop/look/colours.h"
-#include "desktop/program/desktop_context.h"
 #include "desktop/look/fonts.h"
 #include "desktop/look/window_look.h"
+#include "desktop/program/desktop_context.h"
 
 namespace tavoli {
 
@@ -35,20 +35,20 @@ QProgressBar* AddGauge(QWidget* parent, const char* name, const QString& accessi
 
 }  // namespace
 
-Twait::Twait(DesktopContext& context) : context_(context) {
+WaitWindow::WaitWindow(DesktopContext& context) : context_(context) {
   setObjectName("Twait");
   setWindowTitle("編曆進行中......請稍等");
   SetWindowLook(*this, 353, 76, colours::Black, TitleButtons::None, true);
   // The window that started the compilation keeps the keyboard.
   setAttribute(Qt::WA_ShowWithoutActivating);
-  Gauge = AddGauge(this, "Gauge", "編曆", "blue", fonts::System(15, true), 12);
-  Gauge1 = AddGauge(this, "Gauge1", "寫入報表檔案", "red", fonts::System(15), 44);
+  compileGauge_ = AddGauge(this, "Gauge", "編曆", "blue", fonts::System(15, true), 12);
+  reportGauge_ = AddGauge(this, "Gauge1", "寫入報表檔案", "red", fonts::System(15), 44);
   CentreOnScreen(*this);
 }
 
-void Twait::ShowAtStart() {
-  Gauge->setValue(0);
-  Gauge1->setValue(0);
+void WaitWindow::ShowAtStart() {
+  compileGauge_->setValue(0);
+  reportGauge_->setValue(0);
   show();
   raise();
   // Let the window come up and paint before the work holds the thread; user input waits.
@@ -56,21 +56,21 @@ void Twait::ShowAtStart() {
   repaint();
 }
 
-void Twait::SetCompileProgress(int percent) {
-  Gauge->setValue(percent);
-  Gauge->repaint();
+void WaitWindow::SetCompileProgress(int percent) {
+  compileGauge_->setValue(percent);
+  compileGauge_->repaint();
 }
 
-void Twait::SetReportProgress(int percent) {
-  Gauge1->setValue(percent);
-  Gauge1->repaint();
+void WaitWindow::SetReportProgress(int percent) {
+  reportGauge_->setValue(percent);
+  reportGauge_->repaint();
 }
 
-int Twait::CompileProgress() const { return Gauge->value(); }
-int Twait::ReportProgress() const { return Gauge1->value(); }
+int WaitWindow::CompileProgress() const { return compileGauge_->value(); }
+int WaitWindow::ReportProgress() const { return reportGauge_->value(); }
 
 // The window goes only when the compilation is done.
-void Twait::keyPressEvent(QKeyEvent* event) { event->accept(); }
-void Twait::closeEvent(QCloseEvent* event) { event->ignore(); }
+void WaitWindow::keyPressEvent(QKeyEvent* event) { event->accept(); }
+void WaitWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 }  // namespace tavoli

@@ -10,11 +10,11 @@ struct DesktopContext;
 // Shown while a year is compiled: the upper gauge follows the compilation, the lower one the
 // writing of the report files. Each gauge is repainted at once on every step, since the work runs
 // inside the handler that started it and no event is handled meanwhile.
-class Twait : public QDialog {
+class WaitWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Twait(DesktopContext& context);
+  explicit WaitWindow(DesktopContext& context);
 
   // Both gauges back to 0, then the window shown and painted.
   void ShowAtStart();
@@ -29,8 +29,8 @@ class Twait : public QDialog {
 
  private:
   DesktopContext& context_;
-  QProgressBar* Gauge;
-  QProgressBar* Gauge1;
+  QProgressBar* compileGauge_;
+  QProgressBar* reportGauge_;
 };
 
 }  // namespace tavoli

@@ -27,10 +27,15 @@ class Calendar {
   // Any day of the years FirstYear..LastYear (civil years: Julian before 1582-10-15); refuses
   // others with YearOutOfRange.
   TAVOLI_API Result<LunarDay> ToLunar(std::chrono::sys_days day) const;
-  // Year::FromLunar of the compiled `gregorianYear`; refuses a year outside the range first.
+  // Year::FromLunar of `gregorianYear`, each day with the holidays of its own Gregorian year;
+  // refuses a year outside the range first.
   TAVOLI_API Result<std::vector<LunarDay>> FromLunar(int gregorianYear, int month, bool leap, int day) const;
+  // Year::DayOfLunarYear of `gregorianYear`, with the holidays of the day's own Gregorian year:
+  // FromLunarYear(1998, 5, true, 1) is 24 June 1998. Refuses a year outside the range first.
+  TAVOLI_API Result<LunarDay> FromLunarYear(int gregorianYear, int month, bool leap, int day) const;
 
  private:
+  LunarDay InItsOwnYear(int gregorianYear, const LunarDay& day) const;
   struct Cache;
   std::unique_ptr<Cache> cache_;
 };

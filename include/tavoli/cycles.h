@@ -1,7 +1,8 @@
 #pragma once
 // The sexagenary cycles of years and days, by arithmetic alone (no compiled year). They count from
 // -2636 (2637 BC), a 甲子 year, and refuse earlier years with YearBeforeCycles; a stem and branch
-// of different parity (or outside 0..9 and 0..11) are refused with GanzhiMismatch.
+// of different parity (or outside 0..9 and 0..11) are refused with GanzhiMismatch. The functions
+// keep no state: any thread may call them at any time.
 #include <chrono>
 #include <vector>
 

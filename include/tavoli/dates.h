@@ -3,6 +3,7 @@
 // std::chrono::sys_days (proleptic Gregorian, unambiguous in every century); beside it stands the
 // civil date the almanac shows: Julian up to 1582-10-04, Gregorian from 1582-10-15. Years are
 // astronomical (0 is 1 BC, -103 is 104 BC). Civil days are those of Hong Kong (UT + 8 h).
+// The functions keep no state: any thread may call them at any time.
 #include <chrono>
 #include <string>
 

@@ -32,6 +32,7 @@ struct LunarDay {
   std::string weekdayName;       // "星期三"
   Sexagenary dayName;            // the sexagenary day, "壬寅"
   Sexagenary lunarYear;          // the lunar year the day lies in, "戊寅"
+  int lunarYearBegins = 0;       // the Gregorian year in which that lunar year begins
   int month = 0;                 // lunar month 1..12
   bool leap = false;             // in the leap month of that number
   int dayOfMonth = 0;            // 1..30

@@ -1,8 +1,9 @@
 #pragma once
 // A compiled Gregorian year: its lunar months, solar terms, moon phases, apsides, TD - UT,
 // holidays, festivals and notes, the same values the programs show, and the conversions answered
-// from it. Compiling takes about a millisecond or two; a Year is immutable and cheap to copy
-// (copies share the compiled data), and may be read from any number of threads at once.
+// from it. Compiling costs far more than any conversion (a Calendar keeps compiled years); a Year
+// is immutable and cheap to copy (copies share the compiled data), and any number of threads may
+// read one at once.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ struct LunarMonth {
   int length = 0;          // 29 or 30 days
   std::string name;        // "閏五月"
   Sexagenary lunarYear;    // the lunar year the month belongs to
+  int lunarYearBegins = 0; // the Gregorian year in which that lunar year begins
 };
 
 // The four phases of one lunation, which opens the lunar month of the same index.
@@ -78,14 +80,21 @@ class Year {
   TAVOLI_API const std::vector<Observance>& festivals() const;
   TAVOLI_API const YearNotes& notes() const;
 
-  // A day of this Gregorian year; refuses a day of another year with GregorianDateMissing.
+  // A day of this Gregorian year, with its term and its holidays and festivals; refuses a day of
+  // another year with GregorianDateMissing.
   TAVOLI_API Result<LunarDay> ToLunar(std::chrono::sys_days day) const;
   // Month 1..12 and day of this year; refuses a date that does not exist with GregorianDateMissing.
   TAVOLI_API Result<LunarDay> ToLunar(int month, int day) const;
   // Every day of months() that is lunar day `day` of month `month` (leap or not), in order: at
-  // most two. Refuses with LunarDateMissing when there is none (also for month outside 1..12,
-  // day outside 1..30, or a leap month the list does not hold).
+  // most two, of the lunar years before, of and after this year. Refuses with LunarDateMissing
+  // when there is none (also for month outside 1..12, day outside 1..30, or a leap month the list
+  // does not hold). A day outside this Gregorian year carries its term but not its holidays
+  // (Calendar::FromLunar gives those too).
   TAVOLI_API Result<std::vector<LunarDay>> FromLunar(int month, bool leap, int day) const;
+  // The day of the lunar year that begins in this Gregorian year (lunarYear()) with that month
+  // and day; refuses with LunarDateMissing as FromLunar does, and when that lunar year has no
+  // such day. Its 十二月 may lie in the next Gregorian year, with the same limit as FromLunar.
+  TAVOLI_API Result<LunarDay> DayOfLunarYear(int month, bool leap, int day) const;
   // The days of Gregorian month 1..12; refuses another month with GregorianDateMissing.
   TAVOLI_API Result<std::vector<LunarDay>> DaysOfMonth(int month) const;
   // The days of this year named stem + branch; refuses a mismatched name with GanzhiMismatch.

@@ -1,5 +1,6 @@
 // Sexagenary years: the name of a year and the years with a name, and their refusals.
 #include "almanac/ganzhi_year.h"
+#include "almanac/text_format.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,9 @@ TEST(NearestYearsOfGanzhi, TwoAroundTheYearOrOneOnIt) {
   }
   EXPECT_EQ(NearestYearsOfGanzhi(0, 1, -3000).reason(), RefusalReason::YearBeforeCycles);
   EXPECT_EQ(NearestYearsOfGanzhi(0, 1, 2000).reason(), RefusalReason::GanzhiMismatch);
-  EXPECT_EQ(NearestYearText(1998), "AD 1998");
-  EXPECT_EQ(NearestYearText(-103), "104 BC");
+  // As the nearest years are written.
+  EXPECT_EQ(AdBcYearText(1998), "AD 1998");
+  EXPECT_EQ(AdBcYearText(-103), "104 BC");
 }
 
 }  // namespace

@@ -167,6 +167,33 @@ TEST(HolidayRules, EachRuleHoldsFromItsFirstToItsLastYear) {
   EXPECT_FALSE(Listed(PublicHolidays(CompiledYear(1951)), "英女皇壽辰"));
 }
 
+// A front end keys on the identifier: a day named by rules of different years keeps one, whether
+// it is a public holiday or a festival that year, and every day of a list has its own.
+TEST(HolidayIds, OneForEachDayWhateverRuleOrListNamesIt) {
+  const auto idOf = [](const std::vector<HolidayDay>& days, const std::string& name) {
+    for (const HolidayDay& h : days) {
+      if (h.name == name) return h.id;
+    }
+    ADD_FAILURE() << name;
+    return HolidayId::NewYearsDay;
+  };
+  EXPECT_EQ(idOf(Festivals(CompiledYear(1998)), "勞動節"), HolidayId::LabourDay);
+  EXPECT_EQ(idOf(PublicHolidays(CompiledYear(1999)), "勞動節"), HolidayId::LabourDay);
+  EXPECT_EQ(idOf(PublicHolidays(CompiledYear(1998)), "抗日戰爭勝利紀念日"), HolidayId::VictoryDay);
+  EXPECT_EQ(idOf(Festivals(CompiledYear(1999)), "抗日戰爭勝利紀念日"), HolidayId::VictoryDay);
+  EXPECT_EQ(idOf(PublicHolidays(CompiledYear(1996)), "英女皇壽辰"), HolidayId::QueensBirthday);
+  EXPECT_EQ(idOf(PublicHolidays(CompiledYear(1997)), "英女皇壽辰"), HolidayId::QueensBirthday);
+  EXPECT_EQ(Festivals(CompiledYear(1998)).front().id, HolidayId::LunarNewYearsEve);
+  EXPECT_EQ(Festivals(CompiledYear(1998)).back().id, HolidayId::NewYearsEve);
+  for (int year : {1900, 1996, 1997, 1999}) {
+    for (const auto& days : {PublicHolidays(CompiledYear(year)), Festivals(CompiledYear(year))}) {
+      for (size_t i = 0; i < days.size(); ++i) {
+        for (size_t j = i + 1; j < days.size(); ++j) EXPECT_NE(days[i].id, days[j].id) << year << " " << days[j].name;
+      }
+    }
+  }
+}
+
 TEST(HolidayReport, SundayListOfTenPerLine) {
   // 2006 began on a Sunday and has 53 of them; 1998 has 52.
   TextLines r = HolidayReport(CompiledYear(2006));

@@ -119,7 +119,6 @@ TEST(TermTableReport, The1998TableOfTheHelpText) {
 
 TEST(PhaseTableReport, CellOfTheNewMoonOf30December1997) {
   const YearAlmanac& a = CompiledYear(1998);
-  EXPECT_EQ(DateCell(a, a.PhaseHKT[0][0], 0), "30/12/97  0:56 初一");
   TextLines p = PhaseTableReport(a);
   ASSERT_EQ(p.size(), static_cast<size_t>(a.LastLunation + 8));
   EXPECT_EQ(p[1], std::string(30, ' ') + "公元 1998 年 (戊寅年)");
@@ -128,6 +127,51 @@ TEST(PhaseTableReport, CellOfTheNewMoonOf30December1997) {
   EXPECT_TRUE(p[6].starts_with("|  十二月|30/12/97  0:56 初一|")) << p[6];
   // The leap month's row.
   EXPECT_TRUE(p[6 + 6].starts_with("|閏  五月|24/ 6/98 11:50 初一|")) << p[12];
+}
+
+// The pieces a screen colours: the kinds, the dates outside SelectedYear, the lunar years around it
+// and the leap month.
+TEST(TablePieces, CarryTheirKindsYearsAndLeapMonth) {
+  const YearAlmanac& a = CompiledYear(1998);
+  const TableGrid phases = PhaseTable(a, PhaseTableForm::Screen);
+  ASSERT_EQ(phases.size(), static_cast<size_t>(a.LastLunation + 5));
+  EXPECT_EQ(phases[1].Text(), "|農曆月份|       朔       |      上弦      |       望       |      下弦      |");
+  EXPECT_EQ(phases[1].pieces[1].kind, TablePieceKind::MonthHeading);
+  EXPECT_EQ(phases[1].pieces[3].kind, TablePieceKind::PhaseHeading);
+  EXPECT_EQ(phases[1].pieces[3].text, "       朔       ");
+  const TableLine& december = phases[3];
+  EXPECT_TRUE(december.Text().starts_with("|  十二月|30/12  0:56 初一|")) << december.Text();
+  ASSERT_GE(december.pieces.size(), 6u);
+  EXPECT_EQ(december.pieces[1].kind, TablePieceKind::MonthName);
+  EXPECT_EQ(december.pieces[1].place, LunarYearPlace::Previous);
+  EXPECT_EQ(december.pieces[3].kind, TablePieceKind::DateTime);
+  EXPECT_EQ(december.pieces[3].text, "30/12  0:56 ");
+  EXPECT_FALSE(december.pieces[3].inSelectedYear);
+  EXPECT_EQ(december.pieces[4].kind, TablePieceKind::LunarDate);
+  EXPECT_EQ(december.pieces[4].text, "初一");
+  EXPECT_EQ(december.pieces[4].place, LunarYearPlace::Previous);
+  const TableLine& leap = phases[3 + 6];
+  EXPECT_TRUE(leap.Text().starts_with("|閏  五月|24/ 6 11:50 初一|")) << leap.Text();
+  EXPECT_TRUE(leap.pieces[1].leapMonth);
+  EXPECT_TRUE(leap.pieces[3].inSelectedYear);
+  EXPECT_TRUE(leap.pieces[4].leapMonth);
+
+  const TableGrid terms = TermTable(a);
+  ASSERT_EQ(terms.size(), 18u);
+  // 小暑 on 7 July 1998 falls in the leap fifth month; 大暑 in the sixth.
+  const TableLine& july = terms[3 + 6];
+  ASSERT_EQ(july.pieces.size(), 11u);
+  EXPECT_EQ(july.pieces[1].kind, TablePieceKind::SectionalTerm);
+  EXPECT_EQ(july.pieces[1].text, "小暑");
+  EXPECT_EQ(july.pieces[3].text, " 7/ 7 15:30 二 ");
+  EXPECT_EQ(july.pieces[4].text, "戊寅年閏  五月十四");
+  EXPECT_TRUE(july.pieces[4].leapMonth);
+  EXPECT_EQ(july.pieces[6].kind, TablePieceKind::PrincipalTerm);
+  EXPECT_FALSE(july.pieces[9].leapMonth);
+  // 雨水 of 1999 lies in the next lunar year.
+  EXPECT_EQ(terms[3 + 13].pieces[9].text, "己卯年    正月初四");
+  EXPECT_EQ(terms[3 + 13].pieces[9].place, LunarYearPlace::Next);
+  EXPECT_FALSE(terms[3 + 13].pieces[8].inSelectedYear);
 }
 
 TEST(PhaseTableReport, TwoDigitYearKeepsItsSignBeforeTheEra) {

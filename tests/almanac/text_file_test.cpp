@@ -91,6 +91,15 @@ TEST_F(TextFileTest, ACharacterWithoutBig5CodeTouchesNothing) {
   EXPECT_EQ(Names(), std::set<std::string>{"keep.txt"});
 }
 
+TEST_F(TextFileTest, AUtf8TextIsWrittenAsItStandsByTheSameRules) {
+  Put(*this / "old.ics", "older and longer text", 0600);
+  ASSERT_TRUE(WriteUtf8Text(*this / "old.ics", "新😀\r\n").ok);
+  EXPECT_EQ(Bytes(*this / "old.ics"), "新😀\r\n");
+  EXPECT_EQ(Status(*this / "old.ics").st_mode & 07777, 0600u);
+  EXPECT_EQ(Names(), std::set<std::string>{"old.ics"});
+  EXPECT_EQ(WriteUtf8Text(*this / "none/x.ics", "x").Message(), "無法寫入檔案 " + (*this / "none/x.ics") + ": 路徑不存在");
+}
+
 TEST_F(TextFileTest, FailuresNameTheFileAndTheReasonInChinese) {
   Put(*this / "plain", "x");
   fs::create_directory(*this / "folder");

@@ -36,6 +36,13 @@ TEST(TextFormat, EraYearFormsNameTheYearsBeforeTheEraFromOne) {
   EXPECT_EQ(EraYearText(-1, 4, 4), "公元前    2");
   EXPECT_EQ(EraYearText(843, 4, 4), "公元  843");
   EXPECT_EQ(EraYearText(11000, 5, 4), "公元 11000");
+  EXPECT_EQ(EraName(1) + "|" + EraName(0), "公元|公元前");
+  EXPECT_EQ(EraYearNumber(-103), 104);
+  EXPECT_EQ(AdBcYearText(1998, 4, 4), "AD 1998");
+  EXPECT_EQ(AdBcYearText(843, 4, 4), "AD  843");
+  EXPECT_EQ(AdBcYearText(0, 4, 4), "   1 BC");
+  EXPECT_EQ(AdBcYearText(-103, 4, 4), " 104 BC");
+  EXPECT_EQ(AdBcYearText(-2636), "2637 BC");
 }
 
 TEST(TextFormat, DateAndTimeCellsUseBlanksNotZeros) {
@@ -46,6 +53,23 @@ TEST(TextFormat, DateAndTimeCellsUseBlanksNotZeros) {
   EXPECT_EQ(TimeText(0, 56), " 0:56");
   CalendarDateTime instant{{2000, 1, 1}, 10, 29, 59.9L};
   EXPECT_EQ(TimeText(instant), "10:29");
+}
+
+TEST(TextFormat, SecondsAreCutAndAMidnightStartsItsDay) {
+  const JD day = DateToJD(1998, 5, 26);
+  const CalendarDateTime late = JDToDateTime(day + (23 * 3600 + 59 * 60 + 59.9L) / 86400);
+  EXPECT_EQ(late.date, (CalendarDate{1998, 5, 26}));
+  EXPECT_EQ(TimeWithSecondsText(late), "23:59:59");
+  EXPECT_EQ(DayStartJD(day + (23 * 3600 + 59 * 60 + 59.9L) / 86400), day);
+  const CalendarDateTime midnight = JDToDateTime(day);
+  EXPECT_EQ(midnight.date, (CalendarDate{1998, 5, 26}));
+  EXPECT_EQ(TimeWithSecondsText(midnight), " 0: 0: 0");
+  // The seconds left after the cut minutes may stray a hair outside 0..59.
+  EXPECT_EQ(TimeWithSecondsText({{1998, 5, 26}, 6, 6, -0.0001L}), " 6: 6: 0");
+  EXPECT_EQ(TimeWithSecondsText({{1998, 5, 26}, 6, 6, 60.0001L}), " 6: 6:59");
+  // Before the Gregorian reform the date is Julian.
+  EXPECT_EQ(JDToDateTime(DateToJD(1582, 10, 4) + 0.5L).date, (CalendarDate{1582, 10, 4}));
+  EXPECT_EQ(JDToDateTime(DateToJD(1582, 10, 4) + 1).date, (CalendarDate{1582, 10, 15}));
 }
 
 TEST(TextFormat, FirstLinesCutsAndFillsWithEmptyLines) {

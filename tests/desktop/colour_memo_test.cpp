@@ -19,9 +19,9 @@
 #include "almanac/year_summary.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
+#include "desktop/look/text_lines.h"
 #include "desktop/pure/gregorian_month_window_rules.h"
 #include "desktop/pure/main_window_rules.h"
-#include "desktop/look/text_lines.h"
 #include "tests/support/compiled_years.h"
 
 namespace tavoli::testing {
@@ -84,7 +84,7 @@ class ColourMemoTest : public ::testing::Test {
   }
 
   const std::vector<QColor> listColours_{colours::Silver, colours::Lime, colours::Aqua, colours::Red};
-  TColorMemo memo_;
+  ColourMemo memo_;
 };
 
 TEST_F(ColourMemoTest, PaintsEachCellInItsRulesColourOverThePlainText) {
@@ -192,7 +192,7 @@ TEST_F(ColourMemoTest, CharactersWithoutABig5CodeKeepTheRunsAfterThemInPlace) {
 // The Gregorian month grid of January 1998 with the sexagenary days: every row's column starts at
 // the same x, in the layout and as the view reports it.
 TEST(ColourMemoGridTest, ColumnsOfAMonthGridLineUp) {
-  TColorMemo memo;
+  ColourMemo memo;
   memo.setFont(fonts::CourierNew(12));
   memo.resize(506, 358);
   memo.SetColorRules(GregorianMonthWindowRules());

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "conversion_dialogs_fixture.h"
-#include "desktop/look/colours.h"
 #include "desktop/conversions/conversion_dialog.h"
+#include "desktop/look/colours.h"
 
 namespace tavoli::testing {
 namespace {

@@ -13,8 +13,8 @@
 #include "almanac/compile_year.h"
 #include "almanac/year_almanac.h"
 #include "desktop/program/desktop_context.h"
-#include "desktop/windows/message_window.h"
 #include "desktop/program/system_date.h"
+#include "desktop/windows/message_window.h"
 #include "desktop_fixture.h"
 
 // Failure messages show the texts, not their UTF-16 units.
@@ -35,11 +35,11 @@ class ConversionDialogFixture : public DesktopFixture {
 
   // As the start window leaves it after a compilation.
   void SelectYear(int year) {
-    ProgramValues& values = Context().values;
+    DesktopValues& values = Context().values;
     values.SelectedYear = year;
-    values.almanac = YearAlmanac{};
-    values.almanac.SelectedYear = year;
-    ASSERT_TRUE(CompileYear(values.almanac)) << year;
+    values.Almanac = YearAlmanac{};
+    values.Almanac.SelectedYear = year;
+    ASSERT_TRUE(CompileYear(values.Almanac)) << year;
   }
 
   // A control of one dialog (names repeat across dialogs).
@@ -73,8 +73,8 @@ class ConversionDialogFixture : public DesktopFixture {
 
   // The user answers the message window and goes back to the dialog.
   void ReturnFromMessage(QWidget* dialog) {
-    Activate(Find<Twrong>("Twrong"));
-    Find<Twrong>("Twrong")->hide();
+    Activate(Find<MessageWindow>("Twrong"));
+    Find<MessageWindow>("Twrong")->hide();
     Activate(dialog);
   }
 
@@ -94,7 +94,7 @@ class ConversionDialogFixture : public DesktopFixture {
 
   // The message window shows `text`, with the warning sound or without it.
   void ExpectRefusal(const QString& text, bool withSound, int warningsBefore) {
-    QWidget* message = Find<Twrong>("Twrong");
+    QWidget* message = Find<MessageWindow>("Twrong");
     ASSERT_NE(message, nullptr);
     EXPECT_TRUE(message->isVisible()) << text.toStdString();
     auto* label = message->findChild<QLabel*>("messages");
@@ -102,7 +102,7 @@ class ConversionDialogFixture : public DesktopFixture {
     EXPECT_EQ(label->text(), text);
     EXPECT_EQ(devices_.warnings, warningsBefore + (withSound ? 1 : 0)) << text.toStdString();
   }
-  void ExpectNoRefusal() { EXPECT_FALSE(Find<Twrong>("Twrong")->isVisible()); }
+  void ExpectNoRefusal() { EXPECT_FALSE(Find<MessageWindow>("Twrong")->isVisible()); }
 
   static QColor TextColour(QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 };

@@ -35,13 +35,14 @@ void DesktopFixture::SetUp() {
   ASSERT_TRUE(scratch_.isValid());
   startDirectory_ = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(scratch_.path()));
-  QDir(scratch_.path()).mkdir("reports");
-  reportDirectory_ = (scratch_.path() + "/reports/").toStdString();
-  program_ = std::make_unique<DesktopProgram>(devices_, reportDirectory_);
+  reportDirectory_ = std::make_unique<PrivateReportDirectory>(scratch_.path().toStdString());
+  ASSERT_TRUE(reportDirectory_->ok()) << reportDirectory_->Failure();
+  program_ = std::make_unique<DesktopProgram>(devices_, *reportDirectory_);
 }
 
 void DesktopFixture::TearDown() {
   program_.reset();
+  reportDirectory_.reset();
   QDir::setCurrent(startDirectory_);
 }
 

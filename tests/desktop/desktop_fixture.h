@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/program/desktop_program.h"
 #include "desktop/displays/printer_text_device.h"
+#include "desktop/program/desktop_program.h"
 
 namespace tavoli::testing {
 
@@ -56,13 +56,14 @@ class DesktopFixture : public ::testing::Test {
   }
 
   DesktopContext& Context() { return program_->Context(); }
-  std::string ReportDirectory() const { return reportDirectory_; }
+  // The run's private directory (made under the test's scratch directory), with a trailing "/".
+  std::string ReportDirectory() const { return reportDirectory_->Path(); }
 
   RecordingDevices devices_;
 
  private:
   QTemporaryDir scratch_;
-  std::string reportDirectory_;
+  std::unique_ptr<PrivateReportDirectory> reportDirectory_;
   QString startDirectory_;
   std::unique_ptr<DesktopProgram> program_;
 };

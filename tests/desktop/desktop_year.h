@@ -17,25 +17,25 @@
 #include "almanac/compile_year.h"
 #include "almanac/report_files.h"
 #include "almanac/text_file.h"
-#include "desktop/program/desktop_context.h"
 #include "desktop/displays/holiday_window.h"
-#include "desktop/windows/main_window.h"
 #include "desktop/displays/phase_table_window.h"
 #include "desktop/displays/term_table_window.h"
 #include "desktop/look/text_lines.h"
+#include "desktop/program/desktop_context.h"
+#include "desktop/windows/main_window.h"
 
 namespace tavoli::testing {
 
 inline void TakeUpCompiledYear(DesktopContext& context, int year) {
-  ProgramValues& values = context.values;
+  DesktopValues& values = context.values;
   values.SelectedYear = year;
-  values.almanac.SelectedYear = year;
-  ASSERT_TRUE(CompileYear(values.almanac)) << year;
-  ASSERT_TRUE(WriteReportFiles(values.almanac, {values.ReportDirectory, values.ShowGanzhiDays}).ok()) << year;
-  context.windows.FirstMenu->TakeUpYear();
-  context.windows.outweather->LoadReport();
-  context.windows.outphase->LoadReport();
-  context.windows.outholiday->LoadReport();
+  values.Almanac.SelectedYear = year;
+  ASSERT_TRUE(CompileYear(values.Almanac)) << year;
+  ASSERT_TRUE(WriteReportFiles(values.Almanac, {context.reportDirectory.Handle(), values.ShowGanzhiDays}).ok()) << year;
+  context.windows.mainWindow->TakeUpYear();
+  context.windows.termTable->LoadReport();
+  context.windows.phaseTable->LoadReport();
+  context.windows.holidays->LoadReport();
 }
 
 // A text file of Big5 lines read back.
@@ -46,7 +46,7 @@ inline QStringList ReadBig5Lines(const std::string& path) {
 }
 
 inline QStringList ReadReport(DesktopContext& context, const std::string& name) {
-  return ReadBig5Lines(context.values.ReportDirectory + name);
+  return ReadBig5Lines(context.reportDirectory.Path() + name);
 }
 
 // Runs action on the modal dialog that the next step opens, once it is up.

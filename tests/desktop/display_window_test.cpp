@@ -23,7 +23,7 @@ class DisplayWindowTest : public DesktopFixture {
   }
   std::vector<DisplayWindow*> Windows() {
     const WindowSet& w = Context().windows;
-    return {w.outmonth, w.outlunmonth, w.outweather, w.outphase, w.outholiday};
+    return {w.gregorianMonth, w.lunarMonth, w.termTable, w.phaseTable, w.holidays};
   }
 };
 
@@ -33,14 +33,14 @@ TEST_F(DisplayWindowTest, FontSizeStaysBetween1And72Points) {
     int designPoints;  // 12 pixels at 96 dpi are 9 points, 15 pixels 11
   };
   const WindowSet& w = Context().windows;
-  for (const Case& c : {Case{w.outmonth, 9}, Case{w.outlunmonth, 9}, Case{w.outweather, 11},
-                        Case{w.outphase, 9}, Case{w.outholiday, 9}}) {
+  for (const Case& c : {Case{w.gregorianMonth, 9}, Case{w.lunarMonth, 9}, Case{w.termTable, 11},
+                        Case{w.phaseTable, 9}, Case{w.holidays, 9}}) {
     SCOPED_TRACE(c.window->objectName().toStdString());
     c.window->show();
     auto* label = c.window->findChild<QLabel*>("Label1");
     auto* larger = c.window->findChild<QPushButton*>("BitBtn1");
     auto* smaller = c.window->findChild<QPushButton*>("BitBtn2");
-    auto* memo = c.window->findChild<TColorMemo*>("Memo");
+    auto* memo = c.window->findChild<ColourMemo*>("Memo");
     ASSERT_TRUE(label && larger && smaller && memo);
     EXPECT_EQ(label->text(), QString("字元大小：%1").arg(c.designPoints));
     for (int i = 0; i < 80; ++i) larger->click();
@@ -58,21 +58,21 @@ TEST_F(DisplayWindowTest, FontSizeStaysBetween1And72Points) {
 
 TEST_F(DisplayWindowTest, TheTableWindowsHoldTheirReportFiles) {
   const WindowSet& w = Context().windows;
-  EXPECT_EQ(w.outweather->Lines(), ReadReport(Context(), "~w.tmp"));
-  EXPECT_EQ(w.outphase->Lines(), ReadReport(Context(), "~p.tmp"));
-  EXPECT_EQ(w.outholiday->Lines(), ReadReport(Context(), "~h.tmp"));
-  EXPECT_EQ(w.outweather->Lines().size(), 21);
+  EXPECT_EQ(w.termTable->Lines(), ReadReport(Context(), TermTableFileName));
+  EXPECT_EQ(w.phaseTable->Lines(), ReadReport(Context(), PhaseTableFileName));
+  EXPECT_EQ(w.holidays->Lines(), ReadReport(Context(), HolidayFileName));
+  EXPECT_EQ(w.termTable->Lines().size(), 21);
 }
 
 TEST_F(DisplayWindowTest, AReportFileThatCannotBeReadLeavesTheViewAsItWas) {
-  Toutphase* window = Context().windows.outphase;
+  PhaseTableWindow* window = Context().windows.phaseTable;
   const QStringList before = window->Lines();
   ASSERT_TRUE(QFile::remove(QString::fromStdString(ReportDirectory() + "~p.tmp")));
   window->LoadReport();
   EXPECT_EQ(window->Lines(), before);
-  EXPECT_TRUE(Context().windows.wrong->isVisible());
+  EXPECT_TRUE(Context().windows.message->isVisible());
   EXPECT_EQ(devices_.warnings, 1);
-  auto* message = Context().windows.wrong->findChild<QLabel*>("messages");
+  auto* message = Context().windows.message->findChild<QLabel*>("messages");
   ASSERT_NE(message, nullptr);
   EXPECT_TRUE(message->text().contains("~p.tmp")) << message->text().toStdString();
 }
@@ -85,8 +85,8 @@ TEST_F(DisplayWindowTest, EveryControlCarriesItsName) {
     }
     EXPECT_FALSE(window->findChild<QWidget*>("Memo")->accessibleName().isEmpty());
   }
-  EXPECT_NE(Context().windows.outmonth->findChild<QPushButton*>("up"), nullptr);
-  EXPECT_NE(Context().windows.outlunmonth->findChild<QPushButton*>("down"), nullptr);
+  EXPECT_NE(Context().windows.gregorianMonth->findChild<QPushButton*>("up"), nullptr);
+  EXPECT_NE(Context().windows.lunarMonth->findChild<QPushButton*>("down"), nullptr);
 }
 
 }  // namespace

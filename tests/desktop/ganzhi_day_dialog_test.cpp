@@ -2,8 +2,8 @@
 #include <string>
 
 #include "conversion_dialogs_fixture.h"
-#include "desktop/look/colours.h"
 #include "desktop/conversions/ganzhi_day_dialog.h"
+#include "desktop/look/colours.h"
 
 namespace tavoli::testing {
 namespace {
@@ -16,7 +16,7 @@ class GanzhiDayDialogTest : public ConversionDialogFixture {
  protected:
   void SetUp() override {
     ConversionDialogFixture::SetUp();
-    dialog = Find<Tkcdto>("Tkcdto");
+    dialog = Find<GanzhiDayDialog>("Tkcdto");
     ASSERT_NE(dialog, nullptr);
     Activate(dialog);
     year = Edit(dialog, "yearedit");
@@ -32,7 +32,7 @@ class GanzhiDayDialogTest : public ConversionDialogFixture {
   }
   QString GregorianDate() { return Text(dialog, "new_month") + Text(dialog, "new_day"); }
 
-  Tkcdto* dialog = nullptr;
+  GanzhiDayDialog* dialog = nullptr;
   QLineEdit* year = nullptr;
   QPushButton* convert = nullptr;
   QPushButton* next = nullptr;
@@ -109,7 +109,7 @@ TEST_F(GanzhiDayDialogTest, RefusesYearsBeforeTheFirstCycleAndKeepsTheResults) {
   ReturnFromMessage(dialog);
   EXPECT_EQ(year->text(), "-2637");
 
-  Find<Twrong>("Twrong")->hide();
+  Find<MessageWindow>("Twrong")->hide();
   Type(year, "-2636");
   Click(convert);
   ExpectNoRefusal();

@@ -10,7 +10,7 @@ class GanzhiToYearDialogTest : public ConversionDialogFixture {
  protected:
   void SetUp() override {
     ConversionDialogFixture::SetUp();
-    dialog = Find<Tkcyto>("Tkcyto");
+    dialog = Find<GanzhiToYearDialog>("Tkcyto");
     ASSERT_NE(dialog, nullptr);
     year = Edit(dialog, "yearedit");
     EXPECT_EQ(year->text(), "1986");  // until first activated
@@ -25,7 +25,7 @@ class GanzhiToYearDialogTest : public ConversionDialogFixture {
     Click(convert);
   }
 
-  Tkcyto* dialog = nullptr;
+  GanzhiToYearDialog* dialog = nullptr;
   QLineEdit* year = nullptr;
   QPushButton* convert = nullptr;
 };
@@ -84,7 +84,7 @@ TEST_F(GanzhiToYearDialogTest, RefusesAnEarlyYearOrAMismatchedNameWithSound) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     Convert("2000", 4, 2);
-    Find<Twrong>("Twrong")->hide();
+    Find<MessageWindow>("Twrong")->hide();
     const int warnings = devices_.warnings;
     Convert(c.year, c.stem, c.branch);
     ExpectRefusal(c.message, true, warnings);

@@ -16,20 +16,20 @@ class GregorianMonthWindowTest : public DesktopFixture {
   void SetUp() override {
     DesktopFixture::SetUp();
     TakeUpCompiledYear(Context(), 1998);
-    window = Context().windows.outmonth;
+    window = Context().windows.gregorianMonth;
     up = window->findChild<QPushButton*>("up");
     down = window->findChild<QPushButton*>("down");
     ASSERT_NE(up, nullptr);
     ASSERT_NE(down, nullptr);
   }
-  QStringList Month(int m) { return ReadReport(Context(), "~m" + std::to_string(m) + ".tmp"); }
+  QStringList Month(int m) { return ReadReport(Context(), GregorianMonthFileName(m)); }
   void Activate() {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   }
 
-  Toutmonth* window = nullptr;
+  GregorianMonthWindow* window = nullptr;
   QPushButton* up = nullptr;
   QPushButton* down = nullptr;
 };
@@ -41,7 +41,7 @@ TEST_F(GregorianMonthWindowTest, StepsFromJanuaryToDecemberAndBack) {
   EXPECT_TRUE(down->isEnabled());
   for (int m = 2; m <= 12; ++m) {
     down->click();
-    EXPECT_EQ(window->MonthPosition(), m);
+    EXPECT_EQ(window->Month(), m);
     EXPECT_EQ(window->Lines(), Month(m)) << m;
     EXPECT_TRUE(up->isEnabled()) << m;
     EXPECT_EQ(down->isEnabled(), m < 12) << m;
@@ -59,12 +59,12 @@ TEST_F(GregorianMonthWindowTest, ShowsJanuaryAgainWhenActivatedAgain) {
   down->click();
   down->click();
   ASSERT_EQ(window->Lines(), Month(3));
-  Context().windows.outphase->show();
-  Context().windows.outphase->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Context().windows.outphase));
+  Context().windows.phaseTable->show();
+  Context().windows.phaseTable->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Context().windows.phaseTable));
   Activate();
   EXPECT_EQ(window->Lines(), Month(1));
-  EXPECT_EQ(window->MonthPosition(), 1);
+  EXPECT_EQ(window->Month(), 1);
   EXPECT_FALSE(up->isEnabled());
 }
 
@@ -73,7 +73,7 @@ TEST_F(GregorianMonthWindowTest, LeavingHidesAndStartsAtJanuaryAgain) {
   down->click();
   ClickIn(window, "quit");
   EXPECT_FALSE(window->isVisible());
-  EXPECT_EQ(window->MonthPosition(), 1);
+  EXPECT_EQ(window->Month(), 1);
   EXPECT_FALSE(up->isEnabled());
   EXPECT_TRUE(down->isEnabled());
 }
@@ -83,11 +83,11 @@ TEST_F(GregorianMonthWindowTest, AMonthFileThatCannotBeReadLeavesTheViewAndIsRep
   ASSERT_TRUE(QFile::remove(QString::fromStdString(ReportDirectory() + "~m2.tmp")));
   down->click();
   EXPECT_EQ(window->Lines(), Month(1));
-  EXPECT_EQ(window->MonthPosition(), 1);
+  EXPECT_EQ(window->Month(), 1);
   EXPECT_FALSE(up->isEnabled());
-  EXPECT_TRUE(Context().windows.wrong->isVisible());
+  EXPECT_TRUE(Context().windows.message->isVisible());
   EXPECT_EQ(devices_.warnings, 1);
-  auto* message = Context().windows.wrong->findChild<QLabel*>("messages");
+  auto* message = Context().windows.message->findChild<QLabel*>("messages");
   ASSERT_NE(message, nullptr);
   EXPECT_TRUE(message->text().contains("~m2.tmp")) << message->text().toStdString();
 }

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "desktop/windows/help_window.h"
 #include "desktop/pure/help_texts.h"
+#include "desktop/windows/help_window.h"
 #include "year_fixture.h"
 
 namespace tavoli::testing {
@@ -15,14 +15,14 @@ using HelpWindowTest = YearFixture;
 TEST_F(HelpWindowTest, ShowTheirTextsInTheirColours) {
   WindowSet& w = Context().windows;
   const struct {
-    THelpWindow* window;
+    HelpWindow* window;
     const char* caption;
     QColor background;
     int viewWidth;
     const std::vector<std::string_view>& text;
-  } cases[] = {{w.newrule, "公曆制定法則", QColor(0, 128, 0), 508, GregorianRulesText()},
-               {w.lunrule, "農曆制定法則", QColor(0, 0, 128), 514, LunarRulesText()},
-               {w.timerule, "時間系統", QColor(128, 0, 128), 508, TimeSystemsText()}};
+  } cases[] = {{w.gregorianRules, "公曆制定法則", QColor(0, 128, 0), 508, GregorianRulesText()},
+               {w.lunarRules, "農曆制定法則", QColor(0, 0, 128), 514, LunarRulesText()},
+               {w.timeSystems, "時間系統", QColor(128, 0, 128), 508, TimeSystemsText()}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
     EXPECT_EQ(c.window->windowTitle(), c.caption);
@@ -43,7 +43,7 @@ TEST_F(HelpWindowTest, ShowTheirTextsInTheirColours) {
 }
 
 TEST_F(HelpWindowTest, FontSizeStaysBetweenOneAndSeventyTwoPoints) {
-  THelpWindow* help = Context().windows.lunrule;
+  HelpWindow* help = Context().windows.lunarRules;
   auto* larger = In<QPushButton>(help, "BitBtn1");
   auto* smaller = In<QPushButton>(help, "BitBtn2");
   auto* memo = In<QPlainTextEdit>(help, "Memo");
@@ -58,13 +58,13 @@ TEST_F(HelpWindowTest, FontSizeStaysBetweenOneAndSeventyTwoPoints) {
   EXPECT_EQ(memo->font().pointSize(), 1);
   // Kept between openings.
   help->show();
-  help->okClick();
+  help->OnQuit();
   help->show();
   EXPECT_EQ(help->FontPoints(), 1);
 }
 
 TEST_F(HelpWindowTest, AboutBoxShowsTheVersionAndDateItIsGiven) {
-  TAboutBox* about = Context().windows.AboutBox;
+  AboutBox* about = Context().windows.aboutBox;
   EXPECT_EQ(about->size(), QSize(298, 213));
   EXPECT_EQ(In<QLabel>(about, "Ver")->text(), "視窗 1.0 版");
   about->SetVersionAndDate(VersionText, ReleaseDateText);

@@ -7,7 +7,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFI
 if(NOT installed EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${installed}")
 endif()
-foreach(file bin/Tavoliw bin/Tavolid share/applications/tavoliw.desktop
+foreach(file bin/Tavoliw bin/Tavolid bin/tavoli share/man/man1/tavoli.1.gz share/applications/tavoliw.desktop
         share/icons/hicolor/scalable/apps/tavoliw.svg share/icons/hicolor/48x48/apps/tavoliw.png
         share/icons/hicolor/256x256/apps/tavoliw.png)
   if(NOT EXISTS ${PREFIX}/${file})

@@ -17,15 +17,15 @@ class LunarMonthWindowTest : public DesktopFixture {
   void SetUp() override {
     DesktopFixture::SetUp();
     TakeUpCompiledYear(Context(), 1998);
-    window = Context().windows.outlunmonth;
+    window = Context().windows.lunarMonth;
     up = window->findChild<QPushButton*>("up");
     down = window->findChild<QPushButton*>("down");
     ASSERT_NE(up, nullptr);
     ASSERT_NE(down, nullptr);
   }
-  QStringList File(int code) { return ReadReport(Context(), "~l" + std::to_string(code) + ".tmp"); }
+  QStringList File(int code) { return ReadReport(Context(), LunarMonthFileName(code)); }
 
-  Toutlunmonth* window = nullptr;
+  LunarMonthWindow* window = nullptr;
   QPushButton* up = nullptr;
   QPushButton* down = nullptr;
 };
@@ -34,7 +34,7 @@ TEST_F(LunarMonthWindowTest, Runs1998From正月Through閏五月To十二月) {
   const std::vector<int> codes{1, 2, 3, 4, 5, 105, 6, 7, 8, 9, 10, 11, 12};
   window->show();
   EXPECT_EQ(window->Lines(), File(1));
-  EXPECT_EQ(window->LunarMonthPosition(), LunarYearFirstOf(Context().values.almanac));
+  EXPECT_EQ(window->MonthCode(), codes.front());
   EXPECT_FALSE(up->isEnabled());
   for (size_t i = 1; i < codes.size(); ++i) {
     ASSERT_TRUE(down->isEnabled()) << codes[i - 1];
@@ -56,9 +56,9 @@ TEST_F(LunarMonthWindowTest, StepsThroughTheMonthsOfOtherLunarYears) {
   // A common year, a leap fourth month, the leap eleventh month of 2033, the range's ends.
   for (int year : {2000, 2001, 2033, -103, 4000}) {
     SCOPED_TRACE(year);
-    DeleteReportFiles(Context().values.almanac, ReportDirectory());
+    DeleteReportFiles(Context().values.Almanac, ReportDirectory());
     TakeUpCompiledYear(Context(), year);
-    const std::vector<int> codes = LunarYearMonthCodes(Context().values.almanac);
+    const std::vector<int> codes = LunarYearMonthCodes(Context().values.Almanac);
     window->show();
     EXPECT_EQ(window->Lines(), File(codes.front()));
     for (size_t i = 1; i < codes.size(); ++i) {
@@ -77,9 +77,9 @@ TEST_F(LunarMonthWindowTest, Shows正月AgainWhenActivatedAgain) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   for (int i = 0; i < 5; ++i) down->click();
   ASSERT_EQ(window->Lines(), File(105));
-  Context().windows.outweather->show();
-  Context().windows.outweather->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Context().windows.outweather));
+  Context().windows.termTable->show();
+  Context().windows.termTable->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Context().windows.termTable));
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   EXPECT_EQ(window->Lines(), File(1));

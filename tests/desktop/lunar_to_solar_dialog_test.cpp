@@ -12,7 +12,7 @@ class LunarToSolarDialogTest : public ConversionDialogFixture {
  protected:
   void SetUp() override {
     ConversionDialogFixture::SetUp();
-    dialog = Find<Tltos>("Tltos");
+    dialog = Find<LunarToSolarDialog>("Tltos");
     ASSERT_NE(dialog, nullptr);
     Activate(dialog);
     month = Edit(dialog, "lun_month_edit");
@@ -44,7 +44,7 @@ class LunarToSolarDialogTest : public ConversionDialogFixture {
     EXPECT_EQ(shown.weekday, weekday);
   }
 
-  Tltos* dialog = nullptr;
+  LunarToSolarDialog* dialog = nullptr;
   QLineEdit* month = nullptr;
   QLineEdit* day = nullptr;
   QCheckBox* leap = nullptr;
@@ -107,7 +107,7 @@ TEST_F(LunarToSolarDialogTest, RefusesADateNoMonthOfTheListHolds) {
       SCOPED_TRACE(std::string(monthText) + "/" + dayText);
       Convert("1", "1");  // a found date first, so that the continuation is offered
       ASSERT_TRUE(next->isEnabled());
-      Find<Twrong>("Twrong")->hide();
+      Find<MessageWindow>("Twrong")->hide();
       const int warnings = devices_.warnings;
       Convert(monthText, dayText);
       ExpectRefusal("此農曆日期並不存在!", true, warnings);
@@ -171,7 +171,7 @@ TEST_F(LunarToSolarDialogTest, NeverOffersTheLeapBoxInAYearWithoutLeapMonth) {
   // The box of 1998's leap month does not outlive the year.
   ReopenWithYear(dialog, 1999);
   EXPECT_FALSE(leap->isVisible());
-  ASSERT_EQ(Context().values.almanac.LeapMonth, 0);
+  ASSERT_EQ(Context().values.Almanac.LeapMonth, 0);
   for (int m = 1; m <= 12; ++m) {
     Type(month, QString::number(m));
     EXPECT_FALSE(leap->isVisible()) << m;

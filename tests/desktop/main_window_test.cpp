@@ -9,11 +9,11 @@
 
 #include "almanac/report_files.h"
 #include "almanac/year_summary.h"
-#include "desktop/windows/about_box.h"
-#include "desktop/look/colours.h"
-#include "desktop/windows/main_window.h"
-#include "desktop/pure/main_window_rules.h"
 #include "desktop/displays/colour_memo.h"
+#include "desktop/look/colours.h"
+#include "desktop/pure/main_window_rules.h"
+#include "desktop/windows/about_box.h"
+#include "desktop/windows/main_window.h"
 #include "desktop_year.h"
 #include "year_fixture.h"
 
@@ -22,9 +22,9 @@ namespace {
 
 class MainWindowTest : public YearFixture {
  protected:
-  TFirstMenu* MainWindow() { return Context().windows.FirstMenu; }
+  MainWindow* TheMainWindow() { return Context().windows.mainWindow; }
   QAction* Item(const char* name) {
-    QAction* item = MainWindow()->findChild<QAction*>(name);
+    QAction* item = TheMainWindow()->findChild<QAction*>(name);
     EXPECT_NE(item, nullptr) << name;
     return item;
   }
@@ -52,7 +52,7 @@ TEST_F(MainWindowTest, LabelsShowTheYearInTheirColours) {
     EXPECT_EQ(InMain<QLabel>("lno")->text(), c.lno);
     EXPECT_EQ(TextColour("lorf1"), c.lorf1Colour);
     EXPECT_EQ(TextColour("lorf2"), c.lorf2Colour);
-    const YearLabelTexts labels = YearLabels(Context().values.almanac);
+    const YearLabelTexts labels = YearLabels(Context().values.Almanac);
     EXPECT_EQ(InMain<QLabel>("perihelion")->text().toStdString(), labels.perihelion);
     EXPECT_EQ(InMain<QLabel>("aphelion")->text().toStdString(), labels.aphelion);
     EXPECT_EQ(InMain<QLabel>("delt")->text().toStdString(), labels.delt);
@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, LabelsShowTheYearInTheirColours) {
     }
     EXPECT_EQ(InMain<QLabel>("Label1")->text(), "印表機字元大小:");
     EXPECT_EQ(TextColour("Label1"), colours::Yellow);
-    MainWindow()->_ReturnClick();
+    TheMainWindow()->OnAnotherYear();
   }
 }
 
@@ -71,14 +71,14 @@ TEST_F(MainWindowTest, Year1998ShowsItsApsidesAndTheReportTexts) {
   StartWithYear(1998);
   EXPECT_EQ(InMain<QLabel>("perihelion")->text(), "5/1");
   EXPECT_EQ(InMain<QLabel>("aphelion")->text(), "4/7");
-  EXPECT_EQ(MainWindow()->windowTitle(), QString("Tavoli－") + VersionText);
-  const QStringList months = MainWindow()->MonthListLines();
-  EXPECT_EQ(months, ToQStringList(MonthListReport(Context().values.almanac)));
+  EXPECT_EQ(TheMainWindow()->windowTitle(), QString("Tavoli－") + VersionText);
+  const QStringList months = TheMainWindow()->MonthListLines();
+  EXPECT_EQ(months, ToQStringList(MonthListReport(Context().values.Almanac)));
   ASSERT_EQ(months.size(), 16);
   EXPECT_TRUE(months[6].startsWith("閏")) << months[6].toStdString();
   EXPECT_EQ(InMain<QPlainTextEdit>("Memo2")->toPlainText().split('\n'),
-            ToQStringList(YearNotesReport(Context().values.almanac)));
-  auto* memo = InMain<TColorMemo>("Memo");
+            ToQStringList(YearNotesReport(Context().values.Almanac)));
+  auto* memo = InMain<ColourMemo>("Memo");
   EXPECT_EQ(memo->ColorRules().size(), MainWindowMemoRules().size());
   EXPECT_TRUE(memo->isReadOnly());
   EXPECT_FALSE(memo->accessibleName().isEmpty());
@@ -87,9 +87,9 @@ TEST_F(MainWindowTest, Year1998ShowsItsApsidesAndTheReportTexts) {
 
 TEST_F(MainWindowTest, Memo2ShowsTheNotesOf2033) {
   StartWithYear(2033);
-  EXPECT_EQ(MainWindow()->MonthListLines(), ToQStringList(MonthListReport(Context().values.almanac)));
+  EXPECT_EQ(TheMainWindow()->MonthListLines(), ToQStringList(MonthListReport(Context().values.Almanac)));
   EXPECT_EQ(InMain<QPlainTextEdit>("Memo2")->toPlainText().split('\n'),
-            ToQStringList(YearNotesReport(Context().values.almanac)));
+            ToQStringList(YearNotesReport(Context().values.Almanac)));
 }
 
 TEST_F(MainWindowTest, ColourRulesOfTheMonthList) {
@@ -120,17 +120,17 @@ TEST_F(MainWindowTest, ColourRulesOfTheMonthList) {
 TEST_F(MainWindowTest, HolidayItemFrom1843On) {
   StartWithYear(1843);
   EXPECT_TRUE(Item("_outholiday")->isEnabled());
-  MainWindow()->_minusClick();
-  EXPECT_EQ(Context().values.almanac.SelectedYear, 1842);
+  TheMainWindow()->OnPreviousYear();
+  EXPECT_EQ(Context().values.Almanac.SelectedYear, 1842);
   EXPECT_FALSE(Item("_outholiday")->isEnabled());
-  MainWindow()->_nextClick();
+  TheMainWindow()->OnNextYear();
   EXPECT_TRUE(Item("_outholiday")->isEnabled());
-  MainWindow()->_ReturnClick();
+  TheMainWindow()->OnAnotherYear();
   EnterYear("1842");
   EXPECT_FALSE(Item("_outholiday")->isEnabled());
   ActivateMainWindow();
-  QTest::keyClick(MainWindow(), Qt::Key_H);
-  EXPECT_FALSE(Context().windows.outholiday->isVisible());
+  QTest::keyClick(TheMainWindow(), Qt::Key_H);
+  EXPECT_FALSE(Context().windows.holidays->isVisible());
 }
 
 TEST_F(MainWindowTest, StepItemsStopAtTheEndsOfTheRange) {
@@ -145,10 +145,10 @@ TEST_F(MainWindowTest, StepItemsStopAtTheEndsOfTheRange) {
     EXPECT_FALSE(Item(c.disabled)->isEnabled());
     EXPECT_TRUE(Item(c.disabled == std::string("_minus") ? "_next" : "_minus")->isEnabled());
     ActivateMainWindow();
-    QTest::keyClick(MainWindow(), c.key);
+    QTest::keyClick(TheMainWindow(), c.key);
     EXPECT_EQ(Context().values.SelectedYear, c.year);
-    EXPECT_EQ(Context().values.almanac.SelectedYear, c.year);
-    MainWindow()->_ReturnClick();
+    EXPECT_EQ(Context().values.Almanac.SelectedYear, c.year);
+    TheMainWindow()->OnAnotherYear();
   }
 }
 
@@ -156,17 +156,17 @@ TEST_F(MainWindowTest, StepItemsStopAtTheEndsOfTheRange) {
 // outlive it, and 1999's files are all there.
 TEST_F(MainWindowTest, SteppingReplacesTheReportFilesAndHidesTheOtherWindows) {
   StartWithYear(1998);
-  ASSERT_TRUE(std::filesystem::exists(ReportDirectory() + "~l105.tmp"));
+  ASSERT_TRUE(std::filesystem::exists(ReportDirectory() + LunarMonthFileName(105)));
   WindowSet& w = Context().windows;
-  const std::vector<QWidget*> others{w.ltos, w.stol, w.ytokcy, w.kcdto, w.kcyto,
-                                     w.outmonth, w.outlunmonth, w.outweather, w.outphase, w.outholiday};
+  const std::vector<QWidget*> others{w.lunarToSolar, w.solarToLunar, w.yearToGanzhi, w.ganzhiDay, w.ganzhiToYear,
+                                     w.gregorianMonth, w.lunarMonth, w.termTable, w.phaseTable, w.holidays};
   for (QWidget* window : others) window->show();
-  MainWindow()->_nextClick();
+  TheMainWindow()->OnNextYear();
   for (QWidget* window : others) EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
-  EXPECT_TRUE(MainWindow()->isVisible());
+  EXPECT_TRUE(TheMainWindow()->isVisible());
   EXPECT_EQ(InMain<QLabel>("syear")->text(), "公元 1999 年");
   std::vector<std::string> files = ReportDirectoryFiles();
-  std::vector<std::string> expected = ReportFileNames(Context().values.almanac);
+  std::vector<std::string> expected = ReportFileNames(Context().values.Almanac);
   std::sort(files.begin(), files.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(files, expected);
@@ -174,20 +174,20 @@ TEST_F(MainWindowTest, SteppingReplacesTheReportFilesAndHidesTheOtherWindows) {
 
 TEST_F(MainWindowTest, ChoosingAnotherYearDeletesTheFilesAndGoesBackToTheStartWindow) {
   StartWithYear(1998);
-  Context().windows.ltos->show();
-  Context().windows.outphase->show();
+  Context().windows.lunarToSolar->show();
+  Context().windows.phaseTable->show();
   ActivateMainWindow();
-  QTest::keyClick(MainWindow(), Qt::Key_0);
+  QTest::keyClick(TheMainWindow(), Qt::Key_0);
   EXPECT_TRUE(ReportDirectoryFiles().empty());
-  EXPECT_FALSE(MainWindow()->isVisible());
-  EXPECT_FALSE(Context().windows.ltos->isVisible());
-  EXPECT_FALSE(Context().windows.outphase->isVisible());
-  EXPECT_TRUE(Context().windows.StartMenu->isVisible());
+  EXPECT_FALSE(TheMainWindow()->isVisible());
+  EXPECT_FALSE(Context().windows.lunarToSolar->isVisible());
+  EXPECT_FALSE(Context().windows.phaseTable->isVisible());
+  EXPECT_TRUE(Context().windows.startWindow->isVisible());
 }
 
 TEST_F(MainWindowTest, PrinterFontSizeZeroOrEmptyBecomesTwelve) {
   auto* ft = InMain<QLineEdit>("ft");
-  EXPECT_EQ(MainWindow()->PrinterFontSizeText(), "9");
+  EXPECT_EQ(TheMainWindow()->PrinterFontSizeText(), "9");
   EXPECT_EQ(ft->accessibleName(), "印表機字元大小");
   const struct {
     const char* typed;
@@ -195,7 +195,7 @@ TEST_F(MainWindowTest, PrinterFontSizeZeroOrEmptyBecomesTwelve) {
   } cases[] = {{"", "12"}, {"0", "12"}, {"00", "12"}, {"x", "12"}, {"15", "15"}, {"7a", "7a"}};
   for (const auto& c : cases) {
     ft->setText(c.typed);
-    EXPECT_EQ(MainWindow()->PrinterFontSizeText(), c.kept) << c.typed;
+    EXPECT_EQ(TheMainWindow()->PrinterFontSizeText(), c.kept) << c.typed;
   }
   EXPECT_EQ(ft->focusPolicy(), Qt::ClickFocus);
 }
@@ -216,11 +216,11 @@ TEST_F(MainWindowKeyTest, PlainKeysTriggerTheirItems) {
     Qt::Key key;
     const char* item;
     QWidget* opens;
-  } cases[] = {{Qt::Key_1, "_ltos", w.ltos},           {Qt::Key_2, "_stol", w.stol},
-               {Qt::Key_3, "_kcdto", w.kcdto},         {Qt::Key_4, "_ytokcy", w.ytokcy},
-               {Qt::Key_5, "_kcyto", w.kcyto},         {Qt::Key_6, "_outmonth", w.outmonth},
-               {Qt::Key_7, "_outlunmonth", w.outlunmonth}, {Qt::Key_8, "_outweather", w.outweather},
-               {Qt::Key_9, "_outphase", w.outphase},   {Qt::Key_H, "_outholiday", w.outholiday},
+  } cases[] = {{Qt::Key_1, "_ltos", w.lunarToSolar},           {Qt::Key_2, "_stol", w.solarToLunar},
+               {Qt::Key_3, "_kcdto", w.ganzhiDay},         {Qt::Key_4, "_ytokcy", w.yearToGanzhi},
+               {Qt::Key_5, "_kcyto", w.ganzhiToYear},         {Qt::Key_6, "_outmonth", w.gregorianMonth},
+               {Qt::Key_7, "_outlunmonth", w.lunarMonth}, {Qt::Key_8, "_outweather", w.termTable},
+               {Qt::Key_9, "_outphase", w.phaseTable},   {Qt::Key_H, "_outholiday", w.holidays},
                {Qt::Key_O, "_outhktime", nullptr},     {Qt::Key_P, "_printhktime", nullptr}};
   EXPECT_NE(QApplication::focusWidget(), InMain<QLineEdit>("ft"));
   for (QWidget* focused : {static_cast<QWidget*>(nullptr), InMain<QWidget>("Memo"), InMain<QWidget>("Memo2")}) {
@@ -231,15 +231,15 @@ TEST_F(MainWindowKeyTest, PlainKeysTriggerTheirItems) {
       QSignalSpy triggered(Item(c.item), &QAction::triggered);
       // The whole-year print asks for confirmation first: answer it.
       if (c.key == Qt::Key_P) WhenModalShown([](QWidget* dialog) { ClickIn(dialog, "CancelBtn"); });
-      QTest::keyClick(MainWindow(), c.key);
+      QTest::keyClick(TheMainWindow(), c.key);
       EXPECT_EQ(triggered.count(), 1);
       // The window opened takes the keyboard; give it back for the next key.
       if (c.opens) {
         EXPECT_TRUE(c.opens->isVisible());
         c.opens->hide();
       }
-      MainWindow()->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(MainWindow()));
+      TheMainWindow()->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(TheMainWindow()));
       if (focused) focused->setFocus();
     }
   }
@@ -248,14 +248,14 @@ TEST_F(MainWindowKeyTest, PlainKeysTriggerTheirItems) {
 
 TEST_F(MainWindowKeyTest, PageDownAndPageUpStepTheYear) {
   InMain<QWidget>("Memo")->setFocus();
-  QTest::keyClick(MainWindow(), Qt::Key_PageDown);
-  EXPECT_EQ(Context().values.almanac.SelectedYear, 1999);
+  QTest::keyClick(TheMainWindow(), Qt::Key_PageDown);
+  EXPECT_EQ(Context().values.Almanac.SelectedYear, 1999);
   EXPECT_EQ(InMain<QLabel>("syear")->text(), "公元 1999 年");
   // The main window has the keyboard again once the compilation is done.
-  ASSERT_TRUE(QTest::qWaitForWindowActive(MainWindow()));
-  QTest::keyClick(MainWindow(), Qt::Key_PageUp);
-  EXPECT_EQ(Context().values.almanac.SelectedYear, 1998);
-  EXPECT_EQ(MainWindow()->MonthListLines().size(), 16);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(TheMainWindow()));
+  QTest::keyClick(TheMainWindow(), Qt::Key_PageUp);
+  EXPECT_EQ(Context().values.Almanac.SelectedYear, 1998);
+  EXPECT_EQ(TheMainWindow()->MonthListLines().size(), 16);
 }
 
 TEST_F(MainWindowKeyTest, WhileTheFontSizeFieldHasTheFocusDigitsGoIntoIt) {
@@ -267,11 +267,11 @@ TEST_F(MainWindowKeyTest, WhileTheFontSizeFieldHasTheFocusDigitsGoIntoIt) {
   QTest::keyClicks(ft, "14");
   EXPECT_EQ(ft->text(), "14");
   EXPECT_EQ(stol.count(), 0);
-  EXPECT_FALSE(Context().windows.ltos->isVisible());
+  EXPECT_FALSE(Context().windows.lunarToSolar->isVisible());
   // The keys that are no text still reach the menu.
   QTest::keyClick(ft, Qt::Key_PageDown);
-  EXPECT_EQ(Context().values.almanac.SelectedYear, 1999);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(MainWindow()));
+  EXPECT_EQ(Context().values.Almanac.SelectedYear, 1999);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(TheMainWindow()));
   QSignalSpy exit(Item("_exit"), &QAction::triggered);
   QTest::keyClick(ft, Qt::Key_Escape);
   EXPECT_EQ(exit.count(), 1);
@@ -283,7 +283,7 @@ TEST_F(MainWindowKeyTest, HelpItemsShowTheirWindowsWithTheInformationSound) {
   const struct {
     const char* item;
     QWidget* opens;
-  } cases[] = {{"_newrule", w.newrule}, {"_lunrule", w.lunrule}, {"_timerule", w.timerule}, {"_about", w.AboutBox}};
+  } cases[] = {{"_newrule", w.gregorianRules}, {"_lunrule", w.lunarRules}, {"_timerule", w.timeSystems}, {"_about", w.aboutBox}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
     const int before = devices_.informations;
@@ -292,8 +292,8 @@ TEST_F(MainWindowKeyTest, HelpItemsShowTheirWindowsWithTheInformationSound) {
     EXPECT_TRUE(c.opens->isVisible());
     EXPECT_EQ(devices_.informations, before + 1);
   }
-  EXPECT_EQ(In<QLabel>(Context().windows.AboutBox, "Ver")->text(), VersionText);
-  EXPECT_EQ(In<QLabel>(Context().windows.AboutBox, "birth")->text(), ReleaseDateText);
+  EXPECT_EQ(In<QLabel>(Context().windows.aboutBox, "Ver")->text(), VersionText);
+  EXPECT_EQ(In<QLabel>(Context().windows.aboutBox, "birth")->text(), ReleaseDateText);
 }
 
 }  // namespace

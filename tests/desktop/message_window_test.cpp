@@ -15,7 +15,7 @@ namespace {
 using MessageWindowTest = YearFixture;
 
 TEST_F(MessageWindowTest, ASecondRefusalReplacesTheTextAndOkHidesIt) {
-  Twrong* wrong = Context().windows.wrong;
+  MessageWindow* wrong = Context().windows.message;
   EXPECT_EQ(wrong->windowTitle(), "錯誤");
   EXPECT_EQ(wrong->size(), QSize(317, 83));
   EXPECT_TRUE(wrong->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -35,31 +35,32 @@ TEST_F(MessageWindowTest, TheMessageBringsTheNormalCursorBack) {
   Refuse(Context(), "輸入年份必須為公元-103年至4000年.");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   ShowHourglass();
-  QTest::mouseClick(In<QPushButton>(Context().windows.wrong, "Button1"), Qt::LeftButton);
+  QTest::mouseClick(In<QPushButton>(Context().windows.message, "Button1"), Qt::LeftButton);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // A report file that cannot be written is told with its name and reason; the year is taken up all
 // the same, and once the directory is back the next year works again.
 TEST_F(MessageWindowTest, AReportFileThatCannotBeWrittenIsToldAndTheProgramGoesOn) {
-  std::filesystem::remove_all(ReportDirectory());
+  // A directory in the way of the first file.
+  std::filesystem::create_directory(ReportDirectory() + "~c.tmp");
   StartWithYear(1998);
-  Twrong* wrong = Context().windows.wrong;
+  MessageWindow* wrong = Context().windows.message;
   EXPECT_TRUE(wrong->isVisible());
   EXPECT_EQ(wrong->MessageText().toStdString(),
-            "無法寫入檔案 " + ReportDirectory() + "~c.tmp: " + SystemErrorText(ENOENT));
+            "無法寫入檔案 " + ReportDirectory() + "~c.tmp: " + SystemErrorText(EISDIR));
   EXPECT_EQ(devices_.warnings, 1);
-  EXPECT_TRUE(Context().windows.FirstMenu->isVisible());
+  EXPECT_TRUE(Context().windows.mainWindow->isVisible());
   EXPECT_EQ(InMain<QLabel>("syear")->text(), "公元 1998 年");
-  EXPECT_EQ(Context().windows.FirstMenu->MonthListLines(), QStringList{""});
+  EXPECT_EQ(Context().windows.mainWindow->MonthListLines(), QStringList{""});
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_FALSE(Context().windows.wait->isVisible());
 
-  std::filesystem::create_directory(ReportDirectory());
-  wrong->Button1Click();
-  Context().windows.FirstMenu->_nextClick();
+  std::filesystem::remove(ReportDirectory() + "~c.tmp");
+  wrong->OnOk();
+  Context().windows.mainWindow->OnNextYear();
   EXPECT_FALSE(wrong->isVisible());
-  EXPECT_EQ(Context().windows.FirstMenu->MonthListLines(), ToQStringList(MonthListReport(Context().values.almanac)));
+  EXPECT_EQ(Context().windows.mainWindow->MonthListLines(), ToQStringList(MonthListReport(Context().values.Almanac)));
 }
 
 }  // namespace

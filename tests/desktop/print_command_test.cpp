@@ -8,12 +8,12 @@
 
 #include "desktop/displays/colour_memo.h"
 #include "desktop/displays/confirm_print_dialog.h"
-#include "desktop/program/desktop_program.h"
 #include "desktop/displays/gregorian_month_window.h"
 #include "desktop/displays/lunar_month_window.h"
+#include "desktop/program/desktop_program.h"
+#include "desktop/program/system_devices.h"
 #include "desktop/windows/main_window.h"
 #include "desktop/windows/message_window.h"
-#include "desktop/program/system_devices.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"
 
@@ -39,7 +39,7 @@ class PrintCommandTest : public DesktopFixture {
 };
 
 TEST_F(PrintCommandTest, PrintsTheFirst25LinesAtTheViewsFontSize) {
-  Toutweather* window = Context().windows.outweather;
+  TermTableWindow* window = Context().windows.termTable;
   window->show();
   PressLarger(window, 3);  // 11 -> 14 points
   PrintFrom(window, "OKBtn");
@@ -48,11 +48,11 @@ TEST_F(PrintCommandTest, PrintsTheFirst25LinesAtTheViewsFontSize) {
   const QStringList term = ReadReport(Context(), "~w.tmp");
   ASSERT_EQ(term.size(), 21);
   EXPECT_EQ(devices_.printedJobs[0], term + QStringList({"", "", "", ""}));
-  EXPECT_FALSE(Context().windows.ConfirmPrint->PrintConfirmed());
+  EXPECT_FALSE(Context().windows.printConfirm->PrintConfirmed());
 }
 
 TEST_F(PrintCommandTest, TheMonthWindowsPrintTheMonthShown) {
-  Toutlunmonth* window = Context().windows.outlunmonth;
+  LunarMonthWindow* window = Context().windows.lunarMonth;
   window->show();
   for (int i = 0; i < 5; ++i) ClickIn(window, "down");
   PrintFrom(window, "OKBtn");
@@ -64,7 +64,7 @@ TEST_F(PrintCommandTest, TheMonthWindowsPrintTheMonthShown) {
 // Back from the confirmation (or the message of a printer that cannot be had) the month window is
 // where it was; only a visit from another window starts it at its first month again.
 TEST_F(PrintCommandTest, TheMonthShownStaysAfterPrinting) {
-  Toutlunmonth* window = Context().windows.outlunmonth;
+  LunarMonthWindow* window = Context().windows.lunarMonth;
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -78,42 +78,42 @@ TEST_F(PrintCommandTest, TheMonthShownStaysAfterPrinting) {
   }
   devices_.printerFailure = "無法列印：系統沒有任何印表機";
   PrintFrom(window, "OKBtn");
-  ASSERT_TRUE(Context().windows.wrong->isVisible());
-  ClickIn(Context().windows.wrong, "Button1");
+  ASSERT_TRUE(Context().windows.message->isVisible());
+  ClickIn(Context().windows.message, "Button1");
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   EXPECT_EQ(window->Lines(), leapFifth);
 
-  Context().windows.FirstMenu->show();
-  Context().windows.FirstMenu->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Context().windows.FirstMenu));
+  Context().windows.mainWindow->show();
+  Context().windows.mainWindow->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Context().windows.mainWindow));
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   EXPECT_EQ(window->Lines(), ReadReport(Context(), "~l1.tmp"));
 }
 
 TEST_F(PrintCommandTest, TheHolidayPrintEndsWithTheLineOf小除夕) {
-  Toutholiday* window = Context().windows.outholiday;
+  HolidayWindow* window = Context().windows.holidays;
   window->show();
   const QStringList holidays = ReadReport(Context(), "~h.tmp");
   ASSERT_TRUE(holidays.last().startsWith("小除夕"));
   ASSERT_GT(holidays.size(), 25);
-  window->findChild<TColorMemo*>("Memo")->SetLines(holidays + QStringList{"", "after the list"});
+  window->findChild<ColourMemo*>("Memo")->SetLines(holidays + QStringList{"", "after the list"});
   PrintFrom(window, "OKBtn");
   ASSERT_EQ(devices_.printedJobs.size(), 1u);
   EXPECT_EQ(devices_.printedJobs[0], holidays);
 }
 
 TEST_F(PrintCommandTest, CancellingPrintsNothing) {
-  Context().windows.outphase->show();
-  PrintFrom(Context().windows.outphase, "CancelBtn");
+  Context().windows.phaseTable->show();
+  PrintFrom(Context().windows.phaseTable, "CancelBtn");
   EXPECT_TRUE(devices_.printedJobs.empty());
   EXPECT_TRUE(devices_.printedFontPoints.empty());
-  EXPECT_FALSE(Context().windows.ConfirmPrint->isVisible());
+  EXPECT_FALSE(Context().windows.printConfirm->isVisible());
 }
 
 TEST_F(PrintCommandTest, PrinterSetupLeavesTheConfirmationOpenAndPrintsNothing) {
-  Context().windows.outphase->show();
+  Context().windows.phaseTable->show();
   bool stillOpen = false;
   WhenModalShown([&](QWidget* dialog) {
     ClickIn(dialog, "HelpBtn");
@@ -122,23 +122,23 @@ TEST_F(PrintCommandTest, PrinterSetupLeavesTheConfirmationOpenAndPrintsNothing) 
     EXPECT_TRUE(devices_.printedFontPoints.empty());
     ClickIn(dialog, "CancelBtn");
   });
-  ClickIn(Context().windows.outphase, "print");
+  ClickIn(Context().windows.phaseTable, "print");
   EXPECT_TRUE(stillOpen);
   EXPECT_TRUE(devices_.printedJobs.empty());
 }
 
 TEST_F(PrintCommandTest, APrinterThatCannotBeHadIsReportedAndNothingElseChanges) {
   devices_.printerFailure = "無法列印至印表機 Office：系統拒絕了列印工作";
-  Toutmonth* window = Context().windows.outmonth;
+  GregorianMonthWindow* window = Context().windows.gregorianMonth;
   window->show();
   const QStringList shown = window->Lines();
   PrintFrom(window, "OKBtn");
   EXPECT_TRUE(devices_.printedJobs.empty());
-  EXPECT_TRUE(Context().windows.wrong->isVisible());
+  EXPECT_TRUE(Context().windows.message->isVisible());
   EXPECT_EQ(devices_.warnings, 1);
   EXPECT_EQ(window->Lines(), shown);
-  EXPECT_FALSE(Context().windows.ConfirmPrint->PrintConfirmed());
-  auto* message = Context().windows.wrong->findChild<QLabel*>("messages");
+  EXPECT_FALSE(Context().windows.printConfirm->PrintConfirmed());
+  auto* message = Context().windows.message->findChild<QLabel*>("messages");
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->text(), devices_.printerFailure);
 }
@@ -148,7 +148,8 @@ class PrintToPdfTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    program_ = std::make_unique<DesktopProgram>(devices_, (dir_.path() + "/").toStdString());
+    reportDirectory_ = std::make_unique<PrivateReportDirectory>(dir_.path().toStdString());
+    program_ = std::make_unique<DesktopProgram>(devices_, *reportDirectory_);
     TakeUpCompiledYear(Context(), 1998);
     devices_.ChoosePdfFile(Pdf());
   }
@@ -161,11 +162,12 @@ class PrintToPdfTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   SystemDevices devices_;
+  std::unique_ptr<PrivateReportDirectory> reportDirectory_;
   std::unique_ptr<DesktopProgram> program_;
 };
 
 TEST_F(PrintToPdfTest, TheTermTableAt14PointsReadsBackFromThePdf) {
-  Toutweather* window = Context().windows.outweather;
+  TermTableWindow* window = Context().windows.termTable;
   window->show();
   PressLarger(window, 3);
   Print(window);
@@ -174,7 +176,7 @@ TEST_F(PrintToPdfTest, TheTermTableAt14PointsReadsBackFromThePdf) {
 }
 
 TEST_F(PrintToPdfTest, TheHolidayListEndsWith小除夕OnPaper) {
-  Toutholiday* window = Context().windows.outholiday;
+  HolidayWindow* window = Context().windows.holidays;
   window->show();
   Print(window);
   const QStringList read = PdfTextLines(Pdf());

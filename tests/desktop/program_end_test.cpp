@@ -54,9 +54,9 @@ TEST_F(ProgramEndTest, EveryWayOutOfTheMainWindowDeletesTheReportFiles) {
     const char* way;
     std::function<void()> leave;
   } ways[] = {
-      {"結束本程式", [this] { Context().windows.FirstMenu->_exitClick(); }},
-      {"closing the main window", [this] { Context().windows.FirstMenu->close(); }},
-      {"Esc", [this] { QTest::keyClick(Context().windows.FirstMenu, Qt::Key_Escape); }},
+      {"結束本程式", [this] { Context().windows.mainWindow->OnEndProgram(); }},
+      {"closing the main window", [this] { Context().windows.mainWindow->close(); }},
+      {"Esc", [this] { QTest::keyClick(Context().windows.mainWindow, Qt::Key_Escape); }},
   };
   for (const auto& w : ways) {
     SCOPED_TRACE(w.way);
@@ -74,21 +74,24 @@ TEST_F(ProgramEndTest, TheStartWindowsWaysOutEndTheProgram) {
     std::function<void()> leave;
   } ways[] = {
       {"結束", [this] { QTest::mouseClick(InStart<QPushButton>("quit"), Qt::LeftButton); }},
-      {"closing the start window", [this] { Context().windows.StartMenu->close(); }},
+      {"closing the start window", [this] { Context().windows.startWindow->close(); }},
   };
   for (const auto& w : ways) {
     SCOPED_TRACE(w.way);
     StartWithYear(1998);
-    Context().windows.FirstMenu->_ReturnClick();
+    Context().windows.mainWindow->OnAnotherYear();
     EXPECT_EQ(RunUntilTheProgramEnds([&] { w.leave(); }), 0);
     ExpectNothingLeftAndTheUsersFileUntouched();
   }
 }
 
+// Every signal that would end the program by default and can be caught.
+constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM};
+
 TEST_F(ProgramEndTest, TerminationSignalsLeaveThroughTheUsualWayOut) {
   TerminationSignals handlers([this] { LeaveProgram(Context()); });
   ASSERT_TRUE(handlers.ok());
-  for (int number : {SIGINT, SIGTERM, SIGHUP}) {
+  for (int number : EndingSignals) {
     SCOPED_TRACE(number);
     StartWithYear(1998);
     ASSERT_FALSE(ReportDirectoryFiles().empty());
@@ -97,30 +100,25 @@ TEST_F(ProgramEndTest, TerminationSignalsLeaveThroughTheUsualWayOut) {
   }
 }
 
-TEST(PrivateReportDirectoryTest, IsOwnedByThisRunAndRemovedWithItsFiles) {
-  std::string path;
-  {
-    PrivateReportDirectory directory;
-    ASSERT_TRUE(directory.ok()) << directory.Failure();
-    path = directory.Path();
-    EXPECT_TRUE(path.ends_with('/'));
-    EXPECT_EQ(path.rfind(QDir::tempPath().toStdString() + "/tavoliw-", 0), 0u) << path;
-    struct stat status {};
-    ASSERT_EQ(stat(path.c_str(), &status), 0);
-    EXPECT_TRUE(S_ISDIR(status.st_mode));
-    EXPECT_EQ(status.st_mode & 0777, 0700u);
-    std::ofstream(path + "~c.tmp") << "x";
-    std::ofstream(path + "~c.tmp.partial") << "x";
-    PrivateReportDirectory other;
-    EXPECT_NE(other.Path(), path);
-  }
-  EXPECT_FALSE(std::filesystem::exists(path));
+// A write to a pipe whose reader has gone fails with EPIPE; the SIGPIPE it raises ends nothing.
+TEST_F(ProgramEndTest, TheProgramsOwnWriteToAClosedPipeIsNoWayOut) {
+  int left = 0;
+  TerminationSignals handlers([&left] { ++left; });
+  ASSERT_TRUE(handlers.ok());
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);
+  EXPECT_EQ(write(ends[1], "x", 1), -1);
+  EXPECT_EQ(errno, EPIPE);
+  close(ends[1]);
+  QTest::qWait(100);
+  EXPECT_EQ(left, 0);
 }
 
 // The real program, started in a directory that holds a "~c.tmp" of the user's, with its own
 // temporary directory: a signal ends it with status 0 and takes its private directory away.
 TEST(TavoliwProgramTest, ASignalEndsTheProgramAndRemovesItsPrivateDirectory) {
-  for (int number : {SIGINT, SIGTERM, SIGHUP}) {
+  for (int number : EndingSignals) {
     SCOPED_TRACE(number);
     QTemporaryDir temporary;
     QTemporaryDir start;

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "conversion_dialogs_fixture.h"
-#include "desktop/look/colours.h"
 #include "desktop/conversions/solar_to_lunar_dialog.h"
+#include "desktop/look/colours.h"
 
 namespace tavoli::testing {
 namespace {
@@ -11,7 +11,7 @@ class SolarToLunarDialogTest : public ConversionDialogFixture {
  protected:
   void SetUp() override {
     ConversionDialogFixture::SetUp();
-    dialog = Find<Tstol>("Tstol");
+    dialog = Find<SolarToLunarDialog>("Tstol");
     ASSERT_NE(dialog, nullptr);
     Activate(dialog);
     month = Edit(dialog, "new_month");
@@ -24,7 +24,7 @@ class SolarToLunarDialogTest : public ConversionDialogFixture {
     Click(Button(dialog, "convert"));
   }
 
-  Tstol* dialog = nullptr;
+  SolarToLunarDialog* dialog = nullptr;
   QLineEdit* month = nullptr;
   QLineEdit* day = nullptr;
 };
@@ -61,7 +61,7 @@ TEST_F(SolarToLunarDialogTest, RefusesADateTheYearDoesNotHave) {
   for (const auto& [monthText, dayText] : missing) {
     SCOPED_TRACE(std::string(monthText) + "/" + dayText);
     Convert("6", "24");
-    Find<Twrong>("Twrong")->hide();
+    Find<MessageWindow>("Twrong")->hide();
     const int warnings = devices_.warnings;
     Convert(monthText, dayText);
     ExpectRefusal("此公曆日期並不存在!", true, warnings);

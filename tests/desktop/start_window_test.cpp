@@ -22,9 +22,9 @@ constexpr const char* RangeRefusal = "輸入年份必須為公元-103年至4000�
 class StartWindowTest : public YearFixture {
  protected:
   QLineEdit* YearEdit() { return InStart<QLineEdit>("YearEdit"); }
-  QWidget* StartWindow() { return Context().windows.StartMenu; }
-  QWidget* MainWindow() { return Context().windows.FirstMenu; }
-  Twrong* Wrong() { return Context().windows.wrong; }
+  QWidget* TheStartWindow() { return Context().windows.startWindow; }
+  QWidget* TheMainWindow() { return Context().windows.mainWindow; }
+  MessageWindow* Wrong() { return Context().windows.message; }
 };
 
 TEST_F(StartWindowTest, OpensWithTheSystemYearTheProgramsVersionAndItsCaption) {
@@ -33,25 +33,26 @@ TEST_F(StartWindowTest, OpensWithTheSystemYearTheProgramsVersionAndItsCaption) {
   EXPECT_EQ(Context().values.SelectedYear, systemYear.toInt());
   EXPECT_EQ(InStart<QLabel>("ver")->text(), VersionText);
   EXPECT_EQ(InStart<QLabel>("birth")->text(), ReleaseDateText);
-  EXPECT_EQ(StartWindow()->windowTitle(), QString("Tavoli－") + VersionText);
+  EXPECT_EQ(TheStartWindow()->windowTitle(), QString("Tavoli－") + VersionText);
   EXPECT_EQ(YearEdit()->maxLength(), 4);
   EXPECT_EQ(YearEdit()->accessibleName(), "請輸入年份");
   // The private directory stays: the report files never go to the current directory.
-  EXPECT_EQ(Context().values.ReportDirectory, ReportDirectory());
-  EXPECT_EQ(StartWindow()->size(), QSize(524, 312));
+  EXPECT_EQ(Context().reportDirectory.Path(), ReportDirectory());
+  EXPECT_NE(ReportDirectory(), QDir::currentPath().toStdString() + "/");
+  EXPECT_EQ(TheStartWindow()->size(), QSize(524, 312));
 }
 
 TEST_F(StartWindowTest, YearEditHasTheFocusAndTypingReplacesTheYearUpToFourCharacters) {
-  StartWindow()->show();
-  StartWindow()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(StartWindow()));
+  TheStartWindow()->show();
+  TheStartWindow()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(TheStartWindow()));
   EXPECT_EQ(QApplication::focusWidget(), YearEdit());
   QTest::keyClicks(YearEdit(), "19985");
   EXPECT_EQ(YearEdit()->text(), "1998");
   QTest::keyClick(YearEdit(), Qt::Key_Return);
-  EXPECT_TRUE(MainWindow()->isVisible());
-  EXPECT_FALSE(StartWindow()->isVisible());
-  EXPECT_EQ(Context().values.almanac.SelectedYear, 1998);
+  EXPECT_TRUE(TheMainWindow()->isVisible());
+  EXPECT_FALSE(TheStartWindow()->isVisible());
+  EXPECT_EQ(Context().values.Almanac.SelectedYear, 1998);
 }
 
 TEST_F(StartWindowTest, AcceptsTheRangeEndsAndRefusesTheYearsOutsideWithTheWarningSound) {
@@ -62,18 +63,18 @@ TEST_F(StartWindowTest, AcceptsTheRangeEndsAndRefusesTheYearsOutsideWithTheWarni
   } cases[] = {{"-103", -103, true}, {"4000", 4000, true}, {"-104", -104, false}, {"4001", 4001, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    MainWindow()->hide();
+    TheMainWindow()->hide();
     Wrong()->hide();
-    StartWindow()->show();
+    TheStartWindow()->show();
     const int warningsBefore = devices_.warnings;
     EnterYear(c.text);
     EXPECT_EQ(Context().values.SelectedYear, c.year);
-    EXPECT_EQ(MainWindow()->isVisible(), c.accepted);
-    EXPECT_EQ(StartWindow()->isVisible(), !c.accepted);
+    EXPECT_EQ(TheMainWindow()->isVisible(), c.accepted);
+    EXPECT_EQ(TheStartWindow()->isVisible(), !c.accepted);
     EXPECT_EQ(Wrong()->isVisible(), !c.accepted);
     EXPECT_EQ(devices_.warnings - warningsBefore, c.accepted ? 0 : 1);
     if (c.accepted) {
-      EXPECT_EQ(Context().values.almanac.SelectedYear, c.year);
+      EXPECT_EQ(Context().values.Almanac.SelectedYear, c.year);
     } else {
       EXPECT_EQ(Wrong()->MessageText(), RangeRefusal);
       // The refused text stays in the field.
@@ -92,9 +93,9 @@ TEST_F(StartWindowTest, ReadsTheDigitsBeforeTheFirstBadCharacterWithoutTheSign) 
   } cases[] = {{"", 0, "公元前 1 年"}, {"12a", 12, "公元 12 年"}, {"-7x", 7, "公元 7 年"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    StartWindow()->show();
+    TheStartWindow()->show();
     EnterYear(c.text);
-    EXPECT_EQ(Context().values.almanac.SelectedYear, c.year);
+    EXPECT_EQ(Context().values.Almanac.SelectedYear, c.year);
     EXPECT_EQ(InMain<QLabel>("syear")->text(), c.syear);
   }
 }
@@ -127,9 +128,9 @@ TEST_F(StartWindowTest, StepButtonsChangeTheFieldWithoutALimitAndAreSkippedByTab
   EXPECT_EQ(devices_.warnings, 1);
 
   Wrong()->hide();
-  StartWindow()->show();
-  StartWindow()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(StartWindow()));
+  TheStartWindow()->show();
+  TheStartWindow()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(TheStartWindow()));
   YearEdit()->setFocus();
   QTest::keyClick(YearEdit(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), InStart<QPushButton>("OK"));
@@ -144,18 +145,18 @@ TEST_F(StartWindowTest, SystemYearButtonFillsTheFieldOnly) {
 }
 
 TEST_F(StartWindowTest, EnterPressesTheFocusedButtonElseOk) {
-  StartWindow()->show();
+  TheStartWindow()->show();
   YearEdit()->setText("1998");
   auto* quit = InStart<QPushButton>("quit");
   int quitClicks = 0;
   QObject::connect(quit, &QPushButton::clicked, [&] { ++quitClicks; });
   quit->setFocus();
-  QTest::keyClick(StartWindow(), Qt::Key_Return);
+  QTest::keyClick(TheStartWindow(), Qt::Key_Return);
   EXPECT_EQ(quitClicks, 1);
-  EXPECT_FALSE(MainWindow()->isVisible());
+  EXPECT_FALSE(TheMainWindow()->isVisible());
   InStart<QCheckBox>("displaykc")->setFocus();
-  QTest::keyClick(StartWindow(), Qt::Key_Enter);
-  EXPECT_TRUE(MainWindow()->isVisible());
+  QTest::keyClick(TheStartWindow(), Qt::Key_Enter);
+  EXPECT_TRUE(TheMainWindow()->isVisible());
 }
 
 // The check box is read when the report files are written: ticking or unticking it afterwards
@@ -166,7 +167,7 @@ TEST_F(StartWindowTest, CheckBoxChangesTheMonthFilesFromTheNextCompileOn) {
   const std::string monthFile = ReportDirectory() + "~m1.tmp";
   auto monthFileLines = [&] { return ReadBig5TextFile(monthFile).lines; };
   auto expectedLines = [&](bool ganzhi) {
-    for (const ReportFile& file : ReportFiles(Context().values.almanac, ganzhi)) {
+    for (const ReportFile& file : ReportFiles(Context().values.Almanac, ganzhi)) {
       if (file.name == "~m1.tmp") return file.lines;
     }
     return TextLines{};
@@ -184,19 +185,19 @@ TEST_F(StartWindowTest, CheckBoxChangesTheMonthFilesFromTheNextCompileOn) {
   EXPECT_FALSE(Context().values.ShowGanzhiDays);
   EXPECT_EQ(monthFileLines(), expectedLines(true));
 
-  Context().windows.FirstMenu->_ReturnClick();
+  Context().windows.mainWindow->OnAnotherYear();
   EnterYear("1998");
   EXPECT_EQ(monthFileLines(), expectedLines(false));
 }
 
 TEST_F(StartWindowTest, ReturningFromTheMainWindowShowsTheLastAcceptedYear) {
   StartWithYear(1998);
-  Context().windows.FirstMenu->_nextClick();
-  Context().windows.FirstMenu->_ReturnClick();
-  EXPECT_TRUE(StartWindow()->isVisible());
-  EXPECT_FALSE(MainWindow()->isVisible());
-  StartWindow()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(StartWindow()));
+  Context().windows.mainWindow->OnNextYear();
+  Context().windows.mainWindow->OnAnotherYear();
+  EXPECT_TRUE(TheStartWindow()->isVisible());
+  EXPECT_FALSE(TheMainWindow()->isVisible());
+  TheStartWindow()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(TheStartWindow()));
   EXPECT_EQ(YearEdit()->text(), "1999");
   EXPECT_EQ(YearEdit()->selectedText(), "1999");
 }

@@ -64,7 +64,7 @@ TEST_F(WaitWindowTest, GaugesFollowTheCompilationAndTheReportFilesPaintedAtEvery
 
   // The next compile starts both gauges from 0 again.
   compile.values.clear();
-  Context().windows.FirstMenu->_nextClick();
+  Context().windows.mainWindow->OnNextYear();
   ASSERT_FALSE(compile.values.empty());
   EXPECT_EQ(compile.values.front(), 0);
 }

@@ -11,13 +11,13 @@
 
 #include "almanac/whole_year_sections.h"
 #include "desktop/displays/confirm_print_dialog.h"
-#include "desktop/program/desktop_program.h"
 #include "desktop/displays/gregorian_month_window.h"
+#include "desktop/displays/print_command.h"
+#include "desktop/program/desktop_program.h"
+#include "desktop/program/system_devices.h"
+#include "desktop/pure/text_to_int.h"
 #include "desktop/windows/main_window.h"
 #include "desktop/windows/message_window.h"
-#include "desktop/displays/print_command.h"
-#include "desktop/pure/text_to_int.h"
-#include "desktop/program/system_devices.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"
 
@@ -57,7 +57,7 @@ class WholeYearExportTest : public DesktopFixture {
   }
 
   QStringList Heading(WholeYearVariant variant) {
-    return ToQStringList(WholeYearHeading(Context().values.almanac, variant));
+    return ToQStringList(WholeYearHeading(Context().values.Almanac, variant));
   }
 
   // Checks the lines after the heading section by section.
@@ -93,25 +93,25 @@ TEST_F(WholeYearExportTest, The1998FileHoldsTheWindowsTextsInOrder) {
   ASSERT_TRUE(expected.holidays.last().startsWith("小除夕"));
   ExpectSections(lines, expected, true);
   // The export's month list is the one the main window shows.
-  EXPECT_EQ(Context().windows.FirstMenu->MonthListLines(), expected.monthList);
+  EXPECT_EQ(Context().windows.mainWindow->MonthListLines(), expected.monthList);
 
   const QByteArray bytes = FileBytes(ExportFile());
   EXPECT_EQ(bytes.count("\r\n"), lines.size());
   EXPECT_EQ(bytes.count('\n'), lines.size());
-  EXPECT_FALSE(Context().windows.wrong->isVisible());
+  EXPECT_FALSE(Context().windows.message->isVisible());
 }
 
 TEST_F(WholeYearExportTest, TheGregorianMonthWindowHoldsDecemberUntilItIsActivatedAgain) {
   TakeUpCompiledYear(Context(), 1998);
-  Toutmonth* window = Context().windows.outmonth;
+  GregorianMonthWindow* window = Context().windows.gregorianMonth;
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   Export();
   EXPECT_EQ(window->Lines(), ReadReport(Context(), "~m12.tmp"));
-  Context().windows.outphase->show();
-  Context().windows.outphase->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Context().windows.outphase));
+  Context().windows.phaseTable->show();
+  Context().windows.phaseTable->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Context().windows.phaseTable));
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   EXPECT_EQ(window->Lines(), ReadReport(Context(), "~m1.tmp"));
@@ -130,7 +130,7 @@ TEST_F(WholeYearExportTest, ACancelledSaveDialogWritesNothing) {
   ExportWholeYearToFile(Context());
   EXPECT_EQ(devices_.saveDialogs, 1);
   EXPECT_FALSE(QFile::exists(ExportFile()));
-  EXPECT_FALSE(Context().windows.wrong->isVisible());
+  EXPECT_FALSE(Context().windows.message->isVisible());
 }
 
 TEST_F(WholeYearExportTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryOne) {
@@ -155,9 +155,9 @@ TEST_F(WholeYearExportTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryOne) 
 
   EXPECT_EQ(FileBytes(ExportFile()), old);
   EXPECT_EQ(QDir::current().entryList({"year.txt*"}, QDir::Files | QDir::Hidden), QStringList{"year.txt"});
-  EXPECT_TRUE(Context().windows.wrong->isVisible());
+  EXPECT_TRUE(Context().windows.message->isVisible());
   EXPECT_EQ(devices_.warnings, 1);
-  auto* message = Context().windows.wrong->findChild<QLabel*>("messages");
+  auto* message = Context().windows.message->findChild<QLabel*>("messages");
   ASSERT_NE(message, nullptr);
   EXPECT_TRUE(message->text().contains(ExportFile())) << message->text().toStdString();
 }
@@ -167,7 +167,7 @@ TEST_F(WholeYearExportTest, AFileInADirectoryThatIsNotThereIsReported) {
   devices_.nextSaveFileName = QDir::current().filePath("missing/year.txt");
   ExportWholeYearToFile(Context());
   EXPECT_FALSE(QDir::current().exists("missing"));
-  EXPECT_TRUE(Context().windows.wrong->isVisible());
+  EXPECT_TRUE(Context().windows.message->isVisible());
   EXPECT_EQ(devices_.warnings, 1);
 }
 
@@ -181,8 +181,8 @@ TEST_F(WholeYearExportTest, ThePrinterGetsThePrinterHeadingAndTheSameSectionsAtT
   EXPECT_EQ(printed[0], "公元 1998 年 (平年) 共有 365 天.");
   ExpectSections(printed, Expected(), true);
   EXPECT_EQ(devices_.printedFontPoints,
-            std::vector<int>{TextToInt(Context().windows.FirstMenu->PrinterFontSizeText().toStdString())});
-  EXPECT_FALSE(Context().windows.ConfirmPrint->PrintConfirmed());
+            std::vector<int>{TextToInt(Context().windows.mainWindow->PrinterFontSizeText().toStdString())});
+  EXPECT_FALSE(Context().windows.printConfirm->PrintConfirmed());
 }
 
 TEST_F(WholeYearExportTest, ACancelledConfirmationPrintsNothing) {
@@ -197,7 +197,8 @@ TEST(WholeYearPrintToPdfTest, TheWholeYearReadsBackFromThePdf) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   SystemDevices devices;
-  DesktopProgram program(devices, (dir.path() + "/").toStdString());
+  PrivateReportDirectory reportDirectory(dir.path().toStdString());
+  DesktopProgram program(devices, reportDirectory);
   DesktopContext& context = program.Context();
   TakeUpCompiledYear(context, 1998);
   const QString pdf = dir.filePath("year.pdf");
@@ -213,7 +214,7 @@ TEST(WholeYearPrintToPdfTest, TheWholeYearReadsBackFromThePdf) {
     sections.gregorianMonths[m - 1] = ToTextLines(ReadReport(context, "~m" + std::to_string(m) + ".tmp"));
   sections.holidays = ToTextLines(ReadReport(context, "~h.tmp"));
   const QStringList expected =
-      ToQStringList(WholeYearTextFrom(context.values.almanac, WholeYearVariant::Printer, sections));
+      ToQStringList(WholeYearTextFrom(context.values.Almanac, WholeYearVariant::Printer, sections));
   EXPECT_EQ(PdfTextLines(pdf), PrintedWords(expected));
   EXPECT_GT(PdfPages(pdf), 1);  // some 400 lines do not fit on one page
   EXPECT_NEAR(PrintedPointsOfWord(pdf, "1998"), 9, 0.1);

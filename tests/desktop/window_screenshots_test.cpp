@@ -23,26 +23,26 @@ TEST_F(WindowScreenshotsTest, WritesAPictureOfEveryWindowOfTheStartAndTheMainWin
     EXPECT_FALSE(picture.isNull()) << window->objectName().toStdString();
     EXPECT_TRUE(picture.save(folder + "/" + window->objectName() + ".png"));
   };
-  save(w.StartMenu);
+  save(w.startWindow);
   StartWithYear(1998);
-  save(w.FirstMenu);
+  save(w.mainWindow);
   w.wait->SetCompileProgress(40);
   w.wait->SetReportProgress(70);
   save(w.wait);
   w.wait->hide();
   Refuse(Context(), "輸入年份必須為公元-103年至4000年.");
-  save(w.wrong);
-  w.AboutBox->SetVersionAndDate(VersionText, ReleaseDateText);
-  save(w.AboutBox);
-  save(w.newrule);
-  save(w.lunrule);
+  save(w.message);
+  w.aboutBox->SetVersionAndDate(VersionText, ReleaseDateText);
+  save(w.aboutBox);
+  save(w.gregorianRules);
+  save(w.lunarRules);
   // The two tables of the lunar calendar text, scrolled to (the view scrolls by lines).
   for (int line : {19, 45}) {
-    auto* memo = In<QPlainTextEdit>(w.lunrule, "Memo");
+    auto* memo = In<QPlainTextEdit>(w.lunarRules, "Memo");
     memo->verticalScrollBar()->setValue(line);
-    EXPECT_TRUE(w.lunrule->grab().save(folder + QString("/Tlunrule-line%1.png").arg(line)));
+    EXPECT_TRUE(w.lunarRules->grab().save(folder + QString("/Tlunrule-line%1.png").arg(line)));
   }
-  save(w.timerule);
+  save(w.timeSystems);
 }
 
 }  // namespace

@@ -8,27 +8,27 @@
 #include <filesystem>
 
 #include "almanac/text_format.h"
-#include "desktop/program/desktop_context.h"
-#include "desktop/windows/about_box.h"
-#include "desktop/displays/confirm_print_dialog.h"
 #include "desktop/conversions/ganzhi_day_dialog.h"
 #include "desktop/conversions/ganzhi_to_year_dialog.h"
+#include "desktop/conversions/lunar_to_solar_dialog.h"
+#include "desktop/conversions/solar_to_lunar_dialog.h"
+#include "desktop/conversions/year_to_ganzhi_dialog.h"
+#include "desktop/displays/confirm_print_dialog.h"
 #include "desktop/displays/gregorian_month_window.h"
 #include "desktop/displays/holiday_window.h"
 #include "desktop/displays/lunar_month_window.h"
-#include "desktop/windows/lunar_rule_window.h"
-#include "desktop/conversions/lunar_to_solar_dialog.h"
+#include "desktop/displays/phase_table_window.h"
+#include "desktop/displays/term_table_window.h"
+#include "desktop/look/text_lines.h"
+#include "desktop/program/desktop_context.h"
+#include "desktop/windows/about_box.h"
+#include "desktop/windows/gregorian_rules_window.h"
+#include "desktop/windows/lunar_rules_window.h"
 #include "desktop/windows/main_window.h"
 #include "desktop/windows/message_window.h"
-#include "desktop/windows/new_rule_window.h"
-#include "desktop/displays/phase_table_window.h"
-#include "desktop/conversions/solar_to_lunar_dialog.h"
 #include "desktop/windows/start_window.h"
-#include "desktop/displays/term_table_window.h"
-#include "desktop/windows/time_rule_window.h"
+#include "desktop/windows/time_systems_window.h"
 #include "desktop/windows/wait_window.h"
-#include "desktop/conversions/year_to_ganzhi_dialog.h"
-#include "desktop/look/text_lines.h"
 #include "desktop_fixture.h"
 
 namespace tavoli::testing {
@@ -43,9 +43,9 @@ class YearFixture : public DesktopFixture {
     return found;
   }
   template <typename T = QWidget>
-  T* InStart(const char* name) { return In<T>(Context().windows.StartMenu, name); }
+  T* InStart(const char* name) { return In<T>(Context().windows.startWindow, name); }
   template <typename T = QWidget>
-  T* InMain(const char* name) { return In<T>(Context().windows.FirstMenu, name); }
+  T* InMain(const char* name) { return In<T>(Context().windows.mainWindow, name); }
 
   void EnterYear(const QString& text) {
     InStart<QLineEdit>("YearEdit")->setText(text);
@@ -54,24 +54,24 @@ class YearFixture : public DesktopFixture {
 
   // The first compile of a test, with the start window shown as at program start.
   void StartWithYear(int year) {
-    Context().windows.StartMenu->show();
+    Context().windows.startWindow->show();
     EnterYear(QString::number(year));
-    ASSERT_EQ(Context().values.almanac.SelectedYear, year);
+    ASSERT_EQ(Context().values.Almanac.SelectedYear, year);
   }
 
   // Shows the main window and makes it the active window, so that its keys reach its menu.
   void ActivateMainWindow() {
-    QWidget* main = Context().windows.FirstMenu;
+    QWidget* main = Context().windows.mainWindow;
     main->show();
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
   }
 
-  // The files in the report directory.
+  // The files in the report directory, but for the record of the process.
   std::vector<std::string> ReportDirectoryFiles() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(ReportDirectory())) {
-      names.push_back(entry.path().filename().string());
+      if (entry.path().filename() != ProcessRecordName) names.push_back(entry.path().filename().string());
     }
     return names;
   }

@@ -8,7 +8,7 @@ class YearToGanzhiDialogTest : public ConversionDialogFixture {
  protected:
   void SetUp() override {
     ConversionDialogFixture::SetUp();
-    dialog = Find<Tytokcy>("Tytokcy");
+    dialog = Find<YearToGanzhiDialog>("Tytokcy");
     ASSERT_NE(dialog, nullptr);
     year = Edit(dialog, "yearedit");
     EXPECT_EQ(year->text(), "-2639");  // until first activated
@@ -20,7 +20,7 @@ class YearToGanzhiDialogTest : public ConversionDialogFixture {
     Click(Button(dialog, "convert"));
   }
 
-  Tytokcy* dialog = nullptr;
+  YearToGanzhiDialog* dialog = nullptr;
   QLineEdit* year = nullptr;
 };
 

@@ -65,4 +65,22 @@ TEST(LibraryCalendar, LunarToSolarDaysOfTheNextYearCarryThatYearsHolidays) {
   EXPECT_EQ((*found)[1].observances[0].name, "農曆年初一");
 }
 
+TEST(LibraryCalendar, ADayOfALunarYearInTheNextGregorianYear) {
+  Calendar calendar;
+  const auto leap = calendar.FromLunarYear(1998, 5, true, 1);
+  ASSERT_TRUE(leap.ok());
+  EXPECT_EQ(leap->date, (CivilDate{1998, 6, 24}));
+  // The last day of 戊寅's 十二月 is 15 February 1999, 大除夕 in the festivals of 1999.
+  const auto eve = calendar.FromLunarYear(1998, 12, false, 30);
+  ASSERT_TRUE(eve.ok());
+  EXPECT_EQ(eve->date, (CivilDate{1999, 2, 15}));
+  EXPECT_EQ(eve->lunarYear.name, "戊寅");
+  ASSERT_FALSE(eve->observances.empty());
+  EXPECT_EQ(eve->observances[0].name, "大除夕");
+  // 1998's list holds a 十二月初五 of 丁丑 and of 戊寅; only the second is of 戊寅.
+  EXPECT_EQ(calendar.FromLunarYear(1998, 12, false, 5)->date, (CivilDate{1999, 1, 21}));
+  EXPECT_EQ(calendar.FromLunarYear(1998, 6, true, 1).refusal(), Refusal::LunarDateMissing);
+  EXPECT_EQ(calendar.FromLunarYear(11001, 1, false, 1).refusal(), Refusal::YearOutOfRange);
+}
+
 }  // namespace

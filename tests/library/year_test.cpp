@@ -25,6 +25,8 @@ TEST(LibraryYear, MonthsOf1998FromDecemberToTheNextSpring) {
   EXPECT_EQ(months[0].firstDate, (CivilDate{1997, 12, 30}));
   EXPECT_EQ(months[0].length, 29);
   EXPECT_EQ(months[0].lunarYear.name, "丁丑");
+  EXPECT_EQ(months[0].lunarYearBegins, 1997);
+  EXPECT_EQ(months.back().lunarYearBegins, 1999);
   const auto leap = std::find_if(months.begin(), months.end(), [](const auto& m) { return m.leap; });
   ASSERT_NE(leap, months.end());
   EXPECT_EQ(leap->name, "閏五月");
@@ -82,6 +84,31 @@ TEST(LibraryYear, DaysCarryTheirTermAndHolidays) {
   EXPECT_EQ(Year1998().notes().springCount, 2);
 }
 
+// An instant's three forms agree: Hong Kong time is UT + 8 h (to the cut minute), and the JDE
+// lies TD - UT after UT.
+TEST(LibraryYear, InstantsInUtHongKongTimeAndTd) {
+  const Year& year = Year1998();
+  const auto& spring = year.terms()[2];
+  EXPECT_EQ(spring.instant.hongKong.date, (CivilDate{1998, 2, 4}));
+  EXPECT_EQ(year.notes().winterSolstice, sys_days{1998y / December / 22});
+  const double deltaT = static_cast<double>(year.tdMinusUt().count());
+  EXPECT_NEAR(deltaT, 63, 1);
+  std::vector<tavoli::Instant> instants{year.perihelion(), year.aphelion()};
+  for (const auto& term : year.recordTerms()) instants.push_back(term.instant);
+  for (const auto& lunation : year.phases()) instants.push_back(lunation.fullMoon);
+  for (const tavoli::Instant& instant : instants) {
+    const auto hongKong = instant.ut + hours{8};
+    const auto day = floor<days>(hongKong);
+    const hh_mm_ss clock{floor<minutes>(hongKong - day)};
+    EXPECT_EQ(tavoli::CivilDateOf(day), instant.hongKong.date);
+    EXPECT_EQ(clock.hours().count() * 60 + clock.minutes().count(), instant.hongKong.hour * 60 + instant.hongKong.minute);
+    const double utJulianDay = duration<double, days::period>(instant.ut.time_since_epoch()).count() + 2440587.5;
+    EXPECT_NEAR((static_cast<double>(instant.tdJulianEphemerisDay) - utJulianDay) * 86400, deltaT, 2);
+  }
+  // The main window shows "5/1".
+  EXPECT_EQ(year.perihelion().hongKong.date, (CivilDate{1998, 1, 5}));
+}
+
 TEST(LibraryYear, LunarToSolarGivesEveryMatchingDay) {
   // 十二月初五: 3 January 1998 (丁丑), then 21 January 1999 (戊寅).
   const auto fifth = Year1998().FromLunar(12, false, 5);
@@ -91,6 +118,7 @@ TEST(LibraryYear, LunarToSolarGivesEveryMatchingDay) {
   EXPECT_EQ((*fifth)[0].lunarYear.name, "丁丑");
   EXPECT_EQ((*fifth)[1].date, (CivilDate{1999, 1, 21}));
   EXPECT_EQ((*fifth)[1].lunarYear.name, "戊寅");
+  EXPECT_EQ((*fifth)[1].lunarYearBegins, 1998);
   const auto leapFirst = Year1998().FromLunar(5, true, 1);
   ASSERT_TRUE(leapFirst.ok());
   ASSERT_EQ(leapFirst->size(), 1u);

@@ -1,3 +1,4 @@
+#include "almanac/text_format.h"
 #include "desktop/pure/text_to_int.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,10 @@ TEST(TextToIntTest, ReadsTheDigitsBeforeTheFirstBadCharacter) {
 }
 
 TEST(TextToIntTest, WritesTheShortestDecimalForm) {
-  EXPECT_EQ(IntToText(0), "0");
-  EXPECT_EQ(IntToText(-103), "-103");
-  EXPECT_EQ(IntToText(4000), "4000");
-  EXPECT_EQ(TextToInt(IntToText(INT_MIN)), INT_MIN);
+  EXPECT_EQ(IntText(0), "0");
+  EXPECT_EQ(IntText(-103), "-103");
+  EXPECT_EQ(IntText(4000), "4000");
+  EXPECT_EQ(TextToInt(IntText(INT_MIN)), INT_MIN);
 }
 
 }  // namespace

@@ -5,11 +5,11 @@ namespace tavoli {
 
 struct DesktopContext;
 
-class Ttimerule : public THelpWindow {
+class GregorianRulesWindow : public HelpWindow {
   Q_OBJECT
 
  public:
-  explicit Ttimerule(DesktopContext& context);
+  explicit GregorianRulesWindow(DesktopContext& context);
 };
 
 }  // namespace tavoli

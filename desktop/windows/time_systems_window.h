@@ -5,11 +5,11 @@ namespace tavoli {
 
 struct DesktopContext;
 
-class Tnewrule : public THelpWindow {
+class TimeSystemsWindow : public HelpWindow {
   Q_OBJECT
 
  public:
-  explicit Tnewrule(DesktopContext& context);
+  explicit TimeSystemsWindow(DesktopContext& context);
 };
 
 }  // namespace tavoli

@@ -11,15 +11,13 @@ inline constexpr const char* ReleaseDateText = "一九九八年十二月二十�
 inline constexpr int FirstDesktopYear = -103;
 inline constexpr int LastDesktopYear = 4000;
 
-struct ProgramValues {
+struct DesktopValues {
   // Astronomical numbering; written by the start window and the year-stepping commands.
   int SelectedYear = 0;
   // Mirrors the start window's check box; read when the report files are written.
   bool ShowGanzhiDays = false;
-  // Put in front of every report file name: this run's private directory, with a trailing "/".
-  std::string ReportDirectory;
   // The year last compiled, which every window reads.
-  YearAlmanac almanac;
+  YearAlmanac Almanac;
 };
 
 }  // namespace tavoli

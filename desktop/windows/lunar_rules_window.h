@@ -5,11 +5,11 @@ namespace tavoli {
 
 struct DesktopContext;
 
-class Tlunrule : public THelpWindow {
+class LunarRulesWindow : public HelpWindow {
   Q_OBJECT
 
  public:
-  explicit Tlunrule(DesktopContext& context);
+  explicit LunarRulesWindow(DesktopContext& context);
 };
 
 }  // namespace tavoli

@@ -1,0 +1,276 @@
+#include "almanac/icalendar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "almanac/compile_year.h"
+#include "almanac/day_lookup.h"
+#include "almanac/holidays.h"
+#include "almanac/lunar_year.h"
+#include "almanac/solar_to_lunar.h"
+#include "almanac/text_format.h"
+#include "core/calendar_names.h"
+#include "core/month_code.h"
+#include "core/utf8.h"
+
+namespace tavoli {
+namespace {
+
+// RFC 5545 3.1: a content line is at most 75 octets, the CR LF not counted.
+inline constexpr size_t FoldWidth = 75;
+inline constexpr int HongKongOffsetMinutes = 8 * 60;
+inline constexpr int MinutesPerDay = 24 * 60;
+inline constexpr std::string_view UidDomain = "@tavoli";
+inline constexpr std::string_view ProductId = "-//Tavoli//Tavoli Almanac//ZH";
+
+long long DayNumber(JD day) { return static_cast<long long>(std::floor(day + 0.5L)); }
+
+std::string Digits(long long n, int width) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%0*lld", width, n);
+  return text;
+}
+
+// "19980624", the Gregorian date iCalendar counts in.
+std::string DateValue(long long dayNumber) {
+  const CalendarDate d = ProlepticGregorianDate(dayNumber);
+  return Digits(d.year, 4) + Digits(d.month, 2) + Digits(d.day, 2);
+}
+
+// The civil date as the almanac counts it (Julian before 1582-10-15), for UIDs: "19980624".
+std::string CivilDateKey(JD day) {
+  const CalendarDate d = JDToDate(day);
+  return Digits(d.year, 4) + Digits(d.month, 2) + Digits(d.day, 2);
+}
+
+std::string DateTimeValue(long long dayNumber, long long minute) {
+  return DateValue(dayNumber) + "T" + Digits(minute / 60, 2) + Digits(minute % 60, 2) + "00Z";
+}
+
+std::string StampValue(std::time_t stamp) {
+  std::tm utc{};
+  gmtime_r(&stamp, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+// "閏五月", "十一月": without the blanks that keep the name's column in the reports.
+std::string MonthName(int code) {
+  std::string name = LunarMonthName(code);
+  std::erase(name, ' ');
+  return name;
+}
+
+// "戊寅年閏五月初一 壬寅日", or the year and the day's name alone outside the month list.
+std::string LunarDateText(const YearAlmanac& a, JD day) {
+  const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, day);
+  if (!lunar) return SexagenaryDayName(day) + "日";
+  return GanzhiName(LunarYearOfDay(a, day).name) + "年" + MonthName(a.MonthCode[lunar->lunation]) +
+         LunarDayName(lunar->day) + " " + SexagenaryDayName(day) + "日";
+}
+
+// A timed event at the Hong Kong minute the almanac shows for the instant (cut, never rounded).
+CalendarEvent InstantEvent(const YearAlmanac& a, JD hkt, std::string uid, const std::string& name,
+                           std::string category) {
+  const CalendarDateTime when = JDToDateTime(hkt);
+  const JD day = DateToJD(when.date.year, when.date.month, when.date.day);
+  long long dayNumber = DayNumber(day);
+  long long minute = when.hour * 60 + when.minute - HongKongOffsetMinutes;
+  if (minute < 0) {
+    minute += MinutesPerDay;
+    --dayNumber;
+  }
+  CalendarEvent e;
+  e.uid = std::move(uid);
+  e.allDay = false;
+  e.day = dayNumber;
+  e.utcMinute = minute;
+  e.summary = name + " (香港時間 " + Digits(when.hour, 2) + ":" + Digits(when.minute, 2) + ")";
+  e.description = "香港時間 " + IntText(when.date.year) + "年" + IntText(when.date.month) + "月" +
+                  IntText(when.date.day) + "日 " + Digits(when.hour, 2) + ":" + Digits(when.minute, 2) + "，" +
+                  LunarDateText(a, day);
+  e.category = std::move(category);
+  return e;
+}
+
+CalendarEvent DayEvent(std::string uid, JD day, std::string summary, std::string description, std::string category) {
+  CalendarEvent e;
+  e.uid = std::move(uid);
+  e.allDay = true;
+  e.day = DayNumber(day);
+  e.summary = std::move(summary);
+  e.description = std::move(description);
+  e.category = std::move(category);
+  return e;
+}
+
+void AddLunarDays(const YearAlmanac& a, bool monthStartsOnly, std::vector<CalendarEvent>& events) {
+  const int y = a.SelectedYear;
+  for (JD day = DateToJD(y, 1, 1); day <= DateToJD(y, 12, 31); day += 1) {
+    const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, day);
+    if (!lunar || (monthStartsOnly && lunar->day != 1)) continue;
+    const std::string dayName = LunarDayName(lunar->day);
+    const std::string summary = lunar->day == 1 ? MonthName(a.MonthCode[lunar->lunation]) + dayName : dayName;
+    events.push_back(DayEvent(CivilDateKey(day) + "-lunar" + std::string(UidDomain), day, summary,
+                              "農曆" + LunarDateText(a, day), "農曆"));
+  }
+}
+
+void AddTerms(const YearAlmanac& a, std::vector<CalendarEvent>& events) {
+  for (int t = 1; t <= 24; ++t) {
+    const std::string uid = IntText(a.SelectedYear) + "-term-" + Digits(t, 2) + std::string(UidDomain);
+    events.push_back(InstantEvent(a, a.TermHKT[t], uid, TermName(t), "節氣"));
+  }
+}
+
+void AddPhases(const YearAlmanac& a, std::vector<CalendarEvent>& events) {
+  std::vector<std::pair<JD, int>> instants;
+  for (int i = 0; i <= a.LastLunation; ++i) {
+    for (int kind = 0; kind < 4; ++kind) {
+      const JD hkt = a.PhaseHKT[kind][i];
+      if (JDToDate(hkt).year == a.SelectedYear) instants.emplace_back(hkt, kind);
+    }
+  }
+  std::sort(instants.begin(), instants.end());
+  for (const auto& [hkt, kind] : instants) {
+    const std::string uid = CivilDateKey(DayStartJD(hkt)) + "-phase-" + IntText(kind) + std::string(UidDomain);
+    events.push_back(InstantEvent(a, hkt, uid, PhaseName(kind), "月相"));
+  }
+}
+
+void AddHolidays(const YearAlmanac& a, std::vector<CalendarEvent>& events) {
+  if (!HasHolidayList(a.SelectedYear)) return;
+  struct Kind {
+    std::vector<HolidayDay> days;
+    std::string key, category;
+  };
+  const Kind kinds[] = {{PublicHolidays(a), "holiday", "公眾假期"}, {Festivals(a), "festival", "節日"}};
+  std::vector<CalendarEvent> found;
+  for (const Kind& kind : kinds) {
+    for (const HolidayDay& h : kind.days) {
+      if (JDToDate(h.day).year != a.SelectedYear) continue;
+      // Several holidays can share a day; the count keeps their UIDs apart and stable.
+      const std::string prefix = CivilDateKey(h.day) + "-" + kind.key + "-";
+      const auto same = std::count_if(found.begin(), found.end(),
+                                      [&](const CalendarEvent& e) { return e.uid.starts_with(prefix); });
+      found.push_back(DayEvent(prefix + IntText(same + 1) + std::string(UidDomain), h.day, h.name,
+                               "香港" + kind.category + "，農曆" + LunarDateText(a, h.day), kind.category));
+    }
+  }
+  std::stable_sort(found.begin(), found.end(), [](const CalendarEvent& l, const CalendarEvent& r) { return l.day < r.day; });
+  events.insert(events.end(), found.begin(), found.end());
+}
+
+void AddLine(std::string& text, std::string_view line) { text += FoldedContentLine(line); }
+
+}  // namespace
+
+bool CalendarFileHoldsYear(int year) { return year >= FirstCalendarFileYear && year <= LastCalendarFileYear; }
+
+CalendarDate ProlepticGregorianDate(long long dayNumber) {
+  // Richards' algorithm, in integers.
+  const long long f = dayNumber + 1401 + (((4 * dayNumber + 274277) / 146097) * 3) / 4 - 38;
+  const long long e = 4 * f + 3;
+  const long long g = (e % 1461) / 4;
+  const long long h = 5 * g + 2;
+  const int day = static_cast<int>((h % 153) / 5 + 1);
+  const int month = static_cast<int>((h / 153 + 2) % 12 + 1);
+  const int year = static_cast<int>(e / 1461 - 4716 + (12 + 2 - month) / 12);
+  return {year, month, day};
+}
+
+std::string EscapedText(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case ';': out += "\\;"; break;
+      case ',': out += "\\,"; break;
+      case '\n': out += "\\n"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string FoldedContentLine(std::string_view line) {
+  std::string out;
+  size_t limit = FoldWidth;  // a continuation line's leading blank counts
+  while (line.size() > limit) {
+    size_t cut = limit;
+    // Back to the start of the character that would be split.
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+    out.append(line.substr(0, cut));
+    out += "\r\n ";
+    line.remove_prefix(cut);
+    limit = FoldWidth - 1;
+  }
+  out.append(line);
+  out += "\r\n";
+  return out;
+}
+
+std::vector<CalendarEvent> YearCalendarEvents(const YearAlmanac& a, const CalendarFeeds& feeds) {
+  std::vector<CalendarEvent> events;
+  if (feeds.lunarDays) AddLunarDays(a, feeds.monthStartsOnly, events);
+  if (feeds.terms) AddTerms(a, events);
+  if (feeds.phases) AddPhases(a, events);
+  if (feeds.holidays) AddHolidays(a, events);
+  return events;
+}
+
+std::string CalendarName(int firstYear, int lastYear) {
+  std::string name = "Tavoli 農曆 " + IntText(firstYear);
+  if (lastYear != firstYear) name += "-" + IntText(lastYear);
+  return name;
+}
+
+std::string CalendarFileText(const std::vector<CalendarEvent>& events, std::string_view name, std::time_t stamp) {
+  const std::string dtstamp = "DTSTAMP:" + StampValue(stamp);
+  std::string text;
+  AddLine(text, "BEGIN:VCALENDAR");
+  AddLine(text, "VERSION:2.0");
+  AddLine(text, "PRODID:" + std::string(ProductId));
+  AddLine(text, "CALSCALE:GREGORIAN");
+  AddLine(text, "METHOD:PUBLISH");
+  AddLine(text, "X-WR-CALNAME:" + EscapedText(name));
+  for (const CalendarEvent& e : events) {
+    AddLine(text, "BEGIN:VEVENT");
+    AddLine(text, "UID:" + e.uid);
+    AddLine(text, dtstamp);
+    if (e.allDay) {
+      AddLine(text, "DTSTART;VALUE=DATE:" + DateValue(e.day));
+      AddLine(text, "DTEND;VALUE=DATE:" + DateValue(e.day + 1));
+    } else {
+      AddLine(text, "DTSTART:" + DateTimeValue(e.day, e.utcMinute));
+    }
+    AddLine(text, "SUMMARY:" + EscapedText(e.summary));
+    if (!e.description.empty()) AddLine(text, "DESCRIPTION:" + EscapedText(e.description));
+    AddLine(text, "CATEGORIES:" + EscapedText(e.category));
+    AddLine(text, "TRANSP:TRANSPARENT");
+    AddLine(text, "END:VEVENT");
+  }
+  AddLine(text, "END:VCALENDAR");
+  return text;
+}
+
+std::string YearCalendarFileText(const YearAlmanac& a, const CalendarFeeds& feeds, std::time_t stamp) {
+  return CalendarFileText(YearCalendarEvents(a, feeds), CalendarName(a.SelectedYear, a.SelectedYear), stamp);
+}
+
+std::string CalendarFileTextOfYears(int first, int last, const CalendarFeeds& feeds, std::time_t stamp) {
+  std::vector<CalendarEvent> events;
+  for (int year = first; year <= last; ++year) {
+    YearAlmanac a;
+    a.SelectedYear = year;
+    CompileYear(a);
+    const std::vector<CalendarEvent> of = YearCalendarEvents(a, feeds);
+    events.insert(events.end(), of.begin(), of.end());
+  }
+  return CalendarFileText(events, CalendarName(first, last), stamp);
+}
+
+}  // namespace tavoli

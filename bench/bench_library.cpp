@@ -1,0 +1,127 @@
+// The library's conversion of many days to lunar dates beside ICU's Chinese calendar doing the
+// same, in one run: the same 10^6 random days of 1901..2100, Tavoli through one Calendar (first
+// with the years still to compile, then with them kept), ICU through one icu::Calendar.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <random>
+#include <vector>
+
+#include "tavoli/calendar.h"
+
+#ifdef TAVOLI_HAVE_ICU
+#include <memory>
+#include <string>
+
+#include <unicode/calendar.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+#endif
+
+namespace {
+
+using namespace std::chrono;
+using Clock = steady_clock;
+
+constexpr int DaysConverted = 1000000;
+
+std::vector<sys_days> RandomDays() {
+  std::mt19937 random(19980624);
+  const int first = sys_days{1901y / January / 1}.time_since_epoch().count();
+  const int last = sys_days{2100y / December / 31}.time_since_epoch().count();
+  std::uniform_int_distribution<int> pick(first, last);
+  std::vector<sys_days> list(DaysConverted);
+  for (sys_days& day : list) day = sys_days{days{pick(random)}};
+  return list;
+}
+
+struct Converted {
+  int month = 0;
+  bool leap = false;
+  int day = 0;
+};
+
+double Seconds(Clock::duration d) { return duration<double>(d).count(); }
+
+Clock::duration ConvertByTavoli(const tavoli::Calendar& calendar, const std::vector<sys_days>& list,
+                                std::vector<Converted>& out) {
+  const Clock::time_point start = Clock::now();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const auto lunar = calendar.ToLunar(list[i]);
+    out[i] = {lunar->month, lunar->leap, lunar->dayOfMonth};
+  }
+  benchmark::DoNotOptimize(out.data());
+  return Clock::now() - start;
+}
+
+#ifdef TAVOLI_HAVE_ICU
+
+std::unique_ptr<icu::Calendar> IcuChineseCalendar() {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(
+      icu::TimeZone::createTimeZone("GMT+08:00"), icu::Locale("zh_HK@calendar=chinese"), status));
+  if (U_FAILURE(status) || calendar == nullptr || std::string(calendar->getType()) != "chinese") return nullptr;
+  return calendar;
+}
+
+Clock::duration ConvertByIcu(icu::Calendar& calendar, const std::vector<sys_days>& list, std::vector<Converted>& out) {
+  constexpr double MillisPerDay = 86400000.0;
+  constexpr double NoonHongKong = 4 * 3600000.0;  // 12 h HKT is 4 h UT
+  UErrorCode status = U_ZERO_ERROR;
+  const Clock::time_point start = Clock::now();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    calendar.setTime(list[i].time_since_epoch().count() * MillisPerDay + NoonHongKong, status);
+    benchmark::DoNotOptimize(calendar.get(UCAL_EXTENDED_YEAR, status));
+    out[i] = {calendar.get(UCAL_MONTH, status) + 1, calendar.get(UCAL_IS_LEAP_MONTH, status) != 0,
+              calendar.get(UCAL_DATE, status)};
+  }
+  benchmark::DoNotOptimize(out.data());
+  return U_SUCCESS(status) ? Clock::now() - start : Clock::duration::zero();
+}
+
+// Counters: days per second of each, the ratio, and how many of the days the two name differently.
+void BM_LunarDatesAgainstIcu(benchmark::State& state) {
+  const std::unique_ptr<icu::Calendar> icu = IcuChineseCalendar();
+  if (icu == nullptr) {
+    state.SkipWithError("ICU has no Chinese calendar");
+    return;
+  }
+  const std::vector<sys_days> list = RandomDays();
+  std::vector<Converted> byTavoli(list.size()), byIcu(list.size());
+  double coldSeconds = 0, warmSeconds = 0, icuSeconds = 0;
+  for (auto _ : state) {
+    const tavoli::Calendar calendar;
+    coldSeconds += Seconds(ConvertByTavoli(calendar, list, byTavoli));
+    warmSeconds += Seconds(ConvertByTavoli(calendar, list, byTavoli));
+    icuSeconds += Seconds(ConvertByIcu(*icu, list, byIcu));
+  }
+  long differing = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Converted& a = byTavoli[i];
+    const Converted& b = byIcu[i];
+    if (a.month != b.month || a.leap != b.leap || a.day != b.day) ++differing;
+  }
+  const double n = static_cast<double>(state.iterations()) * DaysConverted;
+  state.counters["Tavoli_days_per_s"] = n / warmSeconds;
+  state.counters["Tavoli_compiling_days_per_s"] = n / coldSeconds;
+  state.counters["ICU_days_per_s"] = n / icuSeconds;
+  state.counters["Tavoli_per_ICU"] = icuSeconds / warmSeconds;
+  state.counters["Tavoli_compiling_per_ICU"] = icuSeconds / coldSeconds;
+  state.counters["days_named_differently"] = static_cast<double>(differing);
+}
+BENCHMARK(BM_LunarDatesAgainstIcu)->Unit(benchmark::kSecond)->Iterations(1);
+
+#endif
+
+// The library alone on the same days, with the years kept.
+void BM_LunarDatesByCalendar(benchmark::State& state) {
+  const std::vector<sys_days> list = RandomDays();
+  std::vector<Converted> out(list.size());
+  const tavoli::Calendar calendar;
+  ConvertByTavoli(calendar, list, out);
+  for (auto _ : state) benchmark::DoNotOptimize(ConvertByTavoli(calendar, list, out));
+  state.SetItemsProcessed(state.iterations() * DaysConverted);
+}
+BENCHMARK(BM_LunarDatesByCalendar)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,29 @@
+// tavoli year [YEAR] [--json]
+#include "command/fact_format.h"
+#include "command/subcommand_support.h"
+
+namespace tavoli::command {
+
+int RunYear(const Words& words, std::ostream& out, std::ostream& err) {
+  const Subcommand command("year", out, err);
+  if (Subcommand::AsksHelp(words)) return command.Help();
+  const ParsedArguments args = ParseArguments(words, {{"--json"}, {}});
+  if (!args.error.empty()) return command.BadUsage(args.error);
+  if (args.positional.size() > 1) return command.BadUsage("多餘的參數 '" + args.positional[1] + "'");
+  int year = TodayInHongKong().year;
+  if (!args.positional.empty()) {
+    int status = Success;
+    const std::optional<int> given = command.Year(args.positional[0], status);
+    if (!given) return status;
+    year = *given;
+  }
+  const YearFacts facts = YearOf(year);
+  if (args.has("--json")) {
+    out << YearJson(facts) << "\n";
+  } else {
+    WriteLines(out, YearLines(facts));
+  }
+  return Success;
+}
+
+}  // namespace tavoli::command

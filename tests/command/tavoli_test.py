@@ -1,0 +1,272 @@
+"""The tavoli command run as a user runs it: its words, its answers, its exit status."""
+import json
+import os
+import re
+import subprocess
+import tempfile
+import unittest
+
+import icalendar
+import vobject
+
+from json_schema import problems
+
+TAVOLI = os.environ["TAVOLI"]
+with open(os.path.join(os.path.dirname(__file__), "..", "..", "docs", "tavoli.schema.json"), encoding="utf-8") as f:
+    SCHEMA = json.load(f)
+REFUSED, BAD_USAGE = 1, 2
+
+
+def run(*words):
+    return subprocess.run([TAVOLI, *words], capture_output=True, text=True, encoding="utf-8", timeout=120)
+
+
+def run_json(*words):
+    done = run(*words, "--json")
+    assert done.returncode == 0, done.stderr
+    return json.loads(done.stdout)
+
+
+class MustShowTest(unittest.TestCase):
+    def test_leap_fifth_month_of_1998(self):
+        done = run("date", "1998-06-24")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        for text in ("閏五月 初一", "星期三", "壬寅"):
+            self.assertIn(text, done.stdout)
+        done = run("lunar", "1998", "5", "1", "--leap")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("1998-06-24", done.stdout)
+        # Without --leap the regular fifth month.
+        self.assertIn("1998-05-26", run("lunar", "1998", "5", "1").stdout)
+
+    def test_a_lunar_date_that_does_not_exist_is_refused(self):
+        # 閏二月 of 2023 has 29 days; 1998 has no leap third month; 13 is no month.
+        for words in (["2023", "2", "30", "--leap"], ["1998", "3", "1", "--leap"], ["1998", "13", "1"],
+                      ["1998", "1", "0"]):
+            with self.subTest(words=words):
+                done = run("lunar", *words)
+                self.assertEqual(done.returncode, REFUSED)
+                self.assertEqual(done.stdout, "")
+                self.assertIn("此農曆日期並不存在!", done.stderr)
+        self.assertIn("2023-04-19", run("lunar", "2023", "2", "29", "--leap").stdout)
+
+    def test_first_day_of_the_lunar_year_2027(self):
+        months = run_json("year", "2027")["months"]
+        first = [m for m in months if m["month"] == 1 and not m["leap"]]
+        self.assertEqual(first[0]["start"], "2027-02-06")
+
+    def test_holidays_terms_and_months_of_a_day(self):
+        christmas = run("date", "1998-12-25").stdout
+        self.assertIn("聖誕節", christmas)
+        # The term of the day, at the minute the almanac's term table shows.
+        self.assertIn("夏至 香港時間 1998-06-21 22:02", run("date", "1998-06-21").stdout)
+        grid = run("month", "1998", "6").stdout
+        self.assertIn("閏五月", grid)
+        self.assertIn("夏至", grid)
+
+
+class UsageTest(unittest.TestCase):
+    def test_bad_usage_names_the_argument_and_exits_2(self):
+        cases = [
+            (["lunar", "x"], "x"),
+            (["lunar", "1998", "x", "1"], "x"),
+            (["date", "1998/06/24"], "1998/06/24"),
+            (["date", "--bogus"], "--bogus"),
+            (["year", "20x7"], "20x7"),
+            (["month", "1998"], "month"),
+            (["ics", "--from", "1998", "--feeds", "lunar,moons"], "moons"),
+            (["ics"], "--from"),
+            (["frobnicate"], "frobnicate"),
+            ([], "tavoli"),
+        ]
+        for words, named in cases:
+            with self.subTest(words=words):
+                done = run(*words)
+                self.assertEqual(done.returncode, BAD_USAGE)
+                self.assertEqual(done.stdout, "")
+                self.assertIn(named, done.stderr)
+                self.assertIn("用法", done.stderr)
+
+    def test_refusals_exit_1(self):
+        cases = [
+            (["year", "11001"], "輸入年份必須為公元-103年至11000年."),
+            (["date", "-104-01-01"], "輸入年份必須為公元-103年至11000年."),
+            (["date", "1900-02-29"], "此公曆日期並不存在!"),
+            (["date", "1582-10-10"], "此公曆日期並不存在!"),
+            (["ics", "--from", "1", "--to", "3"], "輸入年份必須為公元2年至9998年."),
+        ]
+        for words, text in cases:
+            with self.subTest(words=words):
+                done = run(*words)
+                self.assertEqual(done.returncode, REFUSED)
+                self.assertIn(text, done.stderr)
+
+    def test_help_and_version(self):
+        for words in (["--help"], ["date", "--help"], ["lunar", "--help"], ["year", "-h"], ["month", "--help"],
+                      ["ics", "--help"]):
+            with self.subTest(words=words):
+                done = run(*words)
+                self.assertEqual(done.returncode, 0)
+                self.assertIn("用法", done.stdout)
+                self.assertEqual(done.stderr, "")
+        self.assertRegex(run("--version").stdout, r"^tavoli \d+\.\d+\.\d+\n$")
+
+    def test_the_ends_of_the_range(self):
+        for words in (["date", "-103-01-01"], ["date", "11000-12-31"], ["year", "-103"], ["month", "11000", "12"]):
+            with self.subTest(words=words):
+                done = run(*words)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertTrue(done.stdout)
+
+
+def check(test, value, definition):
+    """value is the object docs/tavoli.schema.json defines under $defs/definition."""
+    test.assertEqual(problems(value, SCHEMA["$defs"][definition], SCHEMA), [])
+
+
+class JsonTest(unittest.TestCase):
+    def test_the_objects_follow_the_documented_schema(self):
+        for date in ("1998-06-24", "1998-06-21", "1998-12-25", "-103-01-01", "1582-10-04", "1582-10-15", "11000-12-31"):
+            with self.subTest(date=date):
+                check(self, run_json("date", date), "day")
+        check(self, run_json("lunar", "2023", "2", "29", "--leap"), "day")
+        for year in ("-103", "1998", "2027", "11000"):
+            with self.subTest(year=year):
+                check(self, run_json("year", year), "year")
+        self.assertNotEqual(problems({"date": 1}, SCHEMA["$defs"]["day"], SCHEMA), [])
+
+    def test_date_and_lunar_give_the_same_day(self):
+        by_date = run_json("date", "1998-06-24")
+        self.assertEqual(by_date["lunar"], {"year": 1998, "yearName": {"stem": 4, "branch": 2, "name": "戊寅"},
+                                            "month": 5, "leap": True, "monthName": "閏五月", "day": 1,
+                                            "dayName": "初一"})
+        self.assertEqual(by_date["dayName"]["name"], "壬寅")
+        self.assertEqual(by_date["weekday"], 3)
+        self.assertEqual(run_json("lunar", "1998", "5", "1", "--leap"), by_date)
+
+    def test_a_day_in_the_lunar_year_before(self):
+        day = run_json("date", "1998-01-01")
+        self.assertEqual((day["lunar"]["year"], day["lunar"]["yearName"]["name"], day["lunar"]["monthName"],
+                          day["lunar"]["dayName"]), (1997, "丁丑", "十二月", "初三"))
+        summer = run_json("date", "1998-06-21")["term"]
+        self.assertEqual(summer, {"number": 12, "name": "夏至", "hkt": "1998-06-21T22:02", "utc": "1998-06-21T14:02Z"})
+        self.assertEqual([h["name"] for h in run_json("date", "1998-12-25")["holidays"]], ["聖誕節"])
+
+    def test_year(self):
+        year = run_json("year", "1998")
+        self.assertEqual(year["year"], 1998)
+        self.assertEqual(year["lunarYear"], {"name": {"stem": 4, "branch": 2, "name": "戊寅"}, "days": 384,
+                                             "leapMonth": 5})
+        self.assertEqual([(m["name"], m["start"], m["days"]) for m in year["months"]][4:7],
+                         [("五月", "1998-05-26", 29), ("閏五月", "1998-06-24", 29), ("六月", "1998-07-23", 30)])
+        self.assertEqual(len(year["terms"]), 24)
+        self.assertEqual(year["terms"][11]["hkt"], "1998-06-21T22:02")
+        kinds = {p["kind"] for p in year["phases"]}
+        self.assertEqual(kinds, {"new", "first-quarter", "full", "last-quarter"})
+        self.assertEqual(year["phases"], sorted(year["phases"], key=lambda p: p["hkt"]))
+        self.assertIn({"name": "聖誕節", "kind": "public", "date": "1998-12-25"}, year["holidays"])
+        self.assertTrue(all(isinstance(n, str) for n in year["notes"]))
+        self.assertIsNone(run_json("year", "2027")["lunarYear"]["leapMonth"])
+        self.assertEqual(run_json("year", "1800")["holidays"], [])
+
+
+def events_of(text):
+    return icalendar.Calendar.from_ical(text).walk("VEVENT")
+
+
+class CalendarFileTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.directory = tempfile.TemporaryDirectory()
+        cls.path = os.path.join(cls.directory.name, "1998.ics")
+        done = run("ics", "--from", "1998", "--to", "1998", "-o", cls.path)
+        assert done.returncode == 0 and done.stdout == "", done.stderr
+        with open(cls.path, "rb") as f:
+            cls.raw = f.read()
+        cls.text = cls.raw.decode("utf-8")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.directory.cleanup()
+
+    def test_lines_are_crlf_folded_at_75_octets_on_character_boundaries(self):
+        self.assertTrue(self.raw.endswith(b"END:VCALENDAR\r\n"))
+        lines = self.raw.split(b"\r\n")[:-1]
+        self.assertNotIn(b"\n", b"".join(lines))
+        self.assertTrue(any(line.startswith(b" ") for line in lines), "no folded line to check")
+        for line in lines:
+            self.assertLessEqual(len(line), 75)
+            line.decode("utf-8")  # a split character would not decode
+        for name in (b"PRODID:", b"X-WR-CALNAME:", b"VERSION:2.0"):
+            self.assertIn(b"\r\n" + name, self.raw)
+
+    def test_both_parsers_read_the_1998_contents(self):
+        events = events_of(self.raw)
+        by_summary = {}
+        for e in events:
+            by_summary.setdefault(str(e["SUMMARY"]), []).append(e)
+        leap = [e for e in by_summary["閏五月初一"]]
+        self.assertEqual([e.decoded("DTSTART").isoformat() for e in leap], ["1998-06-24"])
+        solstice = [e for e in events if str(e["SUMMARY"]).startswith("夏至")]
+        self.assertEqual(len(solstice), 1)
+        self.assertIn("22:02", str(solstice[0]["SUMMARY"]))
+        self.assertEqual(solstice[0].decoded("DTSTART").isoformat(), "1998-06-21T14:02:00+00:00")
+        christmas = by_summary["聖誕節"][0]
+        self.assertEqual(christmas.decoded("DTSTART").isoformat(), "1998-12-25")
+        self.assertEqual(str(christmas["CATEGORIES"].cats[0]) if hasattr(christmas["CATEGORIES"], "cats")
+                         else str(christmas["CATEGORIES"]), "公眾假期")
+        uids = [str(e["UID"]) for e in events]
+        self.assertEqual(len(uids), len(set(uids)))
+        self.assertTrue(all("DTSTAMP" in e for e in events))
+        # 365 lunar days, 24 terms, the year's phases, the holidays and festivals.
+        self.assertEqual(sum(1 for e in events if str(e["CATEGORIES"].cats[0] if hasattr(e["CATEGORIES"], "cats")
+                                                        else e["CATEGORIES"]) == "農曆"), 365)
+
+        calendar = vobject.readOne(self.text)
+        self.assertEqual(calendar.x_wr_calname.value, "Tavoli 農曆 1998")
+        second = {}
+        for e in calendar.vevent_list:
+            second[e.uid.value] = e
+        self.assertEqual(set(second), set(uids))
+        self.assertEqual(second["19980624-lunar@tavoli"].summary.value, "閏五月初一")
+        self.assertEqual(str(second["19980624-lunar@tavoli"].dtstart.value), "1998-06-24")
+        self.assertEqual(second["1998-term-12@tavoli"].dtstart.value.isoformat(), "1998-06-21T14:02:00+00:00")
+        self.assertEqual(second["19981225-holiday-1@tavoli"].summary.value, "聖誕節")
+
+    def test_a_second_run_differs_only_in_dtstamp(self):
+        again = run("ics", "--from", "1998", "--to", "1998")
+        self.assertEqual(again.returncode, 0, again.stderr)
+        stamp = re.compile(r"^DTSTAMP:\d{8}T\d{6}Z$", re.M)
+        self.assertTrue(stamp.search(self.text.replace("\r\n", "\n")))
+        first = stamp.sub("", self.raw.decode("utf-8").replace("\r\n", "\n"))
+        second = stamp.sub("", again.stdout)
+        self.assertEqual(first, second)
+
+    def test_feeds_and_years(self):
+        done = run("ics", "--from", "1997", "--to", "1999", "--feeds", "terms,holidays")
+        events = events_of(done.stdout.replace("\n", "\r\n"))
+        uids = [str(e["UID"]) for e in events]
+        self.assertEqual(len(uids), len(set(uids)))
+        self.assertEqual(sum(1 for u in uids if "-term-" in u), 72)
+        self.assertFalse(any("-lunar" in u or "-phase-" in u for u in uids))
+        starts = run("ics", "--from", "1998", "--feeds", "lunar", "--month-starts").stdout
+        summaries = [str(e["SUMMARY"]) for e in events_of(starts.replace("\n", "\r\n"))]
+        # Jan 28 to Dec 19: the 1998 new moons of 30 December 1997 and 17 January 1999 lie outside.
+        self.assertEqual(len(summaries), 12)
+        self.assertTrue(all(s.endswith("初一") for s in summaries))
+        # Before 1582 the days are given in the proleptic Gregorian calendar that iCalendar counts in:
+        # the Julian 1 January 1000 is 6 January.
+        early = events_of(run("ics", "--from", "1000", "--feeds", "lunar").stdout.replace("\n", "\r\n"))
+        self.assertEqual(early[0].decoded("DTSTART").isoformat(), "1000-01-06")
+        self.assertEqual(str(early[0]["UID"]), "10000101-lunar@tavoli")
+
+    def test_a_file_that_cannot_be_written_is_a_refusal_naming_it(self):
+        target = os.path.join(self.directory.name, "missing", "x.ics")
+        done = run("ics", "--from", "1998", "-o", target)
+        self.assertEqual(done.returncode, REFUSED)
+        self.assertIn("無法寫入檔案 " + target, done.stderr)
+        self.assertFalse(os.path.exists(target))
+
+
+if __name__ == "__main__":
+    unittest.main()
