@@ -42,6 +42,27 @@ TEST_F(StartWindowTest, OpensWithTheSystemYearTheProgramsVersionAndItsCaption) {
   EXPECT_EQ(TheStartWindow()->size(), QSize(524, 312));
 }
 
+TEST_F(StartWindowTest, CreditsTheAuthorAndTheSourcesLineByLine) {
+  const struct {
+    const char* name;
+    const char* text;
+  } credits[] = {
+      {"label2", "作者: Varnoke,"},
+      {"Label3", "天文數學式來源: "},
+      {"Label4", "Zidi Rezor: Astronomical Algorithms, Willmann-Bell Inc., 1991"},
+      {"Label5", "Supplement to the Astronomical Almanac for 1984, USNO"},
+      {"Label6", "Zirured Ruz: Astronomical Algorithms Software Toolbox, Willmann-Bell Inc., 1991"},
+  };
+  int lastTop = 0;
+  for (const auto& credit : credits) {
+    const QLabel* label = InStart<QLabel>(credit.name);
+    ASSERT_NE(label, nullptr) << credit.name;
+    EXPECT_EQ(label->text(), QString::fromUtf8(credit.text)) << credit.name;
+    EXPECT_GT(label->geometry().top(), lastTop) << credit.name;
+    lastTop = label->geometry().top();
+  }
+}
+
 TEST_F(StartWindowTest, YearEditHasTheFocusAndTypingReplacesTheYearUpToFourCharacters) {
   TheStartWindow()->show();
   TheStartWindow()->activateWindow();
