@@ -69,16 +69,29 @@ void SystemDevices::RunPrinterSetup(QWidget* parent) {
   }
   QPrintDialog dialog(printer, parent);
   dialog.setWindowTitle("設定印表機");
-  if (dialog.exec() == QDialog::Accepted && fresh) chosenPrinter_ = std::move(fresh);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (fresh) chosenPrinter_ = std::move(fresh);
+  chosenQueue_.clear();
 }
 
 void SystemDevices::ChoosePdfFile(const QString& path) {
   chosenPrinter_ = NewPrinter();
   chosenPrinter_->setOutputFormat(QPrinter::PdfFormat);
   chosenPrinter_->setOutputFileName(path);
+  chosenQueue_.clear();
+}
+
+void SystemDevices::ChoosePrintQueue(const QString& name) {
+  chosenQueue_ = name;
+  chosenPrinter_.reset();
 }
 
 std::unique_ptr<PrinterTextDevice> SystemDevices::OpenPrinter(int fontPoints, QString& failure) {
+  if (!chosenQueue_.isEmpty()) {
+    PrintTarget target;
+    target.queue = chosenQueue_;
+    return OpenPrinterTextDevice(target, fontPoints, failure);
+  }
   QPrinter* printer = chosenPrinter_.get();
   if (!printer) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -88,10 +101,11 @@ std::unique_ptr<PrinterTextDevice> SystemDevices::OpenPrinter(int fontPoints, QS
                     : QStringLiteral("無法列印：系統沒有設定預設印表機");
       return nullptr;
     }
-    defaultPrinter_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    printer = defaultPrinter_.get();
+    // The default printer's settings as they are now; every job is drawn afresh.
+    const QPrinter defaultPrinter(info, QPrinter::HighResolution);
+    return OpenPrinterTextDevice(PrintTargetOf(defaultPrinter), fontPoints, failure);
   }
-  return OpenPrinterTextDevice(*printer, fontPoints, failure);
+  return OpenPrinterTextDevice(PrintTargetOf(*printer), fontPoints, failure);
 }
 
 }  // namespace tavoli

@@ -21,12 +21,15 @@ class SystemDevices : public DesktopDevices {
 
   // As choosing "print to file" in the setup dialog: later prints go into this PDF file.
   void ChoosePdfFile(const QString& path);
+  // As choosing the printer of this name in the setup dialog.
+  void ChoosePrintQueue(const QString& name);
 
  private:
   // Null until the setup dialog chose one: each print then goes to the system's default printer.
+  // Only the settings of the jobs; never painted on.
   std::unique_ptr<QPrinter> chosenPrinter_;
-  // The default printer of the job in progress.
-  std::unique_ptr<QPrinter> defaultPrinter_;
+  // A queue chosen by name, which takes the place of the printer above.
+  QString chosenQueue_;
 };
 
 }  // namespace tavoli

@@ -117,7 +117,7 @@ void StartWindow::AddStepButton(const char* name, int step, QRect geometry) {
   // Tab passes the step buttons by; a click still presses them.
   button->setFocusPolicy(Qt::ClickFocus);
   connect(button, &QPushButton::clicked, this,
-          [this, step] { yearEdit_->setText(QString::fromStdString(IntText(ReadYear(*yearEdit_) + step))); });
+          [this, step] { ShowWholeText(*yearEdit_, QString::fromStdString(IntText(ReadYear(*yearEdit_) + step))); });
 }
 
 // At creation: the system year, the program's version and date. The report directory stays the
@@ -133,7 +133,7 @@ void StartWindow::SetUpAtCreation() {
 
 // Each time the window becomes active: the year last chosen, and the check box's state.
 void StartWindow::ShowLastChoice() {
-  yearEdit_->setText(QString::fromStdString(IntText(context_.values.SelectedYear)));
+  ShowWholeText(*yearEdit_, QString::fromStdString(IntText(context_.values.SelectedYear)));
   // Selected, so that typing replaces it.
   yearEdit_->selectAll();
   context_.values.ShowGanzhiDays = ganzhiDaysBox_->isChecked();

@@ -130,7 +130,8 @@ TEST_F(StartWindowTest, StepButtonsChangeTheFieldWithoutALimitAndAreSkippedByTab
                {"minus5", "1998", "1993"}, {"add10", "1998", "2008"},   {"minus10", "1998", "1988"},
                {"add50", "1998", "2048"},  {"minus50", "1998", "1948"}, {"add100", "1998", "2098"},
                {"minus100", "1998", "1898"}, {"add500", "3600", "4100"}, {"minus500", "-90", "-590"},
-               {"addyear", "12a", "13"}};
+               {"addyear", "12a", "13"}, {"addyear", "9999", "10000"}, {"add500", "9999", "10499"},
+               {"minus500", "-999", "-1499"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     YearEdit()->setText(c.before);
@@ -155,6 +156,29 @@ TEST_F(StartWindowTest, StepButtonsChangeTheFieldWithoutALimitAndAreSkippedByTab
   YearEdit()->setFocus();
   QTest::keyClick(YearEdit(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), InStart<QPushButton>("OK"));
+}
+
+// A stepped year is shown whole and refused whole; the field's four characters limit typing only.
+TEST_F(StartWindowTest, AYearSteppedPastFourCharactersIsShownAndRefusedWhole) {
+  TheStartWindow()->show();
+  TheStartWindow()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(TheStartWindow()));
+  YearEdit()->setText("9999");
+  QTest::mouseClick(InStart<QPushButton>("addyear"), Qt::LeftButton);
+  ASSERT_EQ(YearEdit()->text(), "10000");
+  YearEdit()->setFocus();
+  QTest::keyClick(YearEdit(), Qt::Key_Return);
+  EXPECT_TRUE(Wrong()->isVisible());
+  EXPECT_EQ(Context().values.SelectedYear, 10000);
+  EXPECT_EQ(Context().values.Almanac.SelectedYear, 0);  // nothing compiled
+  Wrong()->OnOk();
+  TheStartWindow()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(TheStartWindow()));
+  EXPECT_EQ(YearEdit()->text(), "10000");  // back from the message, still whole
+  YearEdit()->setFocus();
+  YearEdit()->selectAll();
+  QTest::keyClicks(YearEdit(), "123456");
+  EXPECT_EQ(YearEdit()->text(), "1234");
 }
 
 TEST_F(StartWindowTest, SystemYearButtonFillsTheFieldOnly) {
