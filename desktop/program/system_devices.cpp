@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "desktop/displays/calendar_file_export.h"
 #include "desktop/displays/printer_text_device.h"
 
 namespace tavoli {
@@ -19,12 +20,13 @@ namespace {
 // exist; this one stays open until the directory is there.
 class SaveTextFileDialog : public QFileDialog {
  public:
-  explicit SaveTextFileDialog(QWidget* parent) : QFileDialog(parent) {
-    setWindowTitle("輸出全年資料到檔案");
+  SaveTextFileDialog(QWidget* parent, const QString& title, const QString& filter, const QString& suffix)
+      : QFileDialog(parent) {
+    setWindowTitle(title);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setNameFilter("Text Files (*.txt)");
-    setDefaultSuffix("txt");
+    setNameFilter(filter);
+    setDefaultSuffix(suffix);
     setOption(QFileDialog::DontUseNativeDialog);
   }
 
@@ -44,6 +46,12 @@ class SaveTextFileDialog : public QFileDialog {
 
 std::unique_ptr<QPrinter> NewPrinter() { return std::make_unique<QPrinter>(QPrinter::HighResolution); }
 
+QString AskFileName(SaveTextFileDialog& dialog) {
+  dialog.selectFile(QString());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
 }  // namespace
 
 SystemDevices::SystemDevices() = default;
@@ -53,10 +61,13 @@ void SystemDevices::BeepWarning() { QApplication::beep(); }
 void SystemDevices::BeepInformation() { QApplication::beep(); }
 
 QString SystemDevices::AskSaveFileName(QWidget* parent) {
-  SaveTextFileDialog dialog(parent);
-  dialog.selectFile(QString());
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().first();
+  SaveTextFileDialog dialog(parent, "輸出全年資料到檔案", "Text Files (*.txt)", "txt");
+  return AskFileName(dialog);
+}
+
+QString SystemDevices::AskCalendarFileName(QWidget* parent) {
+  SaveTextFileDialog dialog(parent, CalendarFileItemText, "iCalendar Files (*.ics)", "ics");
+  return AskFileName(dialog);
 }
 
 void SystemDevices::RunPrinterSetup(QWidget* parent) {
