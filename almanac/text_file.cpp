@@ -304,8 +304,6 @@ std::string FileResult::Message() const {
   return (reading ? "無法讀取檔案 " : "無法寫入檔案 ") + file + ": " + reason;
 }
 
-FileResult WriteTextBytes(const std::string& path, std::string_view bytes, const DirectoryHandle& directory);
-
 FileResult WriteBig5TextFile(const std::string& path, const TextLines& lines, const DirectoryHandle& directory) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
@@ -315,15 +313,14 @@ FileResult WriteBig5TextFile(const std::string& path, const TextLines& lines, co
 FileResult WriteBig5Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory) {
   const Big5Conversion big5 = EncodeBig5(utf8);
   if (!big5.ok) return Failure(ShownPath(path, directory), NoBig5CodeText(big5.failedCharacter));
-  return WriteTextBytes(path, big5.text, directory);
+  return WriteFileBytes(path, big5.text, directory);
 }
 
 FileResult WriteUtf8Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory) {
-  return WriteTextBytes(path, utf8, directory);
+  return WriteFileBytes(path, utf8, directory);
 }
 
-// The bytes as they are, by the rules of the header.
-FileResult WriteTextBytes(const std::string& path, std::string_view bytes, const DirectoryHandle& directory) {
+FileResult WriteFileBytes(const std::string& path, std::string_view bytes, const DirectoryHandle& directory) {
   const std::string file = ShownPath(path, directory);
   if (path.empty()) return SystemFailure(file, ENOENT);
   Place place;

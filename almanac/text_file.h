@@ -60,6 +60,8 @@ FileResult WriteBig5TextFile(const std::string& path, const TextLines& lines, co
 FileResult WriteBig5Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory = {});
 // utf8 as it stands, kept in UTF-8 (for a format that asks for it), by the same rules.
 FileResult WriteUtf8Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory = {});
+// Bytes as they are (a printed PDF), by the same rules.
+FileResult WriteFileBytes(const std::string& path, std::string_view bytes, const DirectoryHandle& directory = {});
 
 struct TextFileContent {
   FileResult result;

@@ -88,11 +88,11 @@ int StepUp(int value, int last) { return value == last ? 1 : value + 1; }
 int StepDown(int value, int last) { return value == 1 ? last : value - 1; }
 
 void StepFieldUp(QLineEdit& field, int last) {
-  field.setText(Utf8(IntText(StepUp(FieldNumber(field), last))));
+  ShowWholeText(field, Utf8(IntText(StepUp(FieldNumber(field), last))));
 }
 
 void StepFieldDown(QLineEdit& field, int last) {
-  field.setText(Utf8(IntText(StepDown(FieldNumber(field), last))));
+  ShowWholeText(field, Utf8(IntText(StepDown(FieldNumber(field), last))));
 }
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }

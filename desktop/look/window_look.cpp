@@ -2,10 +2,12 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace tavoli {
 
@@ -60,6 +62,20 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, Q
   button->setObjectName(name);
   button->setGeometry(geometry);
   return button;
+}
+
+void ShowWholeText(QLineEdit& field, const QString& text) {
+  static constexpr const char* TypingLimit = "tavoliTypingLimit";
+  if (!field.property(TypingLimit).isValid()) {
+    field.setProperty(TypingLimit, field.maxLength());
+    QObject::connect(&field, &QLineEdit::textEdited, &field, [&field](const QString& edited) {
+      const int limit = field.property(TypingLimit).toInt();
+      if (edited.size() <= limit) field.setMaxLength(limit);
+    });
+  }
+  const int limit = field.property(TypingLimit).toInt();
+  field.setMaxLength(std::max(limit, static_cast<int>(text.size())));
+  field.setText(text);
 }
 
 }  // namespace tavoli

@@ -8,6 +8,7 @@
 
 class QWidget;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace tavoli {
@@ -31,5 +32,10 @@ void SetTextColour(QWidget& widget, QColor colour);
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QColor colour, const QFont& font,
                  QRect geometry, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, QRect geometry);
+
+// Puts a text the program made (a stepped or remembered number) into an edit field whole: the
+// field's maximum length limits typing only. The field grows to hold the text and takes its own
+// limit back once an edit makes the text fit it again.
+void ShowWholeText(QLineEdit& field, const QString& text);
 
 }  // namespace tavoli

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "desktop/displays/calendar_file_export.h"
 #include "desktop/displays/printer_text_device.h"
 
 namespace tavoli {
@@ -19,12 +20,13 @@ namespace {
 // exist; this one stays open until the directory is there.
 class SaveTextFileDialog : public QFileDialog {
  public:
-  explicit SaveTextFileDialog(QWidget* parent) : QFileDialog(parent) {
-    setWindowTitle("輸出全年資料到檔案");
+  SaveTextFileDialog(QWidget* parent, const QString& title, const QString& filter, const QString& suffix)
+      : QFileDialog(parent) {
+    setWindowTitle(title);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setNameFilter("Text Files (*.txt)");
-    setDefaultSuffix("txt");
+    setNameFilter(filter);
+    setDefaultSuffix(suffix);
     setOption(QFileDialog::DontUseNativeDialog);
   }
 
@@ -44,6 +46,12 @@ class SaveTextFileDialog : public QFileDialog {
 
 std::unique_ptr<QPrinter> NewPrinter() { return std::make_unique<QPrinter>(QPrinter::HighResolution); }
 
+QString AskFileName(SaveTextFileDialog& dialog) {
+  dialog.selectFile(QString());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
 }  // namespace
 
 SystemDevices::SystemDevices() = default;
@@ -53,10 +61,13 @@ void SystemDevices::BeepWarning() { QApplication::beep(); }
 void SystemDevices::BeepInformation() { QApplication::beep(); }
 
 QString SystemDevices::AskSaveFileName(QWidget* parent) {
-  SaveTextFileDialog dialog(parent);
-  dialog.selectFile(QString());
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().first();
+  SaveTextFileDialog dialog(parent, "輸出全年資料到檔案", "Text Files (*.txt)", "txt");
+  return AskFileName(dialog);
+}
+
+QString SystemDevices::AskCalendarFileName(QWidget* parent) {
+  SaveTextFileDialog dialog(parent, CalendarFileItemText, "iCalendar Files (*.ics)", "ics");
+  return AskFileName(dialog);
 }
 
 void SystemDevices::RunPrinterSetup(QWidget* parent) {
@@ -69,16 +80,29 @@ void SystemDevices::RunPrinterSetup(QWidget* parent) {
   }
   QPrintDialog dialog(printer, parent);
   dialog.setWindowTitle("設定印表機");
-  if (dialog.exec() == QDialog::Accepted && fresh) chosenPrinter_ = std::move(fresh);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (fresh) chosenPrinter_ = std::move(fresh);
+  chosenQueue_.clear();
 }
 
 void SystemDevices::ChoosePdfFile(const QString& path) {
   chosenPrinter_ = NewPrinter();
   chosenPrinter_->setOutputFormat(QPrinter::PdfFormat);
   chosenPrinter_->setOutputFileName(path);
+  chosenQueue_.clear();
+}
+
+void SystemDevices::ChoosePrintQueue(const QString& name) {
+  chosenQueue_ = name;
+  chosenPrinter_.reset();
 }
 
 std::unique_ptr<PrinterTextDevice> SystemDevices::OpenPrinter(int fontPoints, QString& failure) {
+  if (!chosenQueue_.isEmpty()) {
+    PrintTarget target;
+    target.queue = chosenQueue_;
+    return OpenPrinterTextDevice(target, fontPoints, failure);
+  }
   QPrinter* printer = chosenPrinter_.get();
   if (!printer) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -88,10 +112,11 @@ std::unique_ptr<PrinterTextDevice> SystemDevices::OpenPrinter(int fontPoints, QS
                     : QStringLiteral("無法列印：系統沒有設定預設印表機");
       return nullptr;
     }
-    defaultPrinter_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    printer = defaultPrinter_.get();
+    // The default printer's settings as they are now; every job is drawn afresh.
+    const QPrinter defaultPrinter(info, QPrinter::HighResolution);
+    return OpenPrinterTextDevice(PrintTargetOf(defaultPrinter), fontPoints, failure);
   }
-  return OpenPrinterTextDevice(*printer, fontPoints, failure);
+  return OpenPrinterTextDevice(PrintTargetOf(*printer), fontPoints, failure);
 }
 
 }  // namespace tavoli

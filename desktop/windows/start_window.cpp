@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "almanac/credits.h"
 #include "almanac/text_format.h"
 #include "desktop/look/busy_cursor.h"
 #include "desktop/look/colours.h"
@@ -27,6 +28,8 @@ namespace tavoli {
 namespace {
 
 constexpr const char* RangeRefusal = "輸入年份必須為公元-103年至4000年.";
+
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 QString SystemYearText() { return QString::number(QDate::currentDate().year()); }
 
@@ -48,15 +51,13 @@ void StartWindow::BuildControls() {
   const QFont bold = fonts::System(13, true);
   AddLabel(this, "label1", "Tavoli－", colours::Aqua, bold, QRect(12, 8, 58, 18));
   version_ = AddLabel(this, "ver", "中文視窗 1.0 版", colours::Aqua, bold, QRect(70, 8, 240, 18));
-  AddLabel(this, "label2", "作者: Varnoke,", colours::Lime, bold, QRect(12, 28, 100, 18));
+  AddLabel(this, "label2", Text(AuthorCredit), colours::Lime, bold, QRect(12, 28, 100, 18));
   releaseDate_ = AddLabel(this, "birth", "一九九七年十二月三十一日", colours::Lime, bold, QRect(112, 28, 199, 18));
-  AddLabel(this, "Label3", "天文數學式來源: ", colours::White, bold, QRect(12, 54, 300, 18));
-  AddLabel(this, "Label4", "Zidi Rezor: Astronomical Algorithms, Willmann-Bell Inc., 1991", colours::White, bold,
-           QRect(12, 72, 508, 18));
-  AddLabel(this, "Label5", "Supplement to the Astronomical Almanac for 1984, USNO", colours::White, bold,
-           QRect(12, 90, 508, 18));
-  AddLabel(this, "Label6", "Zirured Ruz: Astronomical Algorithms Software Toolbox, Willmann-Bell Inc., 1991",
-           colours::White, bold, QRect(12, 108, 508, 18));
+  AddLabel(this, "Label3", Text(SourcesHeading), colours::White, bold, QRect(12, 54, 300, 18));
+  const char* const sourceLabels[] = {"Label4", "Label5", "Label6"};
+  for (int i = 0; i < 3; ++i) {
+    AddLabel(this, sourceLabels[i], Text(SourceLines[i]), colours::White, bold, QRect(12, 72 + 18 * i, 508, 18));
+  }
   AddLabel(this, "Label7", "謹以此程式送給我的學生及同事.", colours::Red, bold, QRect(12, 134, 400, 18));
   AddLabel(this, "Label8", "本程式只接受公元前 104 年 (AD -103) 至 公元 4000 年", colours::Yellow, bold,
            QRect(12, 158, 500, 18));
@@ -116,7 +117,7 @@ void StartWindow::AddStepButton(const char* name, int step, QRect geometry) {
   // Tab passes the step buttons by; a click still presses them.
   button->setFocusPolicy(Qt::ClickFocus);
   connect(button, &QPushButton::clicked, this,
-          [this, step] { yearEdit_->setText(QString::fromStdString(IntText(ReadYear(*yearEdit_) + step))); });
+          [this, step] { ShowWholeText(*yearEdit_, QString::fromStdString(IntText(ReadYear(*yearEdit_) + step))); });
 }
 
 // At creation: the system year, the program's version and date. The report directory stays the
@@ -132,7 +133,7 @@ void StartWindow::SetUpAtCreation() {
 
 // Each time the window becomes active: the year last chosen, and the check box's state.
 void StartWindow::ShowLastChoice() {
-  yearEdit_->setText(QString::fromStdString(IntText(context_.values.SelectedYear)));
+  ShowWholeText(*yearEdit_, QString::fromStdString(IntText(context_.values.SelectedYear)));
   // Selected, so that typing replaces it.
   yearEdit_->selectAll();
   context_.values.ShowGanzhiDays = ganzhiDaysBox_->isChecked();

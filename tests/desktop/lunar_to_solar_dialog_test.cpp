@@ -92,6 +92,21 @@ TEST_F(LunarToSolarDialogTest, FindsTheDateThenItsSecondMonthInTheList) {
   }
 }
 
+TEST_F(LunarToSolarDialogTest, AFieldSteppedPastItsLengthIsShownAndRefusedWhole) {
+  Type(month, "99");
+  Click(Button(dialog, "addmonth"));
+  EXPECT_EQ(month->text(), "100");
+  Type(day, "99");
+  Click(Button(dialog, "addday"));
+  EXPECT_EQ(day->text(), "100");
+  const int warnings = devices_.warnings;
+  Click(Button(dialog, "convert"));
+  ExpectRefusal("此農曆日期並不存在!", true, warnings);
+  EXPECT_EQ(month->text(), "100");
+  Type(month, "123");
+  EXPECT_EQ(month->text(), "12");
+}
+
 TEST_F(LunarToSolarDialogTest, NamesTheSexagenaryDayOfTheDateFound) {
   // Before and after the epoch day 12 February 1993 alike.
   Convert("12", "5");

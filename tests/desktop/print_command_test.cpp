@@ -2,9 +2,15 @@
 // and a printer that cannot be had.
 #include "desktop/displays/print_command.h"
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <fstream>
+#include <iostream>
 
 #include "desktop/displays/colour_memo.h"
 #include "desktop/displays/confirm_print_dialog.h"
@@ -183,6 +189,116 @@ TEST_F(PrintToPdfTest, TheHolidayListEndsWith小除夕OnPaper) {
   EXPECT_EQ(read, PrintedWords(ReadReport(Context(), "~h.tmp")));
   ASSERT_FALSE(read.isEmpty());
   EXPECT_TRUE(read.last().startsWith("小除夕")) << read.last().toStdString();
+}
+
+std::string FileBytesOf(const QString& path) {
+  std::ifstream in(path.toStdString(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A small file system filled to the last byte, mounted for the test (root only, where the
+// machine lets a test mount); an older PDF of the user's in it.
+class FullFileSystem {
+ public:
+  explicit FullFileSystem(const QString& mountPoint) : path_(mountPoint.toStdString()) {
+    ::mkdir(path_.c_str(), 0755);
+    if (::mount("tavoli-full", path_.c_str(), "tmpfs", 0, "size=64k") != 0) return;
+    mounted_ = true;
+    std::ofstream(path_ + "/print.pdf") << "the user's older PDF";
+    std::ofstream fill(path_ + "/fill");
+    for (int i = 0; i < 256 * 1024 && fill.put('x'); ++i) {
+    }
+  }
+  ~FullFileSystem() {
+    if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+
+ private:
+  std::string path_;
+  bool mounted_ = false;
+};
+
+// A print that could not be written whole is told, naming the file and the reason, and keeps the
+// older file; the next print, to another file, is whole.
+TEST_F(PrintToPdfTest, APrintOntoAFullDiskIsToldAndTheNextPrintIsWhole) {
+  FullFileSystem full(dir_.filePath("full"));
+  QStringList targets = {"/dev/full"};
+  if (full.mounted()) targets << dir_.filePath("full/print.pdf");
+  TermTableWindow* window = Context().windows.termTable;
+  window->show();
+  for (const QString& target : targets) {
+    SCOPED_TRACE(target.toStdString());
+    devices_.ChoosePdfFile(target);
+    Print(window);
+    MessageWindow* message = Context().windows.message;
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(message->MessageText(), "無法列印至印表機 " + target + "：磁碟已滿");
+    message->OnOk();
+
+    const QString next = dir_.filePath("next.pdf");
+    QFile::remove(next);
+    devices_.ChoosePdfFile(next);
+    Print(window);
+    EXPECT_FALSE(message->isVisible());
+    EXPECT_EQ(PdfTextLines(next), PrintedWords(ReadReport(Context(), "~w.tmp")));
+  }
+  if (full.mounted()) {
+    EXPECT_EQ(FileBytesOf(dir_.filePath("full/print.pdf")), "the user's older PDF");
+  } else {
+    std::cout << "[ NOTE ] no file system could be mounted here; /dev/full alone stood for a full disk\n";
+  }
+}
+
+// A printer is a print queue of the system, reached through its lp command, which here is a
+// script that keeps what it was given and answers as told.
+class PrintQueueTest : public PrintToPdfTest {
+ protected:
+  void SetUp() override {
+    PrintToPdfTest::SetUp();
+    devices_.ChoosePrintQueue("Office");
+  }
+  // Prints with the scratch directory as the only place programs are looked for.
+  void PrintWithFakeLp(QWidget* window) {
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", dir_.path().toLocal8Bit());
+    Print(window);
+    qputenv("PATH", path);
+  }
+  void FakeLp(const std::string& answer) {
+    const QString lp = dir_.filePath("lp");
+    std::ofstream(lp.toStdString()) << "#!/bin/sh\necho \"$@\" > '" << dir_.filePath("arguments").toStdString()
+                                    << "'\n/bin/cat > '" << dir_.filePath("job.pdf").toStdString() << "'\n"
+                                    << answer << "\n";
+    QFile::setPermissions(lp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+};
+
+TEST_F(PrintQueueTest, TheQueueGetsTheWholePdfAndARefusalOrAMissingLpIsTold) {
+  TermTableWindow* window = Context().windows.termTable;
+  window->show();
+  MessageWindow* message = Context().windows.message;
+  FakeLp("echo 'request id is Office-7'");
+  PrintWithFakeLp(window);
+  EXPECT_FALSE(message->isVisible());
+  EXPECT_EQ(FileBytesOf(dir_.filePath("arguments")), "-d Office -n 1 -t Tavoli\n");
+  EXPECT_EQ(PdfTextLines(dir_.filePath("job.pdf")), PrintedWords(ReadReport(Context(), "~w.tmp")));
+
+  const struct {
+    std::string lp;
+    QString reason;
+  } failures[] = {
+      {"echo 'lp: The printer or class does not exist.' >&2\nexit 1", "列印系統不接受這份工作"},
+      {"", "找不到列印程式 lp"},
+  };
+  for (const auto& f : failures) {
+    QFile::remove(dir_.filePath("lp"));
+    if (!f.lp.empty()) FakeLp(f.lp);
+    PrintWithFakeLp(window);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(message->MessageText(), "無法列印至印表機 Office：" + f.reason);
+    message->OnOk();
+  }
 }
 
 }  // namespace

@@ -16,19 +16,21 @@ class PdfPrinterTest : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     printer_.setOutputFormat(QPrinter::PdfFormat);
     printer_.setOutputFileName(Pdf());
+    target_ = PrintTargetOf(printer_);
   }
   QString Pdf() const { return dir_.filePath("print.pdf"); }
 
   void Print(const QStringList& lines, int points) {
     QString failure;
-    std::unique_ptr<PrinterTextDevice> device = OpenPrinterTextDevice(printer_, points, failure);
+    std::unique_ptr<PrinterTextDevice> device = OpenPrinterTextDevice(target_, points, failure);
     ASSERT_NE(device, nullptr) << failure.toStdString();
     for (const QString& line : lines) device->WriteLine(line);
     ASSERT_TRUE(device->Close(failure)) << failure.toStdString();
   }
 
   QTemporaryDir dir_;
-  QPrinter printer_{QPrinter::HighResolution};
+  QPrinter printer_{QPrinter::HighResolution};  // as the setup dialog leaves it
+  PrintTarget target_;
 };
 
 TEST_F(PdfPrinterTest, PrintsEachLineBelowThePreviousOneInTheFixedPitchFaceAtItsSize) {
@@ -51,13 +53,24 @@ TEST_F(PdfPrinterTest, ANewPageWhenTheNextLineWouldNotFit) {
   EXPECT_EQ(PdfTextLines(Pdf()), lines);
 }
 
-TEST_F(PdfPrinterTest, AFileThatCannotBeCreatedIsAFailureNamingIt) {
-  const QString pdf = dir_.filePath("missing/print.pdf");
-  printer_.setOutputFileName(pdf);
-  QString failure;
-  EXPECT_EQ(OpenPrinterTextDevice(printer_, 12, failure), nullptr);
-  EXPECT_TRUE(failure.contains(pdf)) << failure.toStdString();
-  EXPECT_FALSE(QFileInfo::exists(pdf));
+TEST_F(PdfPrinterTest, AFileThatCannotBeWrittenIsAFailureNamingItAndItsReason) {
+  const struct {
+    QString pdf;
+    QString reason;
+  } cases[] = {
+      {dir_.filePath("missing/print.pdf"), "路徑不存在"},
+      {"/dev/full", "磁碟已滿"},  // a device whose every write finds the disk full
+  };
+  for (const auto& c : cases) {
+    target_.file = c.pdf;
+    QString failure;
+    std::unique_ptr<PrinterTextDevice> device = OpenPrinterTextDevice(target_, 12, failure);
+    ASSERT_NE(device, nullptr);
+    device->WriteLine("公元 1998 年");
+    EXPECT_FALSE(device->Close(failure));
+    EXPECT_EQ(failure, "無法列印至印表機 " + c.pdf + "：" + c.reason);
+  }
+  EXPECT_FALSE(QFileInfo::exists(dir_.filePath("missing/print.pdf")));
 }
 
 }  // namespace

@@ -42,6 +42,27 @@ TEST_F(StartWindowTest, OpensWithTheSystemYearTheProgramsVersionAndItsCaption) {
   EXPECT_EQ(TheStartWindow()->size(), QSize(524, 312));
 }
 
+TEST_F(StartWindowTest, CreditsTheAuthorAndTheSourcesLineByLine) {
+  const struct {
+    const char* name;
+    const char* text;
+  } credits[] = {
+      {"label2", "作者: Varnoke,"},
+      {"Label3", "天文數學式來源: "},
+      {"Label4", "Zidi Rezor: Astronomical Algorithms, Willmann-Bell Inc., 1991"},
+      {"Label5", "Supplement to the Astronomical Almanac for 1984, USNO"},
+      {"Label6", "Zirured Ruz: Astronomical Algorithms Software Toolbox, Willmann-Bell Inc., 1991"},
+  };
+  int lastTop = 0;
+  for (const auto& credit : credits) {
+    const QLabel* label = InStart<QLabel>(credit.name);
+    ASSERT_NE(label, nullptr) << credit.name;
+    EXPECT_EQ(label->text(), QString::fromUtf8(credit.text)) << credit.name;
+    EXPECT_GT(label->geometry().top(), lastTop) << credit.name;
+    lastTop = label->geometry().top();
+  }
+}
+
 TEST_F(StartWindowTest, YearEditHasTheFocusAndTypingReplacesTheYearUpToFourCharacters) {
   TheStartWindow()->show();
   TheStartWindow()->activateWindow();
@@ -109,7 +130,8 @@ TEST_F(StartWindowTest, StepButtonsChangeTheFieldWithoutALimitAndAreSkippedByTab
                {"minus5", "1998", "1993"}, {"add10", "1998", "2008"},   {"minus10", "1998", "1988"},
                {"add50", "1998", "2048"},  {"minus50", "1998", "1948"}, {"add100", "1998", "2098"},
                {"minus100", "1998", "1898"}, {"add500", "3600", "4100"}, {"minus500", "-90", "-590"},
-               {"addyear", "12a", "13"}};
+               {"addyear", "12a", "13"}, {"addyear", "9999", "10000"}, {"add500", "9999", "10499"},
+               {"minus500", "-999", "-1499"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     YearEdit()->setText(c.before);
@@ -134,6 +156,29 @@ TEST_F(StartWindowTest, StepButtonsChangeTheFieldWithoutALimitAndAreSkippedByTab
   YearEdit()->setFocus();
   QTest::keyClick(YearEdit(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), InStart<QPushButton>("OK"));
+}
+
+// A stepped year is shown whole and refused whole; the field's four characters limit typing only.
+TEST_F(StartWindowTest, AYearSteppedPastFourCharactersIsShownAndRefusedWhole) {
+  TheStartWindow()->show();
+  TheStartWindow()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(TheStartWindow()));
+  YearEdit()->setText("9999");
+  QTest::mouseClick(InStart<QPushButton>("addyear"), Qt::LeftButton);
+  ASSERT_EQ(YearEdit()->text(), "10000");
+  YearEdit()->setFocus();
+  QTest::keyClick(YearEdit(), Qt::Key_Return);
+  EXPECT_TRUE(Wrong()->isVisible());
+  EXPECT_EQ(Context().values.SelectedYear, 10000);
+  EXPECT_EQ(Context().values.Almanac.SelectedYear, 0);  // nothing compiled
+  Wrong()->OnOk();
+  TheStartWindow()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(TheStartWindow()));
+  EXPECT_EQ(YearEdit()->text(), "10000");  // back from the message, still whole
+  YearEdit()->setFocus();
+  YearEdit()->selectAll();
+  QTest::keyClicks(YearEdit(), "123456");
+  EXPECT_EQ(YearEdit()->text(), "1234");
 }
 
 TEST_F(StartWindowTest, SystemYearButtonFillsTheFieldOnly) {

@@ -1,0 +1,20 @@
+#pragma once
+// Handing a finished print job to the system's print queue (CUPS) with its lp command, which
+// answers whether the queue accepted the job: Qt's own printing to CUPS does not say.
+#include <QString>
+#include <string_view>
+
+namespace tavoli {
+
+struct PrintQueueJob {
+  QString queue;        // the printer's system name
+  int copies = 1;
+  bool collate = false;
+  QString sides;        // "one-sided", "two-sided-long-edge", "two-sided-short-edge", or "" (the queue's own)
+  QString title;
+};
+
+// Hands pdf to lp; "" when the queue took the job, else the reason in Chinese.
+QString SubmitToPrintQueue(const PrintQueueJob& job, std::string_view pdf);
+
+}  // namespace tavoli
