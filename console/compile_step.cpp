@@ -6,18 +6,47 @@ namespace tavoli {
 
 namespace {
 
+// What the compilation's progress reaches of the console: the percentage line written when its
+// value changes but sent to the terminal at most every RefreshInterval (and at its end), and a
+// look at the keyboard at most every KeyPollInterval. Both are system calls on a real terminal,
+// while a term search takes microseconds: done at every step, they would cost many times the
+// compilation itself.
+struct ProgressDisplay {
+  using Clock = std::chrono::steady_clock;
+  ConsoleLayer& console;
+  int shown = -1;
+  bool flushed = false;
+  Clock::time_point lastFlush{};
+  bool polled = false;
+  Clock::time_point lastPoll{};
+};
+
 void ShowPercentage(void* context, int percent) {
-  auto& console = *static_cast<ConsoleLayer*>(context);
+  auto& display = *static_cast<ProgressDisplay*>(context);
+  if (percent == display.shown) return;
+  display.shown = percent;
+  ConsoleLayer& console = display.console;
   console.MoveCursor(1, 16);
   console.SetColour(colour::LightBlue);
   console.WriteText("已完成編曆之百分比: ");
   console.WriteNumber(percent, 3);
   console.WriteText("%");
+  const auto now = ProgressDisplay::Clock::now();
+  if (display.flushed && percent < 100 && now - display.lastFlush < RefreshInterval) return;
   console.Flush();
+  display.flushed = true;
+  display.lastFlush = now;
 }
 
 // The waiting key is left unread: it only ends the program.
-bool KeyPressed(void* context) { return static_cast<ConsoleLayer*>(context)->KeyWaiting(); }
+bool KeyPressed(void* context) {
+  auto& display = *static_cast<ProgressDisplay*>(context);
+  const auto now = ProgressDisplay::Clock::now();
+  if (display.polled && now - display.lastPoll < KeyPollInterval) return false;
+  display.polled = true;
+  display.lastPoll = now;
+  return display.console.KeyWaiting();
+}
 
 }  // namespace
 
@@ -27,10 +56,11 @@ bool CompileStep(ConsoleLayer& console, ProgramValues& values) {
   console.WriteLineBreak();
   console.WriteText("如你想在中途跳出, 請按一鍵.");
   console.Flush();
+  ProgressDisplay display{console};
   CompileProgress progress;
   progress.report = ShowPercentage;
   progress.shouldStop = KeyPressed;
-  progress.context = &console;
+  progress.context = &display;
   const bool compiled = CompileYear(values.almanac, progress);
   console.SetColour(colour::LightGrey);
   return compiled;

@@ -1,6 +1,7 @@
 #include "console/key_sequence.h"
 
 #include "console/console_layer.h"
+#include "core/utf8.h"
 
 namespace tavoli {
 
@@ -110,6 +111,9 @@ bool ReadParameters(std::string_view text, int& first, int& second) {
 
 }  // namespace
 
+KeySequenceReader::KeySequenceReader(const std::string& charset)
+    : utf8_(IsUtf8Charset(charset)), local_(utf8_ ? "" : charset) {}
+
 void KeySequenceReader::Emit(TerminalKey key) { keys_.push_back(std::move(key)); }
 
 void KeySequenceReader::EmitCharacter(std::string text) {
@@ -151,8 +155,10 @@ void KeySequenceReader::Feed(unsigned char byte) {
   if (!pending_.empty()) {
     if (static_cast<unsigned char>(pending_[0]) == Esc) {
       FeedEscape(byte);
-    } else {
+    } else if (utf8_) {
       FeedUtf8(byte);
+    } else {
+      FeedLocal(byte);
     }
     return;
   }
@@ -160,6 +166,8 @@ void KeySequenceReader::Feed(unsigned char byte) {
     pending_.assign(1, static_cast<char>(Esc));
   } else if (byte < 0x80) {
     EmitCharacter(std::string(1, static_cast<char>(byte)));
+  } else if (!utf8_) {
+    FeedLocal(byte);
   } else if (Utf8Length(byte) != 0) {
     pending_.assign(1, static_cast<char>(byte));
   } else {
@@ -181,6 +189,25 @@ void KeySequenceReader::FeedUtf8(unsigned char byte) {
     EmitCharacter(std::move(pending_));
     pending_.clear();
   }
+}
+
+void KeySequenceReader::FeedLocal(unsigned char byte) {
+  pending_ += static_cast<char>(byte);
+  std::string utf8;
+  const LocalDecoding decoded = local_.Decode(pending_, utf8);
+  if (decoded == LocalDecoding::Incomplete && pending_.size() < LongestLocalCharacter) return;
+  if (decoded == LocalDecoding::Character) {
+    pending_.clear();
+    // One key for each character (Big5-HKSCS writes a few letters with their accent as two).
+    std::size_t pos = 0;
+    while (pos < utf8.size()) EmitCharacter(std::string(NextGlyph(utf8, pos)));
+    return;
+  }
+  // The first byte is a key of its own; the bytes after it start afresh.
+  const std::string rest = pending_.substr(1);
+  pending_.resize(1);
+  EmitStray();
+  Feed(rest);
 }
 
 void KeySequenceReader::FeedEscape(unsigned char byte) {
@@ -275,8 +302,8 @@ void KeySequenceReader::Timeout() {
   }
 }
 
-std::vector<TerminalKey> KeysOfBytes(std::string_view bytes) {
-  KeySequenceReader reader;
+std::vector<TerminalKey> KeysOfBytes(std::string_view bytes, const std::string& charset) {
+  KeySequenceReader reader(charset);
   reader.Feed(bytes);
   reader.Timeout();
   std::vector<TerminalKey> keys;

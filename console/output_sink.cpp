@@ -76,17 +76,21 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 class FileSink : public CollectingOutput {
  public:
-  explicit FileSink(std::string path) : path_(std::move(path)) {}
+  FileSink(std::string path, std::string shownName) : path_(std::move(path)), shownName_(std::move(shownName)) {}
 
  protected:
   bool Deliver() override {
-    const FileResult written = WriteBig5Text(path_, Text());
-    if (!written.ok) failure_ = written.Message();
+    FileResult written = WriteBig5Text(path_, Text());
+    if (!written.ok) {
+      if (!shownName_.empty()) written.file = shownName_;
+      failure_ = written.Message();
+    }
     return written.ok;
   }
 
  private:
   std::string path_;
+  std::string shownName_;
 };
 
 // A file that vanishes when closed, for lp's input and its error messages.
@@ -199,7 +203,9 @@ std::string FitToWidth(std::string_view utf8, int width) {
 
 }  // namespace
 
-std::unique_ptr<TextOutput> OpenFileSink(const std::string& path) { return std::make_unique<FileSink>(path); }
+std::unique_ptr<TextOutput> OpenFileSink(const std::string& path, const std::string& shownName) {
+  return std::make_unique<FileSink>(path, shownName);
+}
 
 std::unique_ptr<TextOutput> OpenPrinterSink(const std::string& program) {
   return std::make_unique<PrinterSink>(program);

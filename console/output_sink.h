@@ -14,7 +14,8 @@ namespace tavoli {
 // The file is written by the almanac's Big5 writer (almanac/text_file.h): whole under a temporary
 // name and renamed, or in place for a device, a pipe or a file whose links and owner must stay;
 // a file the user may not write is refused and left as it was.
-std::unique_ptr<TextOutput> OpenFileSink(const std::string& path);
+// Its failure names the file as shownName (the name as typed, when path holds it in other bytes).
+std::unique_ptr<TextOutput> OpenFileSink(const std::string& path, const std::string& shownName = {});
 // `program` is looked up on PATH and run without a shell, with the text on its standard input;
 // only its exit status counts, its own messages are kept off the screen.
 std::unique_ptr<TextOutput> OpenPrinterSink(const std::string& program = "lp");

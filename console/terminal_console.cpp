@@ -3,8 +3,8 @@
 #ifndef _XOPEN_SOURCE_EXTENDED
 #define _XOPEN_SOURCE_EXTENDED 1
 #endif
-#include <langinfo.h>
 #include <ncursesw/curses.h>
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "console/line_editor.h"
+#include "console/locale_text.h"
 #include "console/output_sink.h"
+#include "console/terminal_locale.h"
 #include "console/terminal_type.h"
 #include "core/utf8.h"
 
@@ -39,6 +41,14 @@ constexpr int KeyWaitMilliseconds = 100;
 // ncurses answers "no key" at once, again and again, when the terminal has gone away.
 constexpr int FastErrorsMeaningHangUp = 50;
 
+// A terminal that has gone away (its emulator closed, the connection lost) reports a hang-up on
+// the keyboard's descriptor; no SIGHUP need come with it (a program in a session of its own gets
+// none).
+bool TerminalGone() {
+  pollfd keyboard{STDIN_FILENO, POLLIN, 0};
+  return poll(&keyboard, 1, 0) == 1 && (keyboard.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 }  // namespace
 
 bool TerminalConsole::EndRequested() { return endSignal != 0; }
@@ -54,12 +64,14 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& whyNot) {
 }
 
 bool TerminalConsole::Start(std::string& whyNot) {
-  // Text goes out in the locale's encoding; a plain ASCII locale could show no Chinese at all.
-  std::setlocale(LC_ALL, "");
-  std::string codeset = nl_langinfo(CODESET);
-  if (codeset == "ANSI_X3.4-1968" || codeset == "ASCII") std::setlocale(LC_ALL, "C.UTF-8");
-  // Numbers keep their decimal point whatever the user's locale writes for one.
-  std::setlocale(LC_NUMERIC, "C");
+  // Text goes out, and keys come in, in the locale's character set.
+  const TerminalLocale locale = SetUpTerminalLocale();
+  if (!locale.usable) {
+    whyNot = locale.whyNot;
+    return false;
+  }
+  charset_ = locale.charset;
+  keys_ = KeySequenceReader(charset_);
 
   // newterm, unlike initscr, comes back (rather than ending the program) for an unknown terminal.
   if (TerminalCanPlaceCursor()) screen_ = newterm(nullptr, stdout, stdin);
@@ -149,7 +161,7 @@ void TerminalConsole::Restore() {
   std::fflush(stdout);
 }
 
-void TerminalConsole::EndOnSignal() {
+void TerminalConsole::EndNow() {
   Restore();
   std::exit(0);
 }
@@ -165,14 +177,13 @@ void TerminalConsole::HandleResize() {
   }
   // Waits for a larger terminal; a garbled screen would help nobody.
   while (!BigEnough()) {
-    if (EndRequested()) EndOnSignal();
+    if (EndRequested()) EndNow();
     erase();
     mvaddstr(0, 0, "Please enlarge the terminal to 80 x 25.");
     mvaddstr(1, 0, "請把終端機視窗放大至最少 80 x 25.");
     mvprintw(2, 0, "(now %d x %d)", COLS, LINES);
     refresh();
-    timeout(KeyWaitMilliseconds);
-    const int input = getch();  // KEY_RESIZE updates LINES and COLS
+    const int input = ReadByte(stdscr, KeyWaitMilliseconds);  // KEY_RESIZE updates LINES and COLS
     // Keys typed meanwhile are kept for the screen that waits for them.
     if (input >= 0 && input <= 0xFF) keys_.Feed(static_cast<unsigned char>(input));
   }
@@ -266,9 +277,29 @@ void TerminalConsole::WriteText(std::string_view utf8) {
 
 void TerminalConsole::WriteLineBreak() { NextRow(); }
 
+int TerminalConsole::ReadByte(WINDOW* from, int waitMilliseconds) {
+  wtimeout(from, waitMilliseconds);
+  const auto before = std::chrono::steady_clock::now();
+  const int input = wgetch(from);
+  if (input != ERR) {
+    fastErrors_ = 0;
+    return input;
+  }
+  if (TerminalGone()) EndNow();
+  // A wait that came back long before its time, again and again, has no terminal behind it.
+  if (waitMilliseconds >= KeyWaitMilliseconds) {
+    const auto waited = std::chrono::steady_clock::now() - before;
+    if (waited >= std::chrono::milliseconds(waitMilliseconds / 4)) {
+      fastErrors_ = 0;
+    } else if (++fastErrors_ > FastErrorsMeaningHangUp) {
+      EndNow();
+    }
+  }
+  return ERR;
+}
+
 bool TerminalConsole::ReadInput(int waitMilliseconds) {
-  wtimeout(window_, waitMilliseconds);
-  const int input = wgetch(window_);
+  const int input = ReadByte(window_, waitMilliseconds);
   if (input == ERR) return false;
   if (input == KEY_RESIZE) {
     HandleResize();
@@ -281,22 +312,10 @@ bool TerminalConsole::ReadInput(int waitMilliseconds) {
 TerminalKey TerminalConsole::WaitKey() {
   Flush();
   while (!keys_.HasKey()) {
-    if (EndRequested()) EndOnSignal();
+    if (EndRequested()) EndNow();
     const bool sequenceOpen = keys_.Pending();
-    const auto before = std::chrono::steady_clock::now();
-    if (ReadInput(sequenceOpen ? KeySequenceReader::EscapeWaitMilliseconds : KeyWaitMilliseconds)) {
-      fastErrors_ = 0;
-      continue;
-    }
-    if (sequenceOpen) {
+    if (!ReadInput(sequenceOpen ? KeySequenceReader::EscapeWaitMilliseconds : KeyWaitMilliseconds) && sequenceOpen) {
       keys_.Timeout();
-      continue;
-    }
-    const auto waited = std::chrono::steady_clock::now() - before;
-    if (waited < std::chrono::milliseconds(KeyWaitMilliseconds / 4)) {
-      if (++fastErrors_ > FastErrorsMeaningHangUp) EndOnSignal();
-    } else {
-      fastErrors_ = 0;
     }
   }
   return keys_.TakeKey();
@@ -345,7 +364,9 @@ std::string TerminalConsole::ReadLineText() {
 }
 
 std::unique_ptr<TextOutput> TerminalConsole::OpenOutputText(const std::string& name) {
-  return OpenOutputSink(name);
+  // The file system holds names in the locale's bytes, as the user's other programs write them.
+  if (name.empty()) return OpenPrinterSink();
+  return OpenFileSink(LocalTextOf(name, charset_), name);
 }
 
 CalendarDate TerminalConsole::SystemDate() const {

@@ -50,15 +50,20 @@ class TerminalConsole : public ConsoleLayer {
   void TurnOffFlowControl();
   void RestoreFlowControl();
   void Restore();
-  // Blocks until a key arrives (signals end the program from here).
+  // Blocks until a key arrives (signals, and the terminal going away, end the program from here).
   TerminalKey WaitKey();
+  // One wgetch on from, waiting at most waitMilliseconds; ERR when nothing came. Every read of
+  // the program goes through here, so that none outlives its terminal: once the terminal has gone
+  // away the program ends.
+  int ReadByte(WINDOW* from, int waitMilliseconds);
   // One read, waiting at most waitMilliseconds: a byte goes to the key reader, a size change is
   // handled. False when nothing came.
   bool ReadInput(int waitMilliseconds);
   // KEY_RESIZE: waits while the terminal is too small, then shows the screen again.
   void HandleResize();
   bool BigEnough() const;
-  [[noreturn]] void EndOnSignal();
+  // Gives the terminal back (as far as it is still there) and ends the program.
+  [[noreturn]] void EndNow();
   void PutGlyph(std::string_view glyph);
   void PutCell(int column, int row, wchar_t wide);
   void NextRow();
@@ -71,6 +76,8 @@ class TerminalConsole : public ConsoleLayer {
   int column_ = 1;
   int row_ = 1;
   int colour_ = colour::LightGrey;
+  // The locale's character set: of the keys, and of the file names typed.
+  std::string charset_;
   KeySequenceReader keys_;
   int fastErrors_ = 0;
   bool hadFlowControl_ = false;

@@ -1,6 +1,7 @@
 // The terminal's bytes to keys: every key well formed, nothing pending after a pause, and bytes
 // outside escape sequences neither lost nor taken twice. The first byte of the input says after
-// which bytes the terminal paused (bit i % 8 for byte i).
+// which bytes the terminal paused (bit i % 8 for byte i), the second in which character set it
+// sends them (UTF-8, Big5, Big5-HKSCS or CP950, its value modulo 4).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "console/console_layer.h"
 #include "console/key_sequence.h"
+#include "console/locale_text.h"
 #include "core/utf8.h"
 #include "fuzz_check.h"
 
@@ -24,6 +26,31 @@ bool IsExtendedCode(int code) {
     default:
       return false;
   }
+}
+
+constexpr const char* Charsets[] = {"UTF-8", "BIG5", "BIG5-HKSCS", "CP950"};
+
+// The keys' bytes as the terminal sent them: characters back in its set, stray bytes as they came.
+std::string BytesOfKeys(const std::vector<TerminalKey>& keys, const std::string& charset) {
+  std::string bytes;
+  std::string characters;
+  auto flush = [&] {
+    std::string local;
+    fuzz::Check(EncodeLocalText(characters, charset, local), "a character typed in the set has a code in it",
+                fuzz::Hex(characters));
+    bytes += local;
+    characters.clear();
+  };
+  for (const TerminalKey& key : keys) {
+    if (key.kind == TerminalKey::Kind::Character) {
+      characters += key.text;
+    } else {
+      flush();
+      bytes += key.text;
+    }
+  }
+  flush();
+  return bytes;
 }
 
 void CheckKey(const TerminalKey& key) {
@@ -66,10 +93,11 @@ void CheckKey(const TerminalKey& key) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tavoli;
-  if (size == 0) return 0;
+  if (size < 2) return 0;
   const std::uint8_t pauses = data[0];
-  const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-  KeySequenceReader reader;
+  const std::string charset = Charsets[data[1] % 4];
+  const std::string bytes(reinterpret_cast<const char*>(data + 2), size - 2);
+  KeySequenceReader reader(charset);
   std::vector<TerminalKey> keys;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     reader.Feed(static_cast<unsigned char>(bytes[i]));
@@ -86,12 +114,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const TerminalKey& key : keys) CheckKey(key);
   fuzz::Check(keys.size() <= bytes.size(), "no more keys than bytes");
   if (bytes.find('\x1b') == std::string::npos) {
-    std::string joined;
-    for (const TerminalKey& key : keys) joined += key.text;
-    fuzz::Check(joined == bytes, "without an Esc the keys are the bytes cut into characters",
+    // Big5 has two characters of two codes each; either code takes two bytes.
+    const std::string joined = BytesOfKeys(keys, charset);
+    fuzz::Check(IsUtf8Charset(charset) ? joined == bytes : joined.size() == bytes.size(),
+                "without an Esc the keys are the bytes cut into characters",
                 fuzz::Hex(bytes) + "\n" + fuzz::Hex(joined));
   }
   // Fed in one go with no pause, the same bytes give the same keys.
-  if (pauses == 0) fuzz::Check(KeysOfBytes(bytes) == keys, "keys do not depend on how the bytes are fed");
+  if (pauses == 0) {
+    fuzz::Check(KeysOfBytes(bytes, charset) == keys, "keys do not depend on how the bytes are fed");
+  }
   return 0;
 }

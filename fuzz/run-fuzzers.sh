@@ -3,6 +3,8 @@
 # its seed corpus in fuzz/corpus/<name>/; new inputs go to a scratch directory, never into the
 # tree. Fails on the first crash and names the input that caused it, to be kept as a regular test.
 # usage: fuzz/run-fuzzers.sh BUILD/fuzz [runs factor, default 1]
+# A factor above 1 is a long run: the whole-program fuzzer then also lifts libFuzzer's slow growth
+# of input lengths (-len_control=0), or its sessions never grow past a few screens.
 set -euo pipefail
 bin="$1"
 factor="${2:-1}"
@@ -22,8 +24,10 @@ for entry in "${runs[@]}"; do
   name="${entry%%:*}"
   count=$(( ${entry##*:} * factor ))
   mkdir -p "$scratch/$name"
+  extra=()
+  if [ "$factor" -gt 1 ] && [ "$name" = tavolid_fuzzer ]; then extra=(-len_control=0); fi
   echo "== $name: $count runs"
-  if ! "$bin/$name" -runs="$count" -seed=1 -max_len=512 -timeout=60 -print_final_stats=1 \
+  if ! "$bin/$name" -runs="$count" -seed=1 -max_len=512 -timeout=60 -print_final_stats=1 "${extra[@]}" \
       -artifact_prefix="$scratch/$name-" "$scratch/$name" "$corpus/$name" >"$scratch/$name.log" 2>&1; then
     tail -n 60 "$scratch/$name.log"
     echo "$name failed; the input is in $scratch (hex below)" >&2

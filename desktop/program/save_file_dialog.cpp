@@ -25,13 +25,15 @@ QString SaveNameRefusal(const QString& typed, const QString& path) {
   return {};
 }
 
-SaveTextFileDialog::SaveTextFileDialog(QWidget* parent) : QFileDialog(parent) {
+SaveTextFileDialog::SaveTextFileDialog(QWidget* parent, const QString& title, const QString& filter,
+                                       const QString& suffix)
+    : QFileDialog(parent) {
   setObjectName("SaveDialog");
-  setWindowTitle("輸出全年資料到檔案");
+  setWindowTitle(title);
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);
-  setNameFilter("Text Files (*.txt)");
-  setDefaultSuffix("txt");
+  setNameFilter(filter);
+  setDefaultSuffix(suffix);
   setOption(QFileDialog::DontUseNativeDialog);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The save dialog of the whole-year export: Qt's own dialog (in Traditional Chinese once the
+// The save dialogs of the whole-year export and the calendar file: Qt's own dialog (in Traditional Chinese once the
 // translations are loaded), which asks before overwriting, and which here stays open, with a
 // message, for a name it would misread or that cannot be a file: a double quote (the dialog reads
 // quoted names as a list of files), a name or path too long for the file system, a folder that
@@ -16,7 +16,8 @@ class SaveTextFileDialog : public QFileDialog {
   Q_OBJECT
 
  public:
-  explicit SaveTextFileDialog(QWidget* parent);
+  // filter as "Text Files (*.txt)", suffix the default extension.
+  SaveTextFileDialog(QWidget* parent, const QString& title, const QString& filter, const QString& suffix);
   void accept() override;
 };
 

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "desktop/displays/calendar_file_export.h"
 #include "desktop/displays/printer_text_device.h"
 #include "desktop/program/save_file_dialog.h"
 
@@ -13,6 +14,12 @@ namespace tavoli {
 namespace {
 
 std::unique_ptr<QPrinter> NewPrinter() { return std::make_unique<QPrinter>(QPrinter::HighResolution); }
+
+QString AskFileName(SaveTextFileDialog& dialog) {
+  dialog.selectFile(QString());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
 
 }  // namespace
 
@@ -23,10 +30,13 @@ void SystemDevices::BeepWarning() { QApplication::beep(); }
 void SystemDevices::BeepInformation() { QApplication::beep(); }
 
 QString SystemDevices::AskSaveFileName(QWidget* parent) {
-  SaveTextFileDialog dialog(parent);
-  dialog.selectFile(QString());
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().first();
+  SaveTextFileDialog dialog(parent, "輸出全年資料到檔案", "Text Files (*.txt)", "txt");
+  return AskFileName(dialog);
+}
+
+QString SystemDevices::AskCalendarFileName(QWidget* parent) {
+  SaveTextFileDialog dialog(parent, CalendarFileItemText, "iCalendar Files (*.ics)", "ics");
+  return AskFileName(dialog);
 }
 
 void SystemDevices::RunPrinterSetup(QWidget* parent) {

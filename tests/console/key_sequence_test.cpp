@@ -112,6 +112,54 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{"\xed\xa0\x80", "!ed !a0 !80"}, SequenceCase{"\xf4\x90\x80\x80", "!f4 !90 !80 !80"},
                       SequenceCase{"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"}));
 
+// A terminal in a Big5 locale sends Big5 bytes; its keys are UTF-8 characters all the same.
+struct CharsetCase {
+  const char* charset;
+  const char* bytes;
+  const char* keys;
+};
+
+class KeySequenceCharsetTest : public ::testing::TestWithParam<CharsetCase> {};
+
+TEST_P(KeySequenceCharsetTest, MakesKeys) {
+  EXPECT_EQ(Describe(KeysOfBytes(GetParam().bytes, GetParam().charset)), GetParam().keys)
+      << GetParam().charset << " " << GetParam().bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Big5, KeySequenceCharsetTest,
+    ::testing::Values(
+        // 年 is A6 7E: its second byte is "~" when read alone
+        CharsetCase{"BIG5", "\xa6\x7e\xaa\xed.txt", "年 表 . t x t"}, CharsetCase{"CP950", "\xa6\x7e", "年"},
+        CharsetCase{"BIG5-HKSCS", "\x9d\xef\xa4\xa4", "嘅 中"}, CharsetCase{"BIG5", "\x9d\xef", "!9d !ef"},
+        // Big5-HKSCS writes a few accented letters as a letter and its accent
+        CharsetCase{"BIG5-HKSCS", "\x88\x62", "\xc3\x8a \xcc\x84"},
+        CharsetCase{"BIG5", "1998\r\x7f", "1 9 9 8 ^M \x7f"},
+        // a byte that is no character never takes the one after it
+        CharsetCase{"BIG5", "\xa6\r", "!a6 ^M"}, CharsetCase{"BIG5", "\xa6\x1b[A", "!a6 #72"},
+        CharsetCase{"BIG5", "\xa6", "!a6"}, CharsetCase{"BIG5", "\xff" "5", "!ff 5"},
+        CharsetCase{"BIG5", "\xa6" "0\xa6\x7e", "!a6 0 年"}, CharsetCase{"BIG5", "\x1b\xa6\x7e", "Esc 年"},
+        CharsetCase{"BIG5", "\x1b[5~\xa6\x7e", "#73 年"},
+        // a set unknown here types no character beyond ASCII
+        CharsetCase{"NO-SUCH-SET", "a\xa6\x7e", "a !a6 ~"},
+        // UTF-8 by any of its names
+        CharsetCase{"utf8", "年", "年"}, CharsetCase{"UTF-8", "\xa6\x7e", "!a6 ~"}));
+
+TEST(KeySequenceReader, ABig5CharacterIsOneKey) {
+  KeySequenceReader reader("BIG5");
+  reader.Feed('\xa6');
+  EXPECT_TRUE(reader.Pending());
+  EXPECT_FALSE(reader.HasKey());
+  reader.Feed('\x7e');
+  EXPECT_FALSE(reader.Pending());
+  ASSERT_TRUE(reader.HasKey());
+  const TerminalKey key = reader.TakeKey();
+  EXPECT_EQ(key.kind, TerminalKey::Kind::Character);
+  EXPECT_EQ(key.text, "年");
+  EXPECT_EQ(key.code, 0xE5);  // its first byte in UTF-8, as on a UTF-8 terminal
+  EXPECT_FALSE(reader.HasKey());
+}
+
 TEST(KeySequenceCodes, CharactersGiveTheirFirstByte) {
   const std::vector<TerminalKey> keys = KeysOfBytes("a\r\n\x7f\b\x1b\xe5\xb9\xb4\xff");
   ASSERT_EQ(keys.size(), 8u);

@@ -190,12 +190,12 @@ TEST(MainMenuTest, WholeYearOutputKeysComeBackToTheYearScreen) {
 TEST(MainMenuTest, AKeyDuringTheCompileEndsTheProgram) {
   MemoryConsole console;
   console.TypeLine("1998");
-  console.PressKeyAfterPolls('x', 50);
+  console.PressKeyAfterPolls('x', 0);  // typed ahead: the compile's first look at the keyboard sees it
   RunTavolid(console);
   EXPECT_EQ(console.ScreensAtReads().size(), 1u);  // no year screen
   EXPECT_EQ(console.KeysLeft(), 1);
   EXPECT_EQ(console.Colour(), colour::LightGrey);
-  EXPECT_TRUE(console.Screen().RowText(16).starts_with("已完成編曆之百分比:"));
+  EXPECT_EQ(console.Screen().RowText(14), "編曆進行中, 請稍候...");
   EXPECT_EQ(console.Screen().RowText(13), "公元 1998 年");
 }
 

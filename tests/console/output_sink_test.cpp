@@ -89,6 +89,17 @@ TEST(FileSink, FailuresNameTheFileAndTheReasonAndKeepTheOlderFile) {
   EXPECT_EQ(names, (std::vector<std::string>{"folder", "keep.txt"}));
 }
 
+TEST(FileSink, AFailureNamesTheFileAsTyped) {
+  ScratchDirectory dir;
+  // The name as a Big5 terminal typed it, and as the file system holds it.
+  auto output = OpenFileSink(dir / "missing/\xa6\x7e.txt", dir / "missing/年.txt");
+  output->WriteText("abc");
+  EXPECT_FALSE(output->Close());
+  EXPECT_NE(output->FailureText().find("無法寫入檔案 " + dir / "missing/年.txt" + ": 路徑不存在"),
+            std::string::npos)
+      << output->FailureText();
+}
+
 TEST(FileSink, ANamedPipeIsWrittenInPlaceAndOneNobodyReadsIsAFailure) {
   ScratchDirectory dir;
   const std::string pipe = dir / "pipe";

@@ -36,7 +36,7 @@ TEST(SaveNameRefusal, ADoubleQuoteANameTooLongAndAMissingFolderAreRefused) {
 TEST(SaveTextFileDialogTest, SpeaksChineseAndStaysOpenWithAMessageForANameWithAQuote) {
   ASSERT_TRUE(LoadQtChineseTranslations());
   QTemporaryDir dir;
-  SaveTextFileDialog dialog(nullptr);
+  SaveTextFileDialog dialog(nullptr, "輸出全年資料到檔案", "Text Files (*.txt)", "txt");
   dialog.setDirectory(dir.path());
   dialog.show();
   auto* buttons = dialog.findChild<QDialogButtonBox*>();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,40 +25,31 @@ constexpr const char* Finished = "RUN-FINISHED";
 constexpr const char* NoTerm = "(unset)";
 constexpr const char* SanitizerLog = "sanitizer-report";
 
-const std::string& ScratchDirectory() {
-  static const std::string scratch = [] {
-    char pattern[] = "/tmp/tavolid-e2e-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    return std::string(made != nullptr ? made : "/tmp");
-  }();
-  return scratch;
-}
-
-// Runs Tavolid in a scratch directory; afterwards the shell reports its exit code and the
-// terminal settings it was left with. Sanitizer reports go to files there (see TavolidRun).
-std::string SanitizerOptions() {
-  const std::string log = ScratchDirectory() + "/" + SanitizerLog;
-  return "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=" + log +
-         "\" UBSAN_OPTIONS=\"${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=" + log + "\" ";
-}
-
-std::string TavolidCommand(const std::string& term = "tmux-256color", const std::string& locale = "LANG=C.UTF-8") {
-  const std::string terminal = term == NoTerm ? "env -u TERM " : "TERM=" + ShellQuoted(term) + " ";
-  return "cd " + ShellQuoted(ScratchDirectory()) + " && " + SanitizerOptions() + terminal + locale + " " +
-         ShellQuoted(TAVOLID_PROGRAM) + "; echo \"EXIT=$?\"; stty -a | tr '\\n' ' '; echo; echo " + Finished +
-         "; sleep 600";
-}
-
 // Every run fails on a sanitizer report that Tavolid left (the sanitizer build writes them to
-// files instead of the terminal, where they would scroll away).
+// files instead of the terminal, where they would scroll away). Each test has a scratch directory
+// of its own, where Tavolid runs and the tmux servers keep their sockets; it goes with the test,
+// whether the test passed, failed or skipped.
 class TavolidRun : public ::testing::Test {
  protected:
+  TavolidRun() {
+    const char* temporary = std::getenv("TMPDIR");
+    std::string pattern = std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") +
+                          "/tavolid-e2e-XXXXXX";
+    if (mkdtemp(pattern.data()) != nullptr) scratch_ = pattern;
+  }
+  ~TavolidRun() override {
+    std::error_code ignored;
+    if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ignored);
+  }
+
+  void SetUp() override { ASSERT_FALSE(scratch_.empty()) << "no scratch directory"; }
+
   void TearDown() override {
-    DIR* directory = opendir(ScratchDirectory().c_str());
+    DIR* directory = opendir(scratch_.c_str());
     if (directory == nullptr) return;
     std::vector<std::string> reports;
     while (const dirent* entry = readdir(directory)) {
-      if (std::string(entry->d_name).starts_with(SanitizerLog)) reports.push_back(ScratchDirectory() + "/" + entry->d_name);
+      if (std::string(entry->d_name).starts_with(SanitizerLog)) reports.push_back(scratch_ + "/" + entry->d_name);
     }
     closedir(directory);
     for (const std::string& report : reports) {
@@ -68,11 +60,50 @@ class TavolidRun : public ::testing::Test {
       std::remove(report.c_str());
     }
   }
+
+  const std::string& Scratch() const { return scratch_; }
+
+  // Builds the locale name (from the installed definition and charmap) into the scratch
+  // directory and answers the LOCPATH setting that finds it; "" when localedef failed.
+  std::string BuiltLocale(const std::string& definition, const std::string& charmap, const std::string& name) const {
+    const std::string directory = scratch_ + "/locales";
+    const std::string command = "mkdir -p " + ShellQuoted(directory) + " && localedef -i " + definition + " -f " +
+                                charmap + " " + ShellQuoted(directory + "/" + name) + " >/dev/null 2>&1";
+    return RunCommand(command).exitCode == 0 ? "LOCPATH=" + ShellQuoted(directory) : "";
+  }
+
+  // Sanitizer reports go to files in the scratch directory.
+  std::string SanitizerOptions() const {
+    const std::string log = scratch_ + "/" + SanitizerLog;
+    return "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=" + log +
+           "\" UBSAN_OPTIONS=\"${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=" + log + "\" ";
+  }
+
+  // Runs Tavolid in the scratch directory (in a session of its own when own session is asked
+  // for, as under some terminal emulators and remote shells: no hang-up signal reaches it then);
+  // afterwards the shell reports its exit code and the terminal settings it was left with.
+  // launcher stands before the program ("setsid ", "luit -encoding Big5 -- ").
+  std::string TavolidCommand(const std::string& term = "tmux-256color", const std::string& locale = "LANG=C.UTF-8",
+                             const std::string& launcher = "") const {
+    const std::string terminal = term == NoTerm ? "env -u TERM " : "TERM=" + ShellQuoted(term) + " ";
+    return "cd " + ShellQuoted(scratch_) + " && " + SanitizerOptions() + terminal + locale + " " + launcher +
+           ShellQuoted(TAVOLID_PROGRAM) +
+           "; echo \"EXIT=$?\"; stty -a | tr '\\n' ' '; echo; echo " + Finished + "; exec sleep 600";
+  }
+
+ private:
+  std::string scratch_;
 };
 
 class TavolidTerminal : public TavolidRun {
  protected:
-  TavolidTerminal() : terminal_(TavolidCommand(), 80, 25) {}
+  TavolidTerminal() : terminal_(TavolidCommand(), 80, 25, Scratch()) {}
+
+  // The program ends before its terminal.
+  void TearDown() override {
+    terminal_.Close();
+    TavolidRun::TearDown();
+  }
 
   void StartYear(const std::string& year) {
     ASSERT_TRUE(terminal_.WaitFor(YearPrompt)) << terminal_.Screen();
@@ -225,15 +256,15 @@ TEST_F(TavolidTerminal, InterruptRestoresTheTerminal) {
   ExpectEndedCleanly();
 }
 
-TEST_F(TavolidTerminal, TerminateAndHangUpRestoreTheTerminal) {
+// Each signal on a terminal of its own.
+class TavolidEndSignals : public TavolidRun {};
+
+TEST_F(TavolidEndSignals, TerminateAndHangUpRestoreTheTerminal) {
   for (const char* signal : {"TERM", "HUP", "QUIT"}) {
-    TmuxTerminal terminal(TavolidCommand(), 80, 25);
+    TmuxTerminal terminal(TavolidCommand(), 80, 25, Scratch());
     ASSERT_TRUE(terminal.WaitFor(YearPrompt));
-    // The pane's shell runs Tavolid as its only child.
-    const std::string shell = terminal.PaneValue("pane_pid");
-    const CommandResult child = RunCommand("cat /proc/" + shell + "/task/" + shell + "/children");
-    const int pid = std::atoi(child.output.c_str());
-    ASSERT_GT(pid, 0) << child.output;
+    const int pid = terminal.ProgramPid();
+    ASSERT_GT(pid, 0);
     ASSERT_EQ(RunCommand("kill -" + std::string(signal) + " " + std::to_string(pid)).exitCode, 0);
     ASSERT_TRUE(terminal.WaitFor(Finished)) << signal << "\n" << terminal.Screen();
     EXPECT_NE(terminal.Screen().find("EXIT=0"), std::string::npos) << signal;
@@ -266,6 +297,67 @@ TEST_F(TavolidTerminal, AByteThatIsNoCharacterTakesNothingWithIt) {
   ExpectEndedCleanly();
 }
 
+// Tavolid in a session of its own gets no SIGHUP when its terminal goes away; wherever it waits,
+// it must still notice and end (not spin) within a few seconds.
+struct WaitingState {
+  const char* name;
+  int columns;
+  int rows;
+  // Brings the program to the state; false when it did not get there.
+  bool (*reach)(TmuxTerminal& terminal);
+  friend void PrintTo(const WaitingState& state, std::ostream* out) { *out << state.name; }
+};
+
+bool ReachYearPrompt(TmuxTerminal& terminal) { return terminal.WaitFor(YearPrompt); }
+
+bool ReachEnlargeWait(TmuxTerminal& terminal) { return terminal.WaitFor("enlarge the terminal to 80 x 25"); }
+
+bool ReachMenu(TmuxTerminal& terminal) {
+  if (!terminal.WaitFor(YearPrompt)) return false;
+  terminal.Type("1998\r");
+  return terminal.WaitFor(MenuPrompt);
+}
+
+bool ReachMonthScreen(TmuxTerminal& terminal) {
+  if (!ReachMenu(terminal)) return false;
+  terminal.Type("6");
+  if (!terminal.WaitFor("年內的公曆月份")) return false;
+  terminal.Type("5\r");
+  if (!terminal.WaitFor("是否列出干支")) return false;
+  terminal.Type("n");
+  return terminal.WaitFor("公元 1998 年   五月");
+}
+
+bool ReachOutputNamePrompt(TmuxTerminal& terminal) {
+  if (!ReachMonthScreen(terminal)) return false;
+  terminal.Type("P");
+  if (!terminal.WaitFor("請輸入檔名(只按 ENTER 為印字機):")) return false;
+  terminal.Type("half");
+  return terminal.WaitFor("請輸入檔名(只按 ENTER 為印字機): half");
+}
+
+class TavolidTerminalGone : public TavolidRun, public ::testing::WithParamInterface<WaitingState> {};
+
+TEST_P(TavolidTerminalGone, EndsWithinSeconds) {
+  TmuxTerminal terminal(TavolidCommand("tmux-256color", "LANG=C.UTF-8", "setsid "), GetParam().columns, GetParam().rows,
+                        Scratch());
+  ASSERT_TRUE(GetParam().reach(terminal)) << terminal.Screen();
+  const int pid = terminal.ProgramPid();
+  ASSERT_GT(pid, 0);
+  terminal.HangUp();
+  const bool ended = WaitForEnd(pid, 5);
+  EndProcess(pid, 1);  // a program that did not end is not left behind
+  EXPECT_TRUE(ended) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(States, TavolidTerminalGone,
+                         ::testing::Values(WaitingState{"YearPrompt", 80, 25, ReachYearPrompt},
+                                           WaitingState{"EnlargeWait", 70, 20, ReachEnlargeWait},
+                                           WaitingState{"Menu", 80, 25, ReachMenu},
+                                           WaitingState{"MonthScreen", 80, 25, ReachMonthScreen},
+                                           WaitingState{"OutputNamePrompt", 80, 25, ReachOutputNamePrompt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // tmux sends the same key sequences whatever TERM says; the program must know them all the same.
 class TavolidTerminalTypes : public TavolidRun, public ::testing::WithParamInterface<const char*> {
  protected:
@@ -281,7 +373,7 @@ class TavolidTerminalTypes : public TavolidRun, public ::testing::WithParamInter
 };
 
 TEST_P(TavolidTerminalTypes, HomeEndF1AndPageDown) {
-  TmuxTerminal terminal(TavolidCommand(GetParam()), 80, 25);
+  TmuxTerminal terminal(TavolidCommand(GetParam()), 80, 25, Scratch());
   ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
   // At a line prompt they type nothing.
   for (const char* key : {"Home", "End", "F1", "NPage"}) terminal.Press(key);
@@ -331,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(Types, TavolidTerminalTypes, ::testing::Values("xterm-2
 class TavolidSmallTerminal : public TavolidRun {};
 
 TEST_F(TavolidSmallTerminal, KeepsTheKeysTypedMeanwhile) {
-  TmuxTerminal terminal(TavolidCommand(), 80, 25);
+  TmuxTerminal terminal(TavolidCommand(), 80, 25, Scratch());
   ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
   terminal.Type("20");
   ASSERT_TRUE(terminal.WaitFor(std::string(YearPrompt) + " 20")) << terminal.Screen();
@@ -358,7 +450,7 @@ TEST_F(TavolidSmallTerminal, KeepsTheKeysTypedMeanwhile) {
 }
 
 TEST_F(TavolidSmallTerminal, AsksToEnlargeAndShowsTheWholeScreenAgain) {
-  TmuxTerminal terminal(TavolidCommand(), 70, 20);
+  TmuxTerminal terminal(TavolidCommand(), 70, 20, Scratch());
   ASSERT_TRUE(terminal.WaitFor("enlarge the terminal to 80 x 25")) << terminal.Screen();
   terminal.Resize(80, 25);
   ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
@@ -383,7 +475,7 @@ TEST_F(TavolidSmallTerminal, AsksToEnlargeAndShowsTheWholeScreenAgain) {
 class TavolidEightColourTerminal : public TavolidRun {};
 
 TEST_F(TavolidEightColourTerminal, ShowsTheYearScreen) {
-  TmuxTerminal terminal(TavolidCommand("screen"), 80, 25);
+  TmuxTerminal terminal(TavolidCommand("screen"), 80, 25, Scratch());
   ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
   terminal.Type("1998");
   terminal.Press("Enter");
@@ -404,29 +496,79 @@ class TavolidPlainLocale : public TavolidRun {};
 
 TEST_F(TavolidPlainLocale, StillShowsChinese) {
   // An ASCII-only locale could show no Chinese at all; the program then writes UTF-8.
-  TmuxTerminal terminal(TavolidCommand("tmux-256color", "LANG= LC_ALL= LC_CTYPE="), 80, 25);
+  TmuxTerminal terminal(TavolidCommand("tmux-256color", "LANG= LC_ALL= LC_CTYPE="), 80, 25, Scratch());
   ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
   terminal.Type("q\r");
   ASSERT_TRUE(terminal.WaitFor(Finished));
   EXPECT_NE(terminal.Screen().find("EXIT=0"), std::string::npos);
 }
 
+// A Big5 terminal (luit between tmux's UTF-8 and the program): Chinese typed there is read as
+// Big5, and a file name typed in Chinese is a Big5 name on disk.
+class TavolidBig5Locale : public TavolidRun {};
+
+TEST_F(TavolidBig5Locale, TypedChineseNamesTheFileInBig5) {
+  const std::string locpath = BuiltLocale("zh_TW", "BIG5", "zh_TW.BIG5");
+  ASSERT_NE(locpath, "") << "localedef cannot build zh_TW.BIG5 (the locales package is missing)";
+  // luit itself talks UTF-8 to tmux. It takes the character set selections of tmux's own
+  // terminal description (enacs) for the program's, so the terminal passes for an xterm.
+  TmuxTerminal terminal(
+      TavolidCommand("xterm-256color", "LANG=C.UTF-8", "luit -encoding Big5 -- env " + locpath + " LANG=zh_TW.BIG5 "), 80,
+      25, Scratch());
+  ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
+  terminal.Type("1998\r");
+  ASSERT_TRUE(terminal.WaitFor(MenuPrompt)) << terminal.Screen();
+  terminal.Type("6");
+  ASSERT_TRUE(terminal.WaitFor("年內的公曆月份")) << terminal.Screen();
+  terminal.Type("5\r");
+  ASSERT_TRUE(terminal.WaitFor("是否列出干支")) << terminal.Screen();
+  terminal.Type("n");
+  ASSERT_TRUE(terminal.WaitFor("公元 1998 年   五月")) << terminal.Screen();
+  terminal.Type("P");
+  ASSERT_TRUE(terminal.WaitFor("請輸入檔名(只按 ENTER 為印字機):")) << terminal.Screen();
+  terminal.Type("年表.txt");
+  ASSERT_TRUE(terminal.WaitFor("請輸入檔名(只按 ENTER 為印字機): 年表.txt")) << terminal.Screen();
+  terminal.Press("Enter");
+  ASSERT_TRUE(terminal.WaitForNo("請輸入檔名")) << terminal.Screen();
+  ASSERT_TRUE(terminal.WaitFor("請按一鍵繼續")) << terminal.Screen();
+  // 年表 in Big5 is A6 7E AA ED.
+  std::ifstream written(Scratch() + "/\xa6\x7e\xaa\xed.txt", std::ios::binary);
+  ASSERT_TRUE(written.good()) << RunCommand("ls " + ShellQuoted(Scratch()) + " | od -c").output;
+  std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\xa4\xad\xa4\xeb"), std::string::npos);  // 五月
+  terminal.Press("Escape");
+  ASSERT_TRUE(terminal.WaitFor(MenuPrompt)) << terminal.Screen();
+  terminal.Press("Escape");
+  ASSERT_TRUE(terminal.WaitFor(Finished)) << terminal.Screen();
+}
+
+// A locale whose character set has no Chinese cannot show the screens: the program says so.
+class TavolidLatinLocale : public TavolidRun {};
+
+TEST_F(TavolidLatinLocale, IsRefusedWithAPlainMessage) {
+  const std::string locpath = BuiltLocale("de_DE", "ISO-8859-1", "de_DE.ISO-8859-1");
+  ASSERT_NE(locpath, "") << "localedef cannot build de_DE.ISO-8859-1 (the locales package is missing)";
+  TmuxTerminal terminal(TavolidCommand("tmux-256color", locpath + " LANG=de_DE.ISO-8859-1"), 80, 25, Scratch());
+  ASSERT_TRUE(terminal.WaitFor(Finished)) << terminal.Screen();
+  const std::string screen = terminal.Screen();
+  EXPECT_NE(screen.find("cannot show Chinese in the locale de_DE.ISO-8859-1 (character set ISO-88"), std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("UTF-8 or Big5 locale"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("EXIT=1"), std::string::npos) << screen;
+}
+
 class TavolidDecimalCommaLocale : public TavolidRun {};
 
 TEST_F(TavolidDecimalCommaLocale, KeepsTheDecimalPoint) {
   // A locale that writes decimals with a comma, built where this test can reach it.
-  static const std::string localeDir = [] {
-    char pattern[] = "/tmp/tavolid-locale-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    return std::string(made != nullptr ? made : "");
-  }();
-  if (localeDir.empty() ||
+  const std::string localeDir = Scratch() + "/locales";
+  if (RunCommand("mkdir " + ShellQuoted(localeDir)).exitCode != 0 ||
       RunCommand("localedef -i de_DE -f UTF-8 " + ShellQuoted(localeDir + "/de_DE.UTF-8") + " >/dev/null 2>&1")
               .exitCode != 0) {
     FAIL() << "localedef cannot build de_DE.UTF-8 from the installed locale sources";
   }
   TmuxTerminal terminal(TavolidCommand("tmux-256color", "LOCPATH=" + ShellQuoted(localeDir) + " LANG=de_DE.UTF-8"),
-                        80, 25);
+                        80, 25, Scratch());
   ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
   terminal.Type("1998\r");
   ASSERT_TRUE(terminal.WaitFor(MenuPrompt)) << terminal.Screen();
@@ -441,14 +583,13 @@ TEST_F(TavolidDecimalCommaLocale, KeepsTheDecimalPoint) {
   EXPECT_EQ(value.find(','), std::string::npos) << value;
   terminal.Press("Escape");
   ASSERT_TRUE(terminal.WaitFor(Finished));
-  RunCommand("rm -rf " + ShellQuoted(localeDir));
 }
 
 // Unknown, empty or no TERM, and a terminal that cannot place the cursor.
 class TavolidUnknownTerminal : public TavolidRun, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(TavolidUnknownTerminal, SaysSoAndEnds) {
-  TmuxTerminal terminal(TavolidCommand(GetParam()), 80, 25);
+  TmuxTerminal terminal(TavolidCommand(GetParam()), 80, 25, Scratch());
   ASSERT_TRUE(terminal.WaitFor(Finished)) << terminal.Screen();
   const std::string shown = GetParam() == NoTerm ? "" : GetParam();
   EXPECT_NE(terminal.Screen().find("cannot use this terminal (TERM=" + shown + ")"), std::string::npos)
