@@ -16,6 +16,7 @@ Refusal RefusalOf(RefusalReason reason) {
 
 std::string_view TextOf(Refusal refusal) {
   switch (refusal) {
+    case Refusal::None: return {};
     case Refusal::YearOutOfRange: return YearOutOfRangeText;
     case Refusal::GregorianDateMissing: return GregorianDateMissingText;
     case Refusal::LunarDateMissing: return LunarDateMissingText;
