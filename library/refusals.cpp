@@ -1,5 +1,6 @@
 #include "library/refusals.h"
 
+#include "almanac/icalendar.h"
 #include "tavoli/dates.h"
 
 namespace tavoli {
@@ -22,6 +23,7 @@ std::string_view TextOf(Refusal refusal) {
     case Refusal::LunarDateMissing: return LunarDateMissingText;
     case Refusal::YearBeforeCycles: return YearBeforeCyclesText;
     case Refusal::GanzhiMismatch: return GanzhiMismatchText;
+    case Refusal::ICalendarYearOutOfRange: return CalendarFileYearRangeText;
   }
   return {};
 }
