@@ -4,9 +4,12 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 TSAN_BUILD ?= build-tsan
 PACKAGE_BUILD ?= build-package
+ARM64_BUILD ?= build-arm64
+# Tavoliw joins the arm64 build when Qt 6 for arm64 is installed.
+ARM64_DESKTOP ?= $(if $(wildcard /usr/lib/aarch64-linux-gnu/cmake/Qt6/Qt6Config.cmake),ON,OFF)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run run-desktop test sanitize-test tsan-test fuzz bench package clean
+.PHONY: deps build run run-desktop test sanitize-test tsan-test fuzz bench arm64-test package clean
 
 deps:
 	./scripts/install-deps.sh
@@ -41,6 +44,13 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	./fuzz/run-fuzzers.sh $(FUZZ_BUILD)/fuzz
 
+# Cross-built for 64-bit ARM (cmake/aarch64-linux-gnu.cmake), the tests run under qemu-user.
+arm64-test:
+	./scripts/install-deps.sh --arm64
+	cmake -S . -B $(ARM64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release -DTAVOLI_DESKTOP=$(ARM64_DESKTOP)
+	cmake --build $(ARM64_BUILD) -j $(JOBS)
+	cd $(ARM64_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 bench: build
 	./$(BUILD)/bench/tavoli_bench
 
@@ -54,4 +64,4 @@ package: deps
 	./scripts/check-package.sh $(PACKAGE_BUILD)/tavoli_*.deb
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(TSAN_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(TSAN_BUILD) $(PACKAGE_BUILD) $(ARM64_BUILD)

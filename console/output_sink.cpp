@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,6 +113,33 @@ std::string FirstLine(ScratchFile& scratch) {
   return line;
 }
 
+// The file the program name stands for, as execvp finds it (a name with a "/" as it is, else the
+// first executable file of that name on PATH), or "" when there is none. Looked up here rather
+// than left to posix_spawnp: under an emulator (qemu-user) or a wrapper a missing program comes
+// back as a child's exit status 127, not as ENOENT.
+std::string FindProgram(const std::string& program) {
+  auto isFile = [](const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  };
+  if (program.find('/') != std::string::npos) return isFile(program) ? program : "";
+  const char* variable = std::getenv("PATH");
+  const std::string path = variable != nullptr ? variable : "/usr/local/bin:/usr/bin:/bin";
+  std::string notExecutable;
+  for (std::size_t start = 0; start <= path.size();) {
+    std::size_t end = path.find(':', start);
+    if (end == std::string::npos) end = path.size();
+    const std::string directory = end > start ? path.substr(start, end - start) : ".";
+    const std::string candidate = directory + "/" + program;
+    if (isFile(candidate)) {
+      if (access(candidate.c_str(), X_OK) == 0) return candidate;
+      if (notExecutable.empty()) notExecutable = candidate;  // spawning it then says why not
+    }
+    start = end + 1;
+  }
+  return notExecutable;
+}
+
 class PrinterSink : public CollectingOutput {
  public:
   explicit PrinterSink(std::string program) : program_(std::move(program)) {}
@@ -137,7 +165,8 @@ class PrinterSink : public CollectingOutput {
     std::string argument0 = program_;
     char* argv[] = {argument0.data(), nullptr};
     pid_t child = 0;
-    const int spawned = posix_spawnp(&child, program_.c_str(), &actions, nullptr, argv, environ);
+    const std::string file = FindProgram(program_);
+    const int spawned = file.empty() ? ENOENT : posix_spawn(&child, file.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned == ENOENT) return Fail(what + ": 找不到列印程式 " + program_);
     if (spawned != 0) return Fail(what + ": 無法執行 " + program_ + " (" + SystemErrorText(spawned) + ")");

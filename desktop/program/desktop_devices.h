@@ -18,6 +18,9 @@ class DesktopDevices {
   // The save dialog of the whole-year export ("Text Files|*.txt", default extension txt, asks
   // before overwriting, needs an existing directory); empty when the user cancelled.
   virtual QString AskSaveFileName(QWidget* parent) = 0;
+  // The save dialog of the calendar file ("iCalendar Files|*.ics", default extension ics, the same
+  // checks); empty when the user cancelled.
+  virtual QString AskCalendarFileName(QWidget* parent) = 0;
   // The printer-setup dialog; the printer chosen there is the one printed on afterwards.
   virtual void RunPrinterSetup(QWidget* parent) = 0;
   // The chosen (at first the default) printer opened as a text device, or null with the reason in

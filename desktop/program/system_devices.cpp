@@ -1,48 +1,25 @@
 #include "desktop/program/system_devices.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "desktop/displays/calendar_file_export.h"
 #include "desktop/displays/printer_text_device.h"
+#include "desktop/program/save_file_dialog.h"
 
 namespace tavoli {
 
 namespace {
 
-// Qt's own save dialog asks before overwriting but takes a file in a directory that does not
-// exist; this one stays open until the directory is there.
-class SaveTextFileDialog : public QFileDialog {
- public:
-  explicit SaveTextFileDialog(QWidget* parent) : QFileDialog(parent) {
-    setWindowTitle("輸出全年資料到檔案");
-    setAcceptMode(QFileDialog::AcceptSave);
-    setFileMode(QFileDialog::AnyFile);
-    setNameFilter("Text Files (*.txt)");
-    setDefaultSuffix("txt");
-    setOption(QFileDialog::DontUseNativeDialog);
-  }
-
-  void accept() override {
-    const QStringList files = selectedFiles();
-    if (!files.isEmpty()) {
-      const QFileInfo file(files.first());
-      if (!file.isDir() && !file.absoluteDir().exists()) {
-        QMessageBox::warning(this, windowTitle(),
-                             "資料夾不存在：" + QDir::toNativeSeparators(file.absolutePath()));
-        return;
-      }
-    }
-    QFileDialog::accept();
-  }
-};
-
 std::unique_ptr<QPrinter> NewPrinter() { return std::make_unique<QPrinter>(QPrinter::HighResolution); }
+
+QString AskFileName(SaveTextFileDialog& dialog) {
+  dialog.selectFile(QString());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
 
 }  // namespace
 
@@ -53,10 +30,13 @@ void SystemDevices::BeepWarning() { QApplication::beep(); }
 void SystemDevices::BeepInformation() { QApplication::beep(); }
 
 QString SystemDevices::AskSaveFileName(QWidget* parent) {
-  SaveTextFileDialog dialog(parent);
-  dialog.selectFile(QString());
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().first();
+  SaveTextFileDialog dialog(parent, "輸出全年資料到檔案", "Text Files (*.txt)", "txt");
+  return AskFileName(dialog);
+}
+
+QString SystemDevices::AskCalendarFileName(QWidget* parent) {
+  SaveTextFileDialog dialog(parent, CalendarFileItemText, "iCalendar Files (*.ics)", "ics");
+  return AskFileName(dialog);
 }
 
 void SystemDevices::RunPrinterSetup(QWidget* parent) {

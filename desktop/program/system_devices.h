@@ -16,6 +16,7 @@ class SystemDevices : public DesktopDevices {
   void BeepWarning() override;
   void BeepInformation() override;
   QString AskSaveFileName(QWidget* parent) override;
+  QString AskCalendarFileName(QWidget* parent) override;
   void RunPrinterSetup(QWidget* parent) override;
   std::unique_ptr<PrinterTextDevice> OpenPrinter(int fontPoints, QString& failure) override;
 

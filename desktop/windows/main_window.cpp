@@ -25,6 +25,7 @@
 #include "desktop/displays/lunar_month_window.h"
 #include "desktop/displays/phase_table_window.h"
 #include "desktop/displays/term_table_window.h"
+#include "desktop/displays/calendar_file_export.h"
 #include "desktop/displays/whole_year_export.h"
 #include "desktop/look/busy_cursor.h"
 #include "desktop/look/colours.h"
@@ -50,11 +51,7 @@ namespace {
 constexpr int ClientWidth = 503;
 constexpr int ClientHeight = 339;
 
-void ShowOnTop(QWidget* window) {
-  window->show();
-  window->raise();
-  window->activateWindow();
-}
+void ShowOnTop(QWidget* window) { BringToFront(*window); }
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -136,6 +133,7 @@ void MainWindow::BuildMenus() {
   out->setObjectName("out");
   AddItem(out, "_outhktime", "輸出全年資料到檔案", Qt::Key_O, &MainWindow::OnExportToFile);
   AddItem(out, "_printhktime", "輸出全年資料到印表機", Qt::Key_P, &MainWindow::OnPrintWholeYear);
+  AddItem(out, "_outicalendar", CalendarFileItemText, 0, &MainWindow::OnExportCalendarFile);
 
   QMenu* help = menus->addMenu("說明");
   help->setObjectName("_help");
@@ -321,6 +319,7 @@ void MainWindow::OnPhaseTable() { ShowOnTop(context_.windows.phaseTable); }
 void MainWindow::OnHolidays() { ShowOnTop(context_.windows.holidays); }
 void MainWindow::OnExportToFile() { ExportWholeYearToFile(context_); }
 void MainWindow::OnPrintWholeYear() { PrintWholeYear(context_); }
+void MainWindow::OnExportCalendarFile() { ExportCalendarFile(context_); }
 
 void MainWindow::OnGregorianRules() {
   ShowOnTop(context_.windows.gregorianRules);

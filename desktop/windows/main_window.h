@@ -46,6 +46,7 @@ class MainWindow : public QMainWindow {
   void OnHolidays();
   void OnExportToFile();
   void OnPrintWholeYear();
+  void OnExportCalendarFile();
   void OnGregorianRules();
   void OnLunarRules();
   void OnTimeSystems();

@@ -16,8 +16,9 @@ namespace tavoli {
 
 class Calendar {
  public:
-  // Keeps at most yearsKept compiled years (at least 1), dropping the longest kept first.
-  TAVOLI_API explicit Calendar(std::size_t yearsKept = 512);
+  // Keeps at most yearsKept compiled years (at least 1; each takes about 60 KB), dropping the
+  // longest kept first. The default holds 1901..2100 and more.
+  TAVOLI_API explicit Calendar(std::size_t yearsKept = 256);
   TAVOLI_API ~Calendar();
   Calendar(const Calendar&) = delete;
   Calendar& operator=(const Calendar&) = delete;

@@ -23,6 +23,8 @@ class RecordingDevices : public DesktopDevices {
   int printerSetups = 0;
   QString nextSaveFileName;  // what the save dialog answers next ("" = cancelled)
   int saveDialogs = 0;
+  QString nextCalendarFileName;  // what the calendar file's save dialog answers next
+  int calendarDialogs = 0;
   QString printerFailure;    // non-empty: opening the printer fails with this reason
   std::vector<int> printedFontPoints;
   std::vector<QStringList> printedJobs;
@@ -32,6 +34,10 @@ class RecordingDevices : public DesktopDevices {
   QString AskSaveFileName(QWidget*) override {
     ++saveDialogs;
     return nextSaveFileName;
+  }
+  QString AskCalendarFileName(QWidget*) override {
+    ++calendarDialogs;
+    return nextCalendarFileName;
   }
   void RunPrinterSetup(QWidget*) override { ++printerSetups; }
   std::unique_ptr<PrinterTextDevice> OpenPrinter(int fontPoints, QString& failure) override;

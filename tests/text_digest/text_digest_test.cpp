@@ -2,12 +2,21 @@
 // that a shown value that differs on another platform or after a change fails here, by year and
 // text. The years run in blocks that ctest -j runs side by side.
 //
+// The kept digests are those of x87's 80-bit long double. Where long double is IEEE quad (arm64),
+// the instants differ from x87's in the last places, and the last of the 15 digits of a few J
+// values with them (a value within an x87 unit of a rounding half); text_digest_quad.txt holds
+// the lines of those years as they are there, so they are pinned too.
+//
 // After a deliberate change of shown texts, write the digests again and review the changed lines:
 //   build/tests/text_digest/write_text_digest > tests/data/text_digest.txt
 //   git diff -U0 tests/data/text_digest.txt    # the changed years, and which of their texts
+// then, from the arm64 build (make arm64-test), the quad lines:
+//   cd build-arm64 && qemu-aarch64 tests/text_digest/write_text_digest
+//       --differing-from ../tests/data/text_digest.txt > ../tests/data/text_digest_quad.txt
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -26,15 +35,21 @@ constexpr int FirstYear = -103;
 constexpr int LastYear = 4000;
 constexpr int BlockYears = 513;
 
-// The kept lines by year.
-std::map<int, std::string> KeptDigests() {
-  std::map<int, std::string> lines;
-  std::ifstream in(TAVOLI_TEXT_DIGEST_FILE);
+// The lines of a digest file by year, over those already in `lines`.
+void ReadDigests(const char* path, std::map<int, std::string>& lines) {
+  std::ifstream in(path);
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
     lines[std::stoi(line)] = line;
   }
+}
+
+// The kept lines by year, for this platform's long double.
+std::map<int, std::string> KeptDigests() {
+  std::map<int, std::string> lines;
+  ReadDigests(TAVOLI_TEXT_DIGEST_FILE, lines);
+  if (std::numeric_limits<long double>::digits == 113) ReadDigests(TAVOLI_TEXT_DIGEST_QUAD_FILE, lines);
   return lines;
 }
 

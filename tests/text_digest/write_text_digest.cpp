@@ -1,7 +1,12 @@
 // Writes the digest lines of every year -103..4000 to standard output, in the form of
-// tests/data/text_digest.txt (see text_digest_test.cpp for when to run it).
+// tests/data/text_digest.txt (see text_digest_test.cpp for when to run it); with
+// --differing-from FILE only the lines that differ from those of FILE.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -9,7 +14,19 @@
 #include "tests/text_digest/year_text_digests.h"
 
 // TAVOLI_INSTRUCTION_SET holds the series kernels to one set, as in the tests.
-int main() {
+int main(int argc, char** argv) {
+  std::set<std::string> others;
+  if (argc == 3 && std::strcmp(argv[1], "--differing-from") == 0) {
+    std::ifstream in(argv[2]);
+    if (!in) {
+      std::fprintf(stderr, "cannot read %s\n", argv[2]);
+      return 1;
+    }
+    for (std::string line; std::getline(in, line);) others.insert(line);
+  } else if (argc != 1) {
+    std::fprintf(stderr, "usage: %s [--differing-from FILE]\n", argv[0]);
+    return 2;
+  }
   const tavoli::testing::EnvironmentChoice choice = tavoli::testing::ChooseInstructionSetFromEnvironment();
   if (!choice.known || !choice.available) {
     std::fprintf(stderr, "TAVOLI_INSTRUCTION_SET=%s: no such kernel here\n", choice.name.c_str());
@@ -31,6 +48,8 @@ int main() {
   std::printf("# year");
   for (const tavoli::testing::TextGroup& group : tavoli::testing::TextGroups) std::printf(" | %s", group.name);
   std::printf("\n");
-  for (const std::string& line : lines) std::printf("%s\n", line.c_str());
+  for (const std::string& line : lines) {
+    if (!others.contains(line)) std::printf("%s\n", line.c_str());
+  }
   return 0;
 }

@@ -1,0 +1,34 @@
+#include "desktop/displays/calendar_file_export.h"
+
+#include <QFile>
+#include <ctime>
+
+#include "almanac/icalendar.h"
+#include "almanac/text_file.h"
+#include "desktop/look/busy_cursor.h"
+#include "desktop/program/desktop_context.h"
+#include "desktop/windows/main_window.h"
+#include "desktop/windows/message_window.h"
+
+namespace tavoli {
+
+void ExportCalendarFile(DesktopContext& context) {
+  const YearAlmanac& almanac = context.values.Almanac;
+  // A year the file cannot hold is refused before a file name is asked for.
+  if (!CalendarFileHoldsYear(almanac.SelectedYear)) {
+    Refuse(context, QString::fromUtf8(CalendarFileYearRangeText.data(),
+                                      static_cast<qsizetype>(CalendarFileYearRangeText.size())));
+    return;
+  }
+  const QString fileName = context.devices.AskCalendarFileName(context.windows.mainWindow);
+  if (fileName.isEmpty()) return;
+  FileResult written;
+  {
+    HourglassCursor hourglass;
+    const std::string text = YearCalendarFileText(almanac, CalendarFeeds{}, std::time(nullptr));
+    written = WriteUtf8Text(QFile::encodeName(fileName).toStdString(), text);
+  }
+  if (!written.ok) Refuse(context, QString::fromStdString(written.Message()));
+}
+
+}  // namespace tavoli
