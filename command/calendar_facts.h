@@ -1,22 +1,23 @@
 #pragma once
 // The calendar facts the command shows, in one layer: each subcommand reads these records and
-// formats them, and only this layer talks to the almanac.
+// formats them, and only this layer talks to the library (libtavoli).
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <ctime>
-
-#include "almanac/icalendar.h"  // CalendarFeeds
-#include "core/julian_day.h"
+#include "tavoli/dates.h"
+#include "tavoli/icalendar.h"
 
 namespace tavoli::command {
 
-inline constexpr int FirstYear = -103;
-inline constexpr int LastYear = 11000;
-inline constexpr const char* YearRangeText = "輸入年份必須為公元-103年至11000年.";
+// The civil date: Julian up to 1582-10-04, Gregorian from 1582-10-15.
+using CalendarDate = ::tavoli::CivilDate;
+using CalendarFeeds = ::tavoli::ICalendarFeeds;
 
 bool YearInRange(int year);
+// "輸入年份必須為公元-103年至11000年."
+std::string YearRangeRefusal();
 
 struct CycleName {
   int stem = 0;    // 0..9, 甲..癸
@@ -96,7 +97,7 @@ CalendarDate TodayInHongKong();
 // Whether the civil date exists (Julian up to 1582-10-04, Gregorian from 1582-10-15).
 bool DateExists(const CalendarDate& date);
 // Every fact of an existing date whose year is in range.
-DayFacts DayOf(const CalendarDate& date);
+DayFacts DayFactsOf(const CalendarDate& date);
 // Day `day` of month `month` (leap or not) of the lunar year that begins in `year`; none when the
 // lunar year has no such day.
 std::optional<CalendarDate> DateOfLunarDay(int year, int month, bool leap, int day);
@@ -104,15 +105,15 @@ std::optional<CalendarDate> DateOfLunarDay(int year, int month, bool leap, int d
 std::string LunarDateMissing();
 // The refusal for a Gregorian date that does not exist: "此公曆日期並不存在!".
 std::string GregorianDateMissing();
-YearFacts YearOf(int year);
+YearFacts YearFactsOf(int year);
 // The days of Gregorian month 1..12 of `year`, in order.
 std::vector<DayFacts> MonthDays(int year, int month);
 
-// The iCalendar file of the years first..last, both within FirstCalendarFileYear..LastCalendarFileYear.
+// The iCalendar file of the years first..last, both of which the file can hold.
 bool CalendarFileHolds(int year);
 std::string CalendarFileRangeRefusal();
 std::string CalendarFile(int first, int last, const CalendarFeeds& feeds, std::time_t stamp);
-// Writes text to path through the almanac's safe writer, in UTF-8; "" when written, else the
+// Writes text to path through the almanac's safe text writer, in UTF-8; "" when written, else the
 // message naming the file and what failed.
 std::string WriteCalendarFile(const std::string& path, const std::string& text);
 

@@ -38,9 +38,9 @@ int RunDate(const Words& words, std::ostream& out, std::ostream& err) {
     if (!given) return command.BadUsage("日期 '" + args.positional[0] + "' 不是 YYYY-MM-DD");
     date = *given;
   }
-  if (!YearInRange(date.year)) return command.Refuse(args.positional[0] + ": " + YearRangeText);
+  if (!YearInRange(date.year)) return command.Refuse(args.positional[0] + ": " + YearRangeRefusal());
   if (!DateExists(date)) return command.Refuse(args.positional[0] + ": " + GregorianDateMissing());
-  const DayFacts day = DayOf(date);
+  const DayFacts day = DayFactsOf(date);
   if (args.has("--json")) {
     out << DayJson(day) << "\n";
   } else {

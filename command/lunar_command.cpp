@@ -25,7 +25,7 @@ int RunLunar(const Words& words, std::ostream& out, std::ostream& err) {
   const int month = numbers[1], day = numbers[2];
   const std::optional<CalendarDate> date = DateOfLunarDay(*year, month, args.has("--leap"), day);
   if (!date) return command.Refuse(LunarDateMissing());
-  const DayFacts facts = DayOf(*date);
+  const DayFacts facts = DayFactsOf(*date);
   if (args.has("--json")) {
     out << DayJson(facts) << "\n";
   } else {

@@ -38,7 +38,7 @@ std::optional<int> Subcommand::Year(const std::string& word, int& status) const 
   const std::optional<int> year = Number(word, "年份", status);
   if (!year) return std::nullopt;
   if (!YearInRange(*year)) {
-    status = Refuse(word + ": " + YearRangeText);
+    status = Refuse(word + ": " + YearRangeRefusal());
     return std::nullopt;
   }
   return year;

@@ -17,7 +17,7 @@ int RunYear(const Words& words, std::ostream& out, std::ostream& err) {
     if (!given) return status;
     year = *given;
   }
-  const YearFacts facts = YearOf(year);
+  const YearFacts facts = YearFactsOf(year);
   if (args.has("--json")) {
     out << YearJson(facts) << "\n";
   } else {

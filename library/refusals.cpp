@@ -1,5 +1,6 @@
 #include "library/refusals.h"
 
+#include "almanac/icalendar.h"
 #include "tavoli/dates.h"
 
 namespace tavoli {
@@ -16,11 +17,13 @@ Refusal RefusalOf(RefusalReason reason) {
 
 std::string_view TextOf(Refusal refusal) {
   switch (refusal) {
+    case Refusal::None: return {};
     case Refusal::YearOutOfRange: return YearOutOfRangeText;
     case Refusal::GregorianDateMissing: return GregorianDateMissingText;
     case Refusal::LunarDateMissing: return LunarDateMissingText;
     case Refusal::YearBeforeCycles: return YearBeforeCyclesText;
     case Refusal::GanzhiMismatch: return GanzhiMismatchText;
+    case Refusal::ICalendarYearOutOfRange: return CalendarFileYearRangeText;
   }
   return {};
 }

@@ -10,14 +10,16 @@
 namespace tavoli {
 
 enum class Refusal {
+  None,                  // no refusal: the result holds its value
   YearOutOfRange,        // "輸入年份必須為公元-103年至11000年."
   GregorianDateMissing,  // "此公曆日期並不存在!"
   LunarDateMissing,      // "此農曆日期並不存在!"
   YearBeforeCycles,      // "輸入年份必須為公元-2636年或以後."
   GanzhiMismatch,        // "此干支組合並不合法!"
+  ICalendarYearOutOfRange,  // "輸入年份必須為公元2年至9998年." (tavoli/icalendar.h)
 };
 
-// The system's text of a refusal, UTF-8.
+// The system's text of a refusal, UTF-8; empty for None.
 TAVOLI_API std::string_view TextOf(Refusal refusal);
 
 template <class T>
@@ -32,8 +34,8 @@ class Result {
   T&& value() && { return std::get<T>(std::move(outcome_)); }
   const T& operator*() const& { return value(); }
   const T* operator->() const { return &value(); }
-  // Meaningful only when !ok().
-  Refusal refusal() const { return ok() ? Refusal{} : std::get<Refusal>(outcome_); }
+  // None when the result holds a value.
+  Refusal refusal() const { return ok() ? Refusal::None : std::get<Refusal>(outcome_); }
   // The refusal's text; empty when the result holds a value.
   std::string_view text() const { return ok() ? std::string_view{} : TextOf(std::get<Refusal>(outcome_)); }
 

@@ -3,6 +3,7 @@
 #include "tavoli/calendar.h"
 #include "tavoli/cycles.h"
 #include "tavoli/dates.h"
+#include "tavoli/icalendar.h"
 #include "tavoli/lunar_day.h"
 #include "tavoli/result.h"
 #include "tavoli/year.h"

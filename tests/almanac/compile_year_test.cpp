@@ -12,18 +12,14 @@
 #include "core/delta_t.h"
 #include "core/julian_day.h"
 #include "core/sun.h"
+#include "tests/support/compiled_years.h"
+#include "tests/support/dates.h"
 
 namespace tavoli {
 namespace {
 
-YearAlmanac Compiled(int year) {
-  YearAlmanac almanac;
-  almanac.SelectedYear = year;
-  EXPECT_TRUE(CompileYear(almanac));
-  return almanac;
-}
-
-CalendarDate Date(int y, int m, int d) { return {y, m, d}; }
+using testing::CompiledYear;
+using testing::Date;
 
 int LunationStartingOn(const YearAlmanac& a, CalendarDate date) {
   const JD day = DateToJD(date.year, date.month, date.day);
@@ -34,7 +30,7 @@ int LunationStartingOn(const YearAlmanac& a, CalendarDate date) {
 }
 
 TEST(CompileYear, Year1998HoldsSixteenMonthsWithLeapFifth) {
-  const YearAlmanac a = Compiled(1998);
+  const YearAlmanac& a = CompiledYear(1998);
   EXPECT_EQ(a.LastLunation, 15);
   EXPECT_EQ(JDToDate(a.NewMoonDay[0]), Date(1997, 12, 30));
   EXPECT_EQ(a.MonthCode[0], 12);
@@ -59,7 +55,7 @@ TEST(CompileYear, StemsBranchesAndLeapYearsKeepTheirRules) {
   };
   for (const Case c : {Case{1984, 0, 0, true}, Case{1983, -1, -1, false}, Case{1900, -4, 0, false},
                        Case{1500, -4, -4, true}, Case{-100, -4, -8, true}, Case{2000, 6, 4, true}}) {
-    const YearAlmanac a = Compiled(c.year);
+    const YearAlmanac& a = CompiledYear(c.year);
     EXPECT_EQ(a.YearStem, c.stem) << c.year;
     EXPECT_EQ(a.YearBranch, c.branch) << c.year;
     EXPECT_EQ(a.IsLeapYear, c.leap) << c.year;
@@ -89,7 +85,7 @@ TEST(CompileYear, AgreesWithThePublishedMonthsOf1950To1999) {
 
   int checked = 0;
   for (int year = 1950; year <= 1999; ++year) {
-    const YearAlmanac a = Compiled(year);
+    const YearAlmanac& a = CompiledYear(year);
     const int first = LunarYearFirstOf(a);
     const int last = LunarYearLastOf(a);
     for (int i = 0; i <= a.LastLunation; ++i) {
@@ -120,7 +116,7 @@ TEST(CompileYear, Months2033And2034KeepWinterSolsticeInTheEleventhMonth) {
   const std::vector<Expected> months = {
       {Date(2033, 7, 26), 7},   {Date(2033, 8, 25), 8},    {Date(2033, 9, 23), 9}, {Date(2033, 10, 23), 10},
       {Date(2033, 11, 22), 11}, {Date(2033, 12, 22), 111}, {Date(2034, 1, 20), 12}};
-  const YearAlmanac y2033 = Compiled(2033);
+  const YearAlmanac& y2033 = CompiledYear(2033);
   for (const Expected& m : months) {
     const int i = LunationStartingOn(y2033, m.start);
     ASSERT_GE(i, 0) << m.start.year << "-" << m.start.month << "-" << m.start.day;
@@ -129,7 +125,7 @@ TEST(CompileYear, Months2033And2034KeepWinterSolsticeInTheEleventhMonth) {
   EXPECT_EQ(y2033.LeapMonth, 11);
   EXPECT_EQ(y2033.LunarYearDays, 384);
 
-  const YearAlmanac y2034 = Compiled(2034);
+  const YearAlmanac& y2034 = CompiledYear(2034);
   EXPECT_EQ(JDToDate(y2034.NewMoonDay[0]), Date(2033, 12, 22));
   EXPECT_EQ(y2034.MonthCode[0], 111);
   EXPECT_EQ(y2034.MonthCode[1], 12);
@@ -139,22 +135,22 @@ TEST(CompileYear, Months2033And2034KeepWinterSolsticeInTheEleventhMonth) {
 }
 
 TEST(CompileYear, ApsidesBelongToTheYearOrTheNextFirstOfJanuary) {
-  const YearAlmanac y2000 = Compiled(2000);
+  const YearAlmanac& y2000 = CompiledYear(2000);
   EXPECT_EQ(JDToDate(y2000.PerihelionDay), Date(2000, 1, 3));
   EXPECT_EQ(JDToDate(y2000.AphelionDay), Date(2000, 7, 4));
   EXPECT_NEAR(static_cast<double>(y2000.PerihelionTD), 2451546.9013, 1e-4);
   EXPECT_NEAR(static_cast<double>(y2000.AphelionTD), 2451729.3290, 1e-4);
   // The first perihelion of 1583 lies in December 1582; the search moves on a year.
-  EXPECT_EQ(JDToDate(Compiled(1583).PerihelionDay).year, 1583);
+  EXPECT_EQ(JDToDate(CompiledYear(1583).PerihelionDay).year, 1583);
   // 1759 holds no perihelion: the second result, 1 January 1760, stands.
-  EXPECT_EQ(JDToDate(Compiled(1759).PerihelionDay), Date(1760, 1, 1));
+  EXPECT_EQ(JDToDate(CompiledYear(1759).PerihelionDay), Date(1760, 1, 1));
 }
 
 // One TD - UT, that of the new moon opening lunation 0, turns every phase and term of a pass into
 // HKT; the apsides take the TD - UT of their own instants. Far from 2000 the two differ by seconds.
 TEST(CompileYear, InstantsTakeThePassDeltaTAndApsidesTheirOwn) {
   for (int year : {-103, 1998, 8749}) {
-    const YearAlmanac a = Compiled(year);
+    const YearAlmanac& a = CompiledYear(year);
     const Real passDeltaT = DeltaT(a.PhaseTD[0][0]);
     for (int i = 0; i <= a.LastLunation + 1; ++i) {
       for (int p = 0; p < 4; ++p) {
@@ -234,7 +230,7 @@ TEST(CompileYear, StopsWhenAskedInEitherPass) {
 }
 
 TEST(CompileYear, SecondPassAloneGivesTheSameRecord) {
-  const YearAlmanac compiled = Compiled(2017);
+  const YearAlmanac& compiled = CompiledYear(2017);
   YearAlmanac pass = compiled;
   ASSERT_EQ(ComputeYearPass(pass, 2017, 1), compiled.LeapMonth);
   EXPECT_EQ(pass.NewMoonDay, compiled.NewMoonDay);

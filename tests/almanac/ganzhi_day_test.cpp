@@ -5,14 +5,14 @@
 
 #include "almanac/solar_to_lunar.h"
 #include "tests/support/compiled_years.h"
+#include "tests/support/dates.h"
 
 namespace tavoli {
 namespace {
 
 using testing::CompiledYear;
 
-const YearAlmanac& Year(int year) { return CompiledYear(year); }
-CalendarDate Date(int y, int m, int d) { return {y, m, d}; }
+using testing::Date;
 constexpr Ganzhi JiaZi{0, 0};
 
 TEST(GanzhiOfDay, NamesDaysOnBothSidesOfTheEpoch) {
@@ -49,7 +49,7 @@ TEST(FirstGanzhiDate, IsTheEarliestDayOfTheYearWithThatName) {
 }
 
 TEST(GanzhiDatesOfYear, EndsWithTheThirtyFirstOfDecember) {
-  const auto dates = GanzhiDatesOfYear(Year(1998), 2000, 9, 11);  // 癸亥, 2000-12-31
+  const auto dates = GanzhiDatesOfYear(CompiledYear(1998), 2000, 9, 11);  // 癸亥, 2000-12-31
   ASSERT_TRUE(dates.ok());
   EXPECT_EQ(dates->back().date, Date(2000, 12, 31));
   EXPECT_FALSE(NextGanzhiDate(2000, dates->back().day).has_value());
@@ -59,12 +59,12 @@ TEST(GanzhiDatesOfYear, EndsWithTheThirtyFirstOfDecember) {
 }
 
 TEST(GanzhiDatesOfYear, CompiledYearCarriesLunarDates) {
-  const auto dates = GanzhiDatesOfYear(Year(1998), 1998, 0, 0);
+  const auto dates = GanzhiDatesOfYear(CompiledYear(1998), 1998, 0, 0);
   ASSERT_TRUE(dates.ok());
   EXPECT_EQ(dates->size(), 6u);
   for (const ConvertedDate& d : *dates) {
     ASSERT_TRUE(d.lunar.has_value());
-    const auto lunar = SolarToLunar(Year(1998), d.date.month, d.date.day);
+    const auto lunar = SolarToLunar(CompiledYear(1998), d.date.month, d.date.day);
     EXPECT_EQ(d.lunar->monthCode, lunar->lunar->monthCode);
     EXPECT_EQ(d.lunar->day, lunar->lunar->day);
     EXPECT_EQ(d.lunar->year, lunar->lunar->year);
@@ -77,7 +77,7 @@ TEST(FirstGanzhiDate, RefusesEarlyYearsThenMismatchedPairs) {
   EXPECT_EQ(FirstGanzhiDate(-2637, 0, 1).reason(), RefusalReason::YearBeforeCycles);
   EXPECT_EQ(FirstGanzhiDate(1998, 0, 1).refusal(), "此干支組合並不合法!");  // 甲丑
   EXPECT_EQ(FirstGanzhiDate(1998, 10, 0).reason(), RefusalReason::GanzhiMismatch);
-  EXPECT_EQ(GanzhiDatesOfYear(Year(1998), 1998, 1, 0).reason(), RefusalReason::GanzhiMismatch);
+  EXPECT_EQ(GanzhiDatesOfYear(CompiledYear(1998), 1998, 1, 0).reason(), RefusalReason::GanzhiMismatch);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "almanac/holidays.h"
 #include "text_test_years.h"
@@ -90,45 +92,50 @@ bool HasLabel(const TextLines& lines, const std::string& name) {
   });
 }
 
-TEST(HolidayReport, ColonialList1996) {
-  TextLines r = HolidayReport(CompiledYear(1996));
-  EXPECT_TRUE(HasLine(r, "英女皇壽辰                            : 15/ 6/1996 星期六"));
-  EXPECT_TRUE(HasLine(r, "英女皇壽辰後第一個星期一              : 17/ 6/1996 星期一"));
-  EXPECT_TRUE(HasLine(r, "八月份最後一個星期一之前一個星期六    : 24/ 8/1996 星期六"));
-  EXPECT_TRUE(HasLine(r, "八月份最後一個星期一為香港重光紀念日  : 26/ 8/1996 星期一"));
-  EXPECT_TRUE(HasLine(r, "英聯邦日             : 11/ 3/1996 星期一"));
-  EXPECT_FALSE(HasLabel(r, "回歸日"));
-  EXPECT_FALSE(HasLabel(r, "國慶日"));
-  EXPECT_FALSE(HasLabel(r, "抗日戰爭勝利紀念日"));
-}
-
-TEST(HolidayReport, TransitionList1997) {
-  TextLines r = HolidayReport(CompiledYear(1997));
-  EXPECT_TRUE(HasLine(r, "英女皇壽辰                            : 28/ 6/1997 星期六"));
-  EXPECT_TRUE(HasLine(r, "英女皇壽辰後第一個星期一              : 30/ 6/1997 星期一"));
-  EXPECT_TRUE(HasLine(r, "回歸日                                :  1/ 7/1997 星期二"));
-  EXPECT_TRUE(HasLine(r, "回歸日翌日                            :  2/ 7/1997 星期三"));
-  EXPECT_TRUE(HasLine(r, "抗日戰爭勝利紀念日                    : 18/ 8/1997 星期一"));
-  EXPECT_TRUE(HasLine(r, "國慶日                                :  1/10/1997 星期三"));
-  EXPECT_TRUE(HasLine(r, "國慶日翌日                            :  2/10/1997 星期四"));
-  EXPECT_TRUE(HasLine(r, "英聯邦日             : 10/ 3/1997 星期一"));
-  EXPECT_FALSE(HasLabel(r, "八月份最後一個星期一為香港重光紀念日"));
-  EXPECT_FALSE(HasLabel(r, "教師日"));
-  EXPECT_TRUE(HasLine(r, "勞動節               :  1/ 5/1997 星期四"));
-  EXPECT_FALSE(HasLine(r, "勞動節                                :  1/ 5/1997 星期四"));
-}
-
-TEST(HolidayReport, ListAfterTheHandover1999) {
-  TextLines r = HolidayReport(CompiledYear(1999));
-  EXPECT_TRUE(HasLine(r, "勞動節                                :  1/ 5/1999 星期六"));
-  EXPECT_TRUE(HasLine(r, "佛誕                                  : 22/ 5/1999 星期六"));
-  EXPECT_TRUE(HasLine(r, "抗日戰爭勝利紀念日   : 16/ 8/1999 星期一"));
-  EXPECT_TRUE(HasLine(r, "大除夕 (農曆年三十)  : 15/ 2/1999 星期一"));
-  EXPECT_FALSE(HasLine(r, "勞動節               :  1/ 5/1999 星期六"));
-  EXPECT_FALSE(HasLabel(r, "國慶日翌日"));
-  EXPECT_FALSE(HasLabel(r, "英女皇壽辰"));
-  EXPECT_FALSE(HasLabel(r, "英聯邦日"));
-  EXPECT_EQ(r.back(), "小除夕               : 31/12/1999 星期五");
+// The years around the handover: the lines each list holds, and the lines and names it must not.
+TEST(HolidayReport, ListsOfTheYearsAroundTheHandover) {
+  struct Case {
+    int year;
+    std::vector<std::string> lines;
+    std::vector<std::string> absentLines;
+    std::vector<std::string> absentNames;
+  };
+  const Case cases[] = {
+      {1996,
+       {"英女皇壽辰                            : 15/ 6/1996 星期六",
+        "英女皇壽辰後第一個星期一              : 17/ 6/1996 星期一",
+        "八月份最後一個星期一之前一個星期六    : 24/ 8/1996 星期六",
+        "八月份最後一個星期一為香港重光紀念日  : 26/ 8/1996 星期一",
+        "英聯邦日             : 11/ 3/1996 星期一"},
+       {},
+       {"回歸日", "國慶日", "抗日戰爭勝利紀念日"}},
+      {1997,
+       {"英女皇壽辰                            : 28/ 6/1997 星期六",
+        "英女皇壽辰後第一個星期一              : 30/ 6/1997 星期一",
+        "回歸日                                :  1/ 7/1997 星期二",
+        "回歸日翌日                            :  2/ 7/1997 星期三",
+        "抗日戰爭勝利紀念日                    : 18/ 8/1997 星期一",
+        "國慶日                                :  1/10/1997 星期三",
+        "國慶日翌日                            :  2/10/1997 星期四",
+        "英聯邦日             : 10/ 3/1997 星期一",
+        "勞動節               :  1/ 5/1997 星期四"},
+       {"勞動節                                :  1/ 5/1997 星期四"},
+       {"八月份最後一個星期一為香港重光紀念日", "教師日"}},
+      {1999,
+       {"勞動節                                :  1/ 5/1999 星期六",
+        "佛誕                                  : 22/ 5/1999 星期六",
+        "抗日戰爭勝利紀念日   : 16/ 8/1999 星期一",
+        "大除夕 (農曆年三十)  : 15/ 2/1999 星期一"},
+       {"勞動節               :  1/ 5/1999 星期六"},
+       {"國慶日翌日", "英女皇壽辰", "英聯邦日"}},
+  };
+  for (const Case& c : cases) {
+    const TextLines r = HolidayReport(CompiledYear(c.year));
+    for (const std::string& line : c.lines) EXPECT_TRUE(HasLine(r, line)) << c.year << ": " << line;
+    for (const std::string& line : c.absentLines) EXPECT_FALSE(HasLine(r, line)) << c.year << ": " << line;
+    for (const std::string& name : c.absentNames) EXPECT_FALSE(HasLabel(r, name)) << c.year << ": " << name;
+  }
+  EXPECT_EQ(HolidayReport(CompiledYear(1999)).back(), "小除夕               : 31/12/1999 星期五");
 }
 
 bool Listed(const std::vector<HolidayDay>& days, const std::string& name) {

@@ -14,6 +14,7 @@
 #include "console/output_sink.h"
 #include "core/calendar_names.h"
 #include "screen_test_years.h"
+#include "tests/support/big5_text.h"
 
 namespace tavoli {
 namespace {
@@ -25,7 +26,7 @@ using screen_testing::ScopedPath;
 using screen_testing::ScratchDirectory;
 using screen_testing::WriteFile;
 
-std::string Big5(const std::string& utf8) { return EncodeBig5(utf8).text; }
+using testing::Big5Bytes;
 
 bool WriteTwoLines(TextOutput& output) {
   output.WriteText("公元 1998 年");
@@ -36,7 +37,7 @@ bool WriteTwoLines(TextOutput& output) {
   return output.Close();
 }
 
-const std::string TwoLinesBig5 = Big5("公元 1998 年") + "\r\n" + Big5("|  星期日  |") + "\r\n";
+const std::string TwoLinesBig5 = Big5Bytes("公元 1998 年") + "\r\n" + Big5Bytes("|  星期日  |") + "\r\n";
 
 TEST(FileSink, WritesBig5WithCrLfAndReplacesAnOlderFileLeavingNothingElse) {
   ScratchDirectory dir;
@@ -236,7 +237,7 @@ TEST(MonthScreenOutput, AFileNameWritesTheGridToThatFile) {
       void SetColour(int) override {}
     } collect;
     WriteGregorianMonth(collect, CompiledYear(1998), 6, false);
-    expected = Big5(collect.text);
+    expected = Big5Bytes(collect.text);
   }
   EXPECT_EQ(FileBytes(dir / "june.txt"), expected);
 }

@@ -18,10 +18,12 @@
 #include "console/memory_console.h"
 #include "console/output_sink.h"
 #include "tests/support/compiled_years.h"
+#include "tests/support/file_bytes.h"
 
 namespace tavoli::screen_testing {
 
 using tavoli::testing::CompiledYear;
+using tavoli::testing::FileBytes;
 
 // The lines of a text whose lines end in CR LF; a final line without one is kept too.
 inline std::vector<std::string> CrLfLines(const std::string& text) {
@@ -83,11 +85,6 @@ class ScratchDirectory {
  private:
   std::string path_;
 };
-
-inline std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 inline void WriteFile(const std::string& path, const std::string& bytes, bool executable = false) {
   { std::ofstream(path, std::ios::binary) << bytes; }

@@ -1,26 +1,54 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/calendar_names.h"
 
 namespace tavoli {
 namespace {
 
-TEST(CalendarNames, SolarTerms) {
-  const char* names[] = {"小寒", "大寒", "立春", "雨水", "驚蟄", "春分", "清明", "穀雨",
-                         "立夏", "小滿", "芒種", "夏至", "小暑", "大暑", "立秋", "處暑",
-                         "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
-  for (int n = 1; n <= 24; ++n) {
-    EXPECT_EQ(TermName(n), names[n - 1]);
-    EXPECT_EQ(TermName(n + 24), names[n - 1]);  // the same term of the next year
-    EXPECT_EQ(TextWidth(TermName(n)), 4);
+// Every list of names numbered from `first`: each name in its Big5 width, again at the numbers
+// one period away that the list accepts, and "" at the numbers outside.
+TEST(CalendarNames, EachListInOrderWithItsWidthRepeatsAndEnds) {
+  struct NameList {
+    const char* what;
+    std::string (*name)(int);
+    int first;
+    std::vector<std::string> names;
+    int width;
+    std::vector<int> repeats;  // offsets that give the same name again
+    std::vector<int> outside;
+  };
+  const NameList lists[] = {
+      // 25 and on name the same terms of the next year.
+      {"TermName", TermName, 1,
+       {"小寒", "大寒", "立春", "雨水", "驚蟄", "春分", "清明", "穀雨", "立夏", "小滿", "芒種", "夏至",
+        "小暑", "大暑", "立秋", "處暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"},
+       4, {0, 24}, {0, -1, 49}},
+      {"GregorianMonthName", GregorianMonthName, 1,
+       {"  一月", "  二月", "  三月", "  四月", "  五月", "  六月", "  七月", "  八月", "  九月", "  十月",
+        "十一月", "十二月"},
+       6, {0}, {13}},
+      {"LunarDayName", LunarDayName, 1,
+       {"初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
+        "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
+        "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"},
+       4, {0}, {0, 31}},
+      // Stems and branches accept one period either side.
+      {"StemName", StemName, 0, {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"}, 2, {-10, 0, 10}, {20}},
+      {"BranchName", BranchName, 0,
+       {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"}, 2, {-12, 0, 12}, {-13}},
+  };
+  for (const NameList& list : lists) {
+    for (std::size_t i = 0; i < list.names.size(); ++i) {
+      const int n = list.first + static_cast<int>(i);
+      for (int offset : list.repeats) EXPECT_EQ(list.name(n + offset), list.names[i]) << list.what << "(" << n + offset << ")";
+      EXPECT_EQ(TextWidth(list.names[i]), list.width) << list.what << "(" << n << ")";
+    }
+    for (int n : list.outside) EXPECT_EQ(list.name(n), "") << list.what << "(" << n << ")";
   }
-  EXPECT_EQ(TermName(24), "冬至");
-  EXPECT_EQ(TermName(25), "小寒");
-  EXPECT_EQ(TermName(0), "");
-  EXPECT_EQ(TermName(-1), "");
-  EXPECT_EQ(TermName(49), "");
 }
 
 TEST(CalendarNames, LunarMonthsWithTheirPrefix) {
@@ -36,44 +64,6 @@ TEST(CalendarNames, LunarMonthsWithTheirPrefix) {
   EXPECT_EQ(LunarMonthName(0), "  ");
   EXPECT_EQ(LunarMonthName(13), "  ");
   EXPECT_EQ(LunarMonthName(113), "閏");
-}
-
-TEST(CalendarNames, GregorianMonthsAndLunarDays) {
-  EXPECT_EQ(GregorianMonthName(1), "  一月");
-  EXPECT_EQ(GregorianMonthName(10), "  十月");
-  EXPECT_EQ(GregorianMonthName(11), "十一月");
-  EXPECT_EQ(GregorianMonthName(12), "十二月");
-  EXPECT_EQ(GregorianMonthName(13), "");
-  for (int m = 1; m <= 12; ++m) EXPECT_EQ(TextWidth(GregorianMonthName(m)), 6) << m;
-
-  const char* days[] = {"初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
-                        "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
-                        "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
-  for (int d = 1; d <= 30; ++d) {
-    EXPECT_EQ(LunarDayName(d), days[d - 1]);
-    EXPECT_EQ(TextWidth(LunarDayName(d)), 4);
-  }
-  EXPECT_EQ(LunarDayName(0), "");
-  EXPECT_EQ(LunarDayName(31), "");
-}
-
-TEST(CalendarNames, StemsAndBranchesAcceptOnePeriodEitherSide) {
-  const char* stems[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
-  const char* branches[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
-  for (int i = -10; i <= 19; ++i) {
-    EXPECT_EQ(StemName(i), stems[(i + 10) % 10]) << i;
-    EXPECT_EQ(TextWidth(StemName(i)), 2);
-  }
-  for (int i = -12; i <= 23; ++i) {
-    EXPECT_EQ(BranchName(i), branches[(i + 12) % 12]) << i;
-    EXPECT_EQ(TextWidth(BranchName(i)), 2);
-  }
-  EXPECT_EQ(StemName(-1), "癸");
-  EXPECT_EQ(StemName(10), "甲");
-  EXPECT_EQ(BranchName(-12), "子");
-  EXPECT_EQ(BranchName(23), "亥");
-  EXPECT_EQ(StemName(20), "");
-  EXPECT_EQ(BranchName(-13), "");
 }
 
 TEST(CalendarNames, Weekdays) {

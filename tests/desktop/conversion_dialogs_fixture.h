@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <initializer_list>
 #include <ostream>
 
 #include "almanac/compile_year.h"
@@ -86,6 +87,19 @@ class ConversionDialogFixture : public DesktopFixture {
     QTest::keyClicks(field, text);
   }
   static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  // A step button pressed on a field holding `from` leaves `to` in it.
+  struct FieldStep {
+    const char *field, *button, *from, *to;
+  };
+  void ExpectSteps(QWidget* dialog, std::initializer_list<FieldStep> steps) {
+    for (const FieldStep& step : steps) {
+      QLineEdit* field = Edit(dialog, step.field);
+      Type(field, step.from);
+      Click(Button(dialog, step.button));
+      EXPECT_EQ(field->text(), step.to) << step.button << " from " << step.from;
+    }
+  }
   // A pick from the drop-down list.
   static void Pick(QComboBox* list, int index) {
     list->setCurrentIndex(index);

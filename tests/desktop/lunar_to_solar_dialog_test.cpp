@@ -216,21 +216,12 @@ TEST_F(LunarToSolarDialogTest, WithdrawsTheContinuationWhenTheDateAskedForChange
 }
 
 TEST_F(LunarToSolarDialogTest, StepsMonthAndDayAroundTheirCycles) {
-  struct Step {
-    const char *field, *button, *from, *to;
-  };
-  const Step steps[] = {
+  ExpectSteps(dialog, {
       {"lun_month_edit", "addmonth", "12", "1"},  {"lun_month_edit", "addmonth", "3", "4"},
       {"lun_month_edit", "minusmonth", "1", "12"}, {"lun_month_edit", "minusmonth", "3", "2"},
       {"lun_day_Edit", "addday", "30", "1"},       {"lun_day_Edit", "addday", "29", "30"},
       {"lun_day_Edit", "minusday", "1", "30"},     {"lun_day_Edit", "minusday", "30", "29"},
-  };
-  for (const Step& step : steps) {
-    QLineEdit* field = Edit(dialog, step.field);
-    Type(field, step.from);
-    Click(Button(dialog, step.button));
-    EXPECT_EQ(field->text(), step.to) << step.button << " from " << step.from;
-  }
+  });
 }
 
 TEST_F(LunarToSolarDialogTest, EnterConvertsAndTheContinuationStaysWithTheYearItWasFoundIn) {

@@ -14,6 +14,7 @@
 #include "desktop/program/program_end.h"
 #include "desktop/program/report_directory.h"
 #include "desktop/program/termination_signals.h"
+#include "tests/support/file_bytes.h"
 #include "year_fixture.h"
 
 namespace tavoli::testing {
@@ -31,11 +32,6 @@ int RunUntilTheProgramEnds(const std::function<void()>& wayOut) {
   return QCoreApplication::exec();
 }
 
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class ProgramEndTest : public YearFixture {
  protected:
   void SetUp() override {
@@ -45,7 +41,7 @@ class ProgramEndTest : public YearFixture {
   }
   void ExpectNothingLeftAndTheUsersFileUntouched() {
     EXPECT_TRUE(ReportDirectoryFiles().empty());
-    EXPECT_EQ(FileText(QDir::currentPath().toStdString() + "/~c.tmp"), UsersFileText);
+    EXPECT_EQ(FileBytes(QDir::currentPath().toStdString() + "/~c.tmp"), UsersFileText);
   }
 };
 
@@ -145,7 +141,7 @@ TEST(TavoliwProgramTest, ASignalEndsTheProgramAndRemovesItsPrivateDirectory) {
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().toStdString();
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_TRUE(privateDirectories().isEmpty());
-    EXPECT_EQ(FileText(usersFile), UsersFileText);
+    EXPECT_EQ(FileBytes(usersFile), UsersFileText);
   }
 }
 

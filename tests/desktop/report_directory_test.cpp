@@ -18,6 +18,7 @@
 #include "almanac/compile_year.h"
 #include "almanac/report_files.h"
 #include "almanac/year_summary.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/unprivileged_user.h"
 #include "year_fixture.h"
 
@@ -25,11 +26,6 @@ namespace tavoli::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::set<std::string> Names(const std::string& directory) {
   std::set<std::string> names;
@@ -84,7 +80,7 @@ TEST(PrivateReportDirectoryTest, IsPrivateRecordsItsProcessAndIsRemovedWithThePr
     ASSERT_EQ(lstat(path.c_str(), &status), 0);
     EXPECT_TRUE(S_ISDIR(status.st_mode));
     EXPECT_EQ(status.st_mode & 0777, 0700u);
-    EXPECT_EQ(FileText(path + ProcessRecordName).rfind(std::to_string(getpid()) + " ", 0), 0u);
+    EXPECT_EQ(FileBytes(path + ProcessRecordName).rfind(std::to_string(getpid()) + " ", 0), 0u);
     for (const std::string& name : AllReportFileNames()) std::ofstream(path + name) << "x";
     std::ofstream(path + ".tavoli-Ab3dE9") << "x";  // left by a write that was cut short
     PrivateReportDirectory other;
@@ -130,7 +126,7 @@ TEST(PrivateReportDirectoryTest, ADirectorySwappedForALinkLeadsNowhereElse) {
   EXPECT_EQ(Names(victim), std::set<std::string>{"~c.tmp"});
   EXPECT_EQ(Names(parent / "moved").size(), 31u);  // 30 files and the record
   directory.Remove();
-  EXPECT_EQ(FileText(victim + "/~c.tmp"), "keep");
+  EXPECT_EQ(FileBytes(victim + "/~c.tmp"), "keep");
   EXPECT_TRUE(fs::is_symlink(name));
   EXPECT_TRUE(fs::is_empty(parent / "moved"));
 }
@@ -147,7 +143,7 @@ TEST(PrivateReportDirectoryTest, ADirectoryTakenAwayIsMadeAnewAtTheNextWrite) {
   EXPECT_NE(directory.Path(), first);
   EXPECT_TRUE(WriteBig5TextFile("~c.tmp", {"新"}, directory.Handle()).ok);
   EXPECT_TRUE(fs::exists(directory.Path() + "~c.tmp"));
-  EXPECT_EQ(FileText(directory.Path() + ProcessRecordName).rfind(std::to_string(getpid()) + " ", 0), 0u);
+  EXPECT_EQ(FileBytes(directory.Path() + ProcessRecordName).rfind(std::to_string(getpid()) + " ", 0), 0u);
 }
 
 TEST(PrivateReportDirectoryTest, AParentThatCannotTakeItIsToldInChinese) {
@@ -265,7 +261,7 @@ TEST_F(ReportDirectoryWindowsTest, TheWindowsReadTheHeldDirectoryWhateverItsName
   Context().windows.mainWindow->OnNextYear();
   EXPECT_FALSE(Context().windows.message->isVisible());
   EXPECT_EQ(Context().windows.mainWindow->MonthListLines(), ToQStringList(MonthListReport(Context().values.Almanac)));
-  EXPECT_EQ(FileText(decoy + "/~c.tmp"), "decoy\r\n");
+  EXPECT_EQ(FileBytes(decoy + "/~c.tmp"), "decoy\r\n");
 }
 
 }  // namespace

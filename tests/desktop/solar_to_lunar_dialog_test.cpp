@@ -112,20 +112,11 @@ TEST_F(SolarToLunarDialogTest, NamesYearsBeforeTheEraAsSuch) {
 }
 
 TEST_F(SolarToLunarDialogTest, StepsMonthAndDayAroundTheirCycles) {
-  struct Step {
-    const char *field, *button, *from, *to;
-  };
-  const Step steps[] = {
+  ExpectSteps(dialog, {
       {"new_month", "addmonth", "12", "1"}, {"new_month", "minusmonth", "1", "12"},
       {"new_day", "addday", "31", "1"},     {"new_day", "addday", "30", "31"},
       {"new_day", "minusday", "1", "31"},   {"new_day", "minusday", "2", "1"},
-  };
-  for (const Step& step : steps) {
-    QLineEdit* field = Edit(dialog, step.field);
-    Type(field, step.from);
-    Click(Button(dialog, step.button));
-    EXPECT_EQ(field->text(), step.to) << step.button << " from " << step.from;
-  }
+  });
 }
 
 }  // namespace

@@ -20,14 +20,14 @@
 #include "desktop/windows/message_window.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"
+#include "tests/support/file_bytes.h"
 
 namespace tavoli::testing {
 namespace {
 
 QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-  return file.readAll();
+  EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+  return QByteArray::fromStdString(testing::FileBytes(path.toStdString()));
 }
 
 // The lines the export takes from the report files behind the windows, in order.

@@ -126,6 +126,8 @@ TEST(LibraryYear, LunarToSolarGivesEveryMatchingDay) {
 }
 
 TEST(LibraryYear, RefusalsCarryTheSystemsTexts) {
+  EXPECT_EQ(Year1998().ToLunar(2, 28).refusal(), Refusal::None);
+  EXPECT_EQ(Year1998().ToLunar(2, 28).text(), "");
   EXPECT_EQ(Year1998().ToLunar(2, 29).refusal(), Refusal::GregorianDateMissing);
   EXPECT_EQ(Year1998().ToLunar(2, 29).text(), "此公曆日期並不存在!");
   EXPECT_EQ(Year1998().ToLunar(sys_days{1999y / January / 1}).refusal(), Refusal::GregorianDateMissing);

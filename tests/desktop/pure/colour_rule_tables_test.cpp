@@ -8,17 +8,17 @@
 namespace tavoli {
 namespace {
 
-using testing::Big5;
+using testing::Big5Bytes;
 
 TEST(ColourRuleTablesTest, KeywordLinesKeepTheirBlanksUnlessAColourFollows) {
   const KeywordTable table =
       BuildKeywordTable({" 一 ", "", "   ", "二 ; lime ", "三;", "ab;#0000FF", ";red", "\xff\xfe"}, rgb::Red, false);
   ASSERT_EQ(table.size(), 4u);
-  EXPECT_EQ(table[0].word, Big5(" 一 "));
+  EXPECT_EQ(table[0].word, Big5Bytes(" 一 "));
   EXPECT_EQ(table[0].colour, rgb::Red);
-  EXPECT_EQ(table[1].word, Big5("二"));
+  EXPECT_EQ(table[1].word, Big5Bytes("二"));
   EXPECT_EQ(table[1].colour, rgb::Lime);
-  EXPECT_EQ(table[2].word, Big5("三"));
+  EXPECT_EQ(table[2].word, Big5Bytes("三"));
   EXPECT_EQ(table[2].colour, rgb::Red);  // nothing after the ";": the rule's colour
   EXPECT_EQ(table[3].word, "AB");        // the rule ignores case
   EXPECT_EQ(table[3].colour, rgb::Blue);
@@ -34,23 +34,23 @@ TEST(ColourRuleTablesTest, UpperCasingLeavesTheSecondByteOfAChineseCharacterAlon
 TEST(ColourRuleTablesTest, BeginEndLinesNeedAStartAndAnEnd) {
   const PairTable table = BuildBeginEndTable({"公元;);yellow", "年;)", ";);red", "no semicolon", "a;", "x;y; ", "星期一二;日曆月份;aqua"}, rgb::Red);
   ASSERT_EQ(table.size(), 4u);
-  EXPECT_EQ(table[0].start, Big5("公元"));
+  EXPECT_EQ(table[0].start, Big5Bytes("公元"));
   EXPECT_EQ(table[0].end, ")");
   EXPECT_EQ(table[0].colour, rgb::Yellow);
-  EXPECT_EQ(table[1].start, Big5("年"));
+  EXPECT_EQ(table[1].start, Big5Bytes("年"));
   EXPECT_EQ(table[1].colour, rgb::Red);
   EXPECT_EQ(table[2].start, "x");
   EXPECT_EQ(table[2].colour, rgb::Red);  // a blank colour text
   // Both words cut to six bytes, three Chinese characters.
-  EXPECT_EQ(table[3].start, Big5("星期一"));
-  EXPECT_EQ(table[3].end, Big5("日曆月"));
+  EXPECT_EQ(table[3].start, Big5Bytes("星期一"));
+  EXPECT_EQ(table[3].end, Big5Bytes("日曆月"));
   EXPECT_EQ(table[3].colour, rgb::Aqua);
 }
 
 TEST(ColourRuleTablesTest, LineEndLinesTakeEverythingAfterTheStartAsTheColour) {
   const PairTable table = BuildLineEndTable({"閏;月;red", "閏;red", ";;lime", "ABCDEFGH", "  "}, rgb::Red);
   ASSERT_EQ(table.size(), 4u);
-  EXPECT_EQ(table[0].start, Big5("閏"));
+  EXPECT_EQ(table[0].start, Big5Bytes("閏"));
   EXPECT_EQ(table[0].colour, rgb::White);  // "月;red" is no colour
   EXPECT_EQ(table[1].colour, rgb::Red);
   EXPECT_EQ(table[2].start, ";");
@@ -80,7 +80,7 @@ TEST(ColourRuleTablesTest, ARuleFillsOnlyTheTableOfItsDrawingType) {
   prepared = PrepareRule(rule);
   EXPECT_TRUE(prepared.keywords.empty());
   ASSERT_EQ(prepared.pairs.size(), 1u);
-  EXPECT_EQ(prepared.pairs[0].start, Big5("閏"));
+  EXPECT_EQ(prepared.pairs[0].start, Big5Bytes("閏"));
   rule.KeyDrawingType = TKeyDrawingType::dtBeginEnd;
   prepared = PrepareRule(rule);
   ASSERT_EQ(prepared.pairs.size(), 1u);

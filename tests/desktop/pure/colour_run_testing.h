@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "almanac/big5.h"
+#include "tests/support/big5_text.h"
 #include "desktop/pure/colour_runs.h"
 
 namespace tavoli {
@@ -23,18 +24,13 @@ inline std::ostream& operator<<(std::ostream& out, const ColourRun& run) {
 
 namespace testing {
 
-inline std::string Big5(const std::string& utf8) {
-  Big5Conversion converted = EncodeBig5(utf8);
-  EXPECT_TRUE(converted.ok) << utf8;
-  return converted.text;
-}
 
 // The whole of a Big5 text as one scan range.
 inline ByteRange Whole(const std::string& big5) { return {0, big5.size()}; }
 
 // The runs of rules over one line, the whole line scanned.
 inline std::vector<ColourRun> LineRuns(const TDrawRules& rules, const std::string& utf8Line) {
-  const std::string line = Big5(utf8Line);
+  const std::string line = Big5Bytes(utf8Line);
   return FindColourRuns(rules, line, Whole(line));
 }
 

@@ -14,7 +14,7 @@
 namespace tavoli {
 namespace {
 
-using testing::Big5;
+using testing::Big5Bytes;
 using testing::Whole;
 
 TColorRule Keywords(std::vector<std::string> words, RgbColour colour, uint8_t zOrder = 0, bool partWord = true) {
@@ -36,7 +36,7 @@ TColorRule Pairs(TKeyDrawingType type, std::vector<std::string> lines, uint8_t z
 }
 
 TEST(ColourRunsTest, WeekdayNamesWinOverTheirLastCharacterByZOrder) {
-  const std::string text = Big5("星期一 一");
+  const std::string text = Big5Bytes("星期一 一");
   EXPECT_EQ(FindColourRuns(MainWindowMemoRules(), text, Whole(text)),
             (std::vector<ColourRun>{{0, 5, rgb::Lime, 1, true}, {7, 8, rgb::Aqua, 0, true}}));
 }
@@ -82,14 +82,14 @@ TEST(ColourRunsTest, CaseCountsOnlyWhenTheRuleSaysSo) {
   rule.Keywords = {"aB"};
   EXPECT_EQ(FindColourRuns(TDrawRules{rule}, text, Whole(text)), (std::vector<ColourRun>{{3, 4, rgb::Red, 0, true}}));
   // 兀 is A4 61: its second byte is no letter "a" to upper-case, so "A" is not found in it.
-  const std::string chinese = Big5("兀");
+  const std::string chinese = Big5Bytes("兀");
   EXPECT_TRUE(FindColourRuns(TDrawRules{Keywords({"a"}, rgb::Red)}, chinese, Whole(chinese)).empty());
 }
 
 TEST(ColourRunsTest, KeywordsAreMatchedOnBytes) {
   // 一 is A4 40: between the second byte of 星 (AC 50) and "@" it is not found, but the bytes
   // 50 A4 of "星一" are, when a keyword holds them.
-  const std::string text = Big5("星一");
+  const std::string text = Big5Bytes("星一");
   PreparedRule rule;
   rule.type = TKeyDrawingType::dtKeyShow;
   rule.partWord = true;
@@ -109,10 +109,10 @@ TEST(ColourRunsTest, ADisabledRuleFindsNothing) {
 
 TEST(ColourRunsTest, APairRunsFromItsStartWordToTheNextEndWordOverLines) {
   const TDrawRules rules{Pairs(TKeyDrawingType::dtBeginEnd, {"公元;);yellow"})};
-  const std::string text = Big5("公元 1998\n年 (戊寅年)\n公元");
+  const std::string text = Big5Bytes("公元 1998\n年 (戊寅年)\n公元");
   EXPECT_EQ(FindColourRuns(rules, text, Whole(text)), (std::vector<ColourRun>{{0, 20, rgb::Yellow, 0, false}}));
   // Without a ")" in the scanned text nothing is coloured by it.
-  const std::string open = Big5("公元 1998 年\n(戊寅年\n");
+  const std::string open = Big5Bytes("公元 1998 年\n(戊寅年\n");
   EXPECT_TRUE(FindColourRuns(rules, open, Whole(open)).empty());
   // The same when the ")" lies beyond the scan range.
   EXPECT_TRUE(FindColourRuns(rules, text, {0, 19}).empty());
@@ -146,20 +146,20 @@ TEST(ColourRunsTest, ThePairSearchGoesOnFromTheByteAfterTheEndWordsFirstByte) {
 
 TEST(ColourRunsTest, ALineEndPairRunsToTheLinesEnd) {
   const TDrawRules rules{Pairs(TKeyDrawingType::dtBeginLineEnd, {"閏;月;red", "#;lime"})};
-  const std::string text = Big5("x閏五月 #\n#\n閏");
+  const std::string text = Big5Bytes("x閏五月 #\n#\n閏");
   // "閏;月;red" has no colour but the text "月;red": white.
   EXPECT_EQ(FindColourRuns(rules, text, Whole(text)),
             (std::vector<ColourRun>{{1, 8, rgb::White, 0, false}, {10, 10, rgb::Lime, 0, false}, {12, 13, rgb::White, 0, false}}));
 }
 
 TEST(ColourRunsTest, AKeywordRuleWithALineEndListColoursOnlyItsKeywords) {
-  const std::string text = Big5("|閏  五月|");
+  const std::string text = Big5Bytes("|閏  五月|");
   const std::vector<ColourRun> runs = FindColourRuns(PhaseTableWindowRules(), text, Whole(text));
   EXPECT_EQ(runs, (std::vector<ColourRun>{{1, 2, rgb::Red, 1, true}, {5, 8, rgb::Aqua, 1, true}}));
 }
 
 TEST(ColourRunsTest, TheSelectionHidesTheRunsUnderIt) {
-  const std::string text = Big5("星期一 初一");
+  const std::string text = Big5Bytes("星期一 初一");
   const std::vector<ColourRun> runs =
       FindColourRuns(MainWindowMemoRules(), text, Whole(text), RunOptions{{2, 9}, false});
   EXPECT_EQ(runs, (std::vector<ColourRun>{{0, 1, rgb::Lime, 1, true},

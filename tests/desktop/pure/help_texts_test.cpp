@@ -7,30 +7,12 @@
 
 #include "core/calendar_names.h"
 #include "core/julian_day.h"
+#include "tests/support/shown_columns.h"
 
 namespace tavoli {
 namespace {
 
-// Columns a line takes in the help view: Big5 widths, tabs to the next multiple of 8.
-int ShownColumns(std::string_view line) {
-  int column = 0;
-  size_t i = 0;
-  while (i < line.size()) {
-    if (line[i] == '\t') {
-      column = (column / 8 + 1) * 8;
-      ++i;
-      continue;
-    }
-    size_t length = 1;
-    const auto lead = static_cast<unsigned char>(line[i]);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
-    column += TextWidth(line.substr(i, length));
-    i += length;
-  }
-  return column;
-}
+using testing::ShownColumns;
 
 TEST(HelpTextsTest, HoldTheirLinesWithEmptyFirstLines) {
   EXPECT_EQ(GregorianRulesText().size(), 28u);

@@ -1,0 +1,29 @@
+#include "tavoli/icalendar.h"
+
+#include "almanac/icalendar.h"
+#include "library/year_data.h"
+
+namespace tavoli {
+namespace {
+
+CalendarFeeds AlmanacFeeds(const ICalendarFeeds& f) {
+  return {f.lunarDays, f.terms, f.phases, f.holidays, f.monthStartsOnly};
+}
+
+std::time_t StampOf(std::chrono::sys_seconds stamp) { return static_cast<std::time_t>(stamp.time_since_epoch().count()); }
+
+}  // namespace
+
+Result<std::string> ICalendarOf(const Year& year, const ICalendarFeeds& feeds, std::chrono::sys_seconds stamp) {
+  if (!CalendarFileHoldsYear(year.gregorianYear())) return Refusal::ICalendarYearOutOfRange;
+  return YearCalendarFileText(DataOf(year).almanac, AlmanacFeeds(feeds), StampOf(stamp));
+}
+
+Result<std::string> ICalendarOfYears(int first, int last, const ICalendarFeeds& feeds, std::chrono::sys_seconds stamp) {
+  if (!CalendarFileHoldsYear(first) || !CalendarFileHoldsYear(last) || last < first) {
+    return Refusal::ICalendarYearOutOfRange;
+  }
+  return CalendarFileTextOfYears(first, last, AlmanacFeeds(feeds), StampOf(stamp));
+}
+
+}  // namespace tavoli
