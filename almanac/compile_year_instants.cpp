@@ -19,10 +19,10 @@ SharedInstants::SharedInstants(int firstYear, int firstLunation)
 
 JD SharedInstants::Term(int term, int year, const Progress& stop) {
   const int slot = year - firstYear_;
-  if (slot < 0 || slot >= YearSlots || term < 1 || term > 24) return SolarTermJD(term, year, stop);
+  if (slot < 0 || slot >= YearSlots || term < 1 || term > 24) return termSearch_.TermJD(term, year, stop);
   JD& entry = terms_[slot * 24 + term - 1];
   // An abandoned search leaves NaN behind, so a later request searches again.
-  if (std::isnan(entry)) entry = SolarTermJD(term, year, stop);
+  if (std::isnan(entry)) entry = termSearch_.TermJD(term, year, stop);
   return entry;
 }
 

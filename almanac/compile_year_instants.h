@@ -25,6 +25,7 @@ class SharedInstants {
   int firstLunation_;
   std::array<JD, YearSlots * 24> terms_;
   std::array<std::array<JD, 4>, LunationSlots> phases_;
+  SolarTermSearch termSearch_;
 };
 
 }  // namespace tavoli

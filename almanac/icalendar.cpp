@@ -201,8 +201,10 @@ std::string FoldedContentLine(std::string_view line) {
   size_t limit = FoldWidth;  // a continuation line's leading blank counts
   while (line.size() > limit) {
     size_t cut = limit;
-    // Back to the start of the character that would be split.
-    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+    // Back to the start of the character that would be split: over at most three continuation
+    // bytes, so that bytes which are no UTF-8 still move on.
+    while (cut > limit - 3 && IsContinuationByte(static_cast<unsigned char>(line[cut]))) --cut;
+    if (IsContinuationByte(static_cast<unsigned char>(line[cut]))) cut = limit;
     out.append(line.substr(0, cut));
     out += "\r\n ";
     line.remove_prefix(cut);

@@ -56,4 +56,21 @@ std::optional<int> ParseInt(const std::string& text) {
   return text[0] == '-' ? -magnitude : magnitude;
 }
 
+std::optional<DateWord> ParseIsoDate(const std::string& text) {
+  const size_t first = text.find('-', !text.empty() && text[0] == '-' ? 1 : 0);
+  if (first == std::string::npos) return std::nullopt;
+  const size_t second = text.find('-', first + 1);
+  if (second == std::string::npos) return std::nullopt;
+  const std::string yearText = text.substr(0, first);
+  const std::string monthText = text.substr(first + 1, second - first - 1);
+  const std::string dayText = text.substr(second + 1);
+  if (yearText.size() > 6 || monthText.size() > 2 || dayText.size() > 2) return std::nullopt;
+  for (const std::string* part : {&monthText, &dayText}) {
+    if (part->find_first_of("+-") != std::string::npos) return std::nullopt;
+  }
+  const auto year = ParseInt(yearText), month = ParseInt(monthText), day = ParseInt(dayText);
+  if (!year || !month || !day) return std::nullopt;
+  return DateWord{*year, *month, *day};
+}
+
 }  // namespace tavoli::command

@@ -30,4 +30,13 @@ ParsedArguments ParseArguments(const std::vector<std::string>& words, const Argu
 // A whole decimal integer ("-103", "2027"), at most 9 digits; none for anything else.
 std::optional<int> ParseInt(const std::string& text);
 
+struct DateWord {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+// "1998-06-24", "-103-3-1": a year of at most six characters with an optional sign, then a month
+// and a day of one or two digits; none for anything else. Whether the date exists is not asked.
+std::optional<DateWord> ParseIsoDate(const std::string& text);
+
 }  // namespace tavoli::command

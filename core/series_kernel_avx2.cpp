@@ -19,6 +19,7 @@ inline V Add(V a, V b) { return _mm256_add_pd(a, b); }
 inline V Sub(V a, V b) { return _mm256_sub_pd(a, b); }
 inline V Mul(V a, V b) { return _mm256_mul_pd(a, b); }
 inline V MulAdd(V a, V b, V c) { return _mm256_fmadd_pd(a, b, c); }
+inline V NegMulAdd(V a, V b, V c) { return _mm256_fnmadd_pd(a, b, c); }
 inline V ProductError(V a, V b, V p) { return _mm256_fmsub_pd(a, b, p); }
 
 inline double Sum(V x) {

@@ -21,6 +21,7 @@ inline V Add(V a, V b) { return a + b; }
 inline V Sub(V a, V b) { return a - b; }
 inline V Mul(V a, V b) { return a * b; }
 inline V MulAdd(V a, V b, V c) { return a * b + c; }
+inline V NegMulAdd(V a, V b, V c) { return c - a * b; }
 [[maybe_unused]] inline V ProductError(V, V, V) { return 0; }  // not used without a fused multiply-add
 inline double Sum(V x) { return x; }
 

@@ -90,7 +90,9 @@ Real SunLongitude(JD jde) {
 
 Real TermTargetLongitude(int term) { return term <= 6 ? 15 * term + 270 : 15 * term - 90; }
 
-JD SolarTermJD(int term, int year, const Progress& stop) {
+JD SolarTermJD(int term, int year, const Progress& stop) { return SolarTermSearch().TermJD(term, year, stop); }
+
+JD SolarTermSearch::TermJD(int term, int year, const Progress& stop) {
   // Targets past 360 are never met; a search that has not settled after far more steps than the
   // years in use ever need has lost its way.
   constexpr int stepLimit = 100;
@@ -98,7 +100,11 @@ JD SolarTermJD(int term, int year, const Progress& stop) {
   const Real target = TermTargetLongitude(term);
   // Month 0 is December of the year before, 13 to 15 January to March of the year after.
   JD j = DateToJD(year, static_cast<int>(Round(term / 2.0L)), 1);
-  Real lambda = SunLongitude(j);
+  if (startLongitude_ < 0 || j != start_) {
+    start_ = j;
+    startLongitude_ = SunLongitude(j);
+  }
+  Real lambda = startLongitude_;
   for (int step = 1;; ++step) {
     // About 58 days per radian of longitude; the sine keeps the direction across 0/360.
     const Real offset = target - lambda;

@@ -18,6 +18,19 @@ Real TermTargetLongitude(int term);
 // back; a term outside 1..30, or a search still unsettled after 100 steps, also gives NaN.
 JD SolarTermJD(int term, int year, const Progress& stop = {});
 
+// Term searches that keep the longitude of their last starting day. The searches of neighbouring
+// terms start on the same first of a month (terms 3 to 5 on 1 February, a year's 冬至 and the next
+// year's 小寒 on 1 December), so that a compilation asking in term order computes each starting
+// longitude once. Every result is exactly SolarTermJD's.
+class SolarTermSearch {
+ public:
+  JD TermJD(int term, int year, const Progress& stop = {});
+
+ private:
+  JD start_ = 0;
+  Real startLongitude_ = -1;  // none yet
+};
+
 // The last SunLongitude of a term search is left out when the step before it provably lands within
 // the tolerance. A step from longitude l toward the target c moves by 58 sin(c - l) days; with m
 // the Sun's motion in radians per day somewhere on the way, the new distance to the target (in

@@ -19,6 +19,7 @@ runs=(
   tavolid_fuzzer:4000
   text_to_int_fuzzer:100000
   colour_rules_fuzzer:20000
+  command_words_fuzzer:50000
 )
 for entry in "${runs[@]}"; do
   name="${entry%%:*}"

@@ -17,7 +17,9 @@ TEST(ICalendarTest, LinesFoldAt75OctetsWithoutSplittingACharacter) {
   const std::string ascii(160, 'a');
   std::string han = "DESCRIPTION:";
   for (int i = 0; i < 40; ++i) han += "閏";  // three octets each
-  for (const std::string& line : {std::string("SHORT:x"), ascii, han}) {
+  // Bytes that are no UTF-8 (stray continuation bytes) still fold, at the limit.
+  const std::string stray(100, '\x80');
+  for (const std::string& line : {std::string("SHORT:x"), ascii, han, stray}) {
     const std::string folded = FoldedContentLine(line);
     ASSERT_TRUE(folded.ends_with("\r\n")) << line;
     std::string unfolded;
@@ -31,7 +33,7 @@ TEST(ICalendarTest, LinesFoldAt75OctetsWithoutSplittingACharacter) {
       if (start > 0) {
         EXPECT_EQ(physical[0], ' ');
       }
-      if (!content.empty()) {
+      if (!content.empty() && line != stray) {
         EXPECT_NE(static_cast<unsigned char>(content[0]) & 0xC0, 0x80);
       }
       unfolded += content;
