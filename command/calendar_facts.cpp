@@ -25,7 +25,7 @@ MinuteInstant UtcOf(const MinuteInstant& hkt) {
   CalendarDate date = hkt.date;
   if (minutes < 0) {
     minutes += 24 * 60;
-    date = CivilDateOf(DayOfDate(date) - days{1});
+    date = *CivilDateOf(DayOfDate(date) - days{1});
   }
   return {date, minutes / 60, minutes % 60};
 }
@@ -58,7 +58,7 @@ bool YearInRange(int year) { return year >= ::tavoli::FirstYear && year <= ::tav
 
 std::string YearRangeRefusal() { return std::string(TextOf(Refusal::YearOutOfRange)); }
 
-CalendarDate TodayInHongKong() { return CivilDateOf(floor<days>(system_clock::now() + hours{8})); }
+CalendarDate TodayInHongKong() { return *CivilDateOf(floor<days>(system_clock::now() + hours{8})); }
 
 bool DateExists(const CalendarDate& date) { return ::tavoli::DayOf(date).ok(); }
 

@@ -13,7 +13,7 @@ int main() {
   }
   for (const tavoli::LunarMonth& m : year->months()) {
     std::cout << m.name << (m.length == 30 ? "大 " : "小 ") << m.firstDate.day << '/' << m.firstDate.month << '/'
-              << m.firstDate.year << ' ' << tavoli::WeekdayNameOf(m.firstDay) << '\n';
+              << m.firstDate.year << ' ' << *tavoli::WeekdayNameOf(m.firstDay) << '\n';
   }
   const auto day = year->ToLunar(sys_days{1998y / June / 24});
   if (!day) {

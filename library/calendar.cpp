@@ -61,9 +61,8 @@ Result<Year> Calendar::YearOf(int gregorianYear) const {
 }
 
 Result<LunarDay> Calendar::ToLunar(std::chrono::sys_days day) const {
-  const int year = CivilYearOf(day);
-  if (!InCompiledRange(year)) return Refusal::YearOutOfRange;
-  return ShownLunarDay(*cache_->DataOf(year), day);
+  if (!InCompiledDays(day)) return Refusal::YearOutOfRange;
+  return ShownLunarDay(*cache_->DataOf(CivilYearOf(day)), day);
 }
 
 // A day found in the record of `gregorianYear` that lies in another Gregorian year, described by

@@ -7,15 +7,25 @@
 
 namespace tavoli {
 
-CivilDate CivilDateOf(std::chrono::sys_days day) { return CivilOf(JDToDate(DayValueOf(day))); }
+Result<CivilDate> CivilDateOf(std::chrono::sys_days day) {
+  if (!HasCivilDate(day)) return Refusal::GregorianDateMissing;
+  return CivilOf(JDToDate(DayValueOf(day)));
+}
 
 Result<std::chrono::sys_days> DayOf(const CivilDate& date) {
+  if (date.year < FirstCivilYear || date.year > LastCivilYear) return Refusal::GregorianDateMissing;
   if (!GregorianDateExists(date.year, date.month, date.day)) return Refusal::GregorianDateMissing;
   return SysDayOf(DateToJD(date.year, date.month, date.day));
 }
 
-std::string WeekdayNameOf(std::chrono::sys_days day) { return WeekdayName(DayValueOf(day)); }
+Result<std::string> WeekdayNameOf(std::chrono::sys_days day) {
+  if (!HasCivilDate(day)) return Refusal::GregorianDateMissing;
+  return WeekdayName(DayValueOf(day));
+}
 
-Sexagenary SexagenaryDayOf(std::chrono::sys_days day) { return SexagenaryOf(GanzhiOfDay(DayValueOf(day))); }
+Result<Sexagenary> SexagenaryDayOf(std::chrono::sys_days day) {
+  if (!HasCivilDate(day)) return Refusal::GregorianDateMissing;
+  return SexagenaryOf(GanzhiOfDay(DayValueOf(day)));
+}
 
 }  // namespace tavoli

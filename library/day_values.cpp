@@ -11,6 +11,19 @@ std::chrono::sys_days SysDayOf(JD dayValue) {
   return std::chrono::sys_days{std::chrono::days{std::llround(dayValue - UnixEpochDay)}};
 }
 
+bool HasCivilDate(std::chrono::sys_days day) {
+  // Both ends are fixed days, named the same way in every run.
+  static const std::chrono::sys_days first = SysDayOf(DateToJD(FirstCivilYear, 1, 1));
+  static const std::chrono::sys_days last = SysDayOf(DateToJD(LastCivilYear, 12, 31));
+  return day >= first && day <= last;
+}
+
+bool InCompiledDays(std::chrono::sys_days day) {
+  static const std::chrono::sys_days first = SysDayOf(DateToJD(FirstYear, 1, 1));
+  static const std::chrono::sys_days last = SysDayOf(DateToJD(LastYear, 12, 31));
+  return day >= first && day <= last;
+}
+
 Instant InstantOf(JD hongKong, JD td) {
   constexpr long double MillisecondsPerDay = 86400000.0L;
   constexpr long double HongKongOffsetDays = 8.0L / 24.0L;

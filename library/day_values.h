@@ -16,6 +16,11 @@ inline constexpr JD UnixEpochDay = 2440587.5L;
 inline JD DayValueOf(std::chrono::sys_days day) { return UnixEpochDay + day.time_since_epoch().count(); }
 std::chrono::sys_days SysDayOf(JD dayValue);
 
+// Whether the day lies in FirstCivilYear..LastCivilYear, where JDToDate and DateToJD hold.
+bool HasCivilDate(std::chrono::sys_days day);
+// Whether the day lies in the years the library compiles, FirstYear..LastYear.
+bool InCompiledDays(std::chrono::sys_days day);
+
 inline CivilDate CivilOf(const CalendarDate& date) { return {date.year, date.month, date.day}; }
 // An instant from its Hong Kong JD and its JDE, as the record keeps both.
 Instant InstantOf(JD hongKong, JD td);

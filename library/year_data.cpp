@@ -132,9 +132,10 @@ LunarDay ShownLunarDay(const Year::Data& data, const ConvertedDate& converted) {
 }
 
 Result<LunarDay> ShownLunarDay(const Year::Data& data, std::chrono::sys_days day) {
-  const auto index = (day - data.firstDay).count();
-  if (index < 0 || index >= static_cast<long>(data.daysOfYear.size())) return Refusal::GregorianDateMissing;
-  return ShownLunarDay(data, data.daysOfYear[index]);
+  // Compared before any subtraction, which the farthest days would overflow.
+  const std::chrono::sys_days lastDay = data.firstDay + std::chrono::days{data.daysOfYear.size() - 1};
+  if (day < data.firstDay || day > lastDay) return Refusal::GregorianDateMissing;
+  return ShownLunarDay(data, data.daysOfYear[(day - data.firstDay).count()]);
 }
 
 int CivilYearOf(std::chrono::sys_days day) {

@@ -38,7 +38,7 @@ std::shared_ptr<const Year::Data> CompileYearData(int gregorianYear);
 LunarDay ShownLunarDay(const Year::Data& data, const ConvertedDate& converted);
 // The day `day` of the Gregorian year (refused with GregorianDateMissing when it lies in another).
 Result<LunarDay> ShownLunarDay(const Year::Data& data, std::chrono::sys_days day);
-// The civil year (Julian before 1582-10-15) of a day.
+// The civil year (Julian before 1582-10-15) of a day for which HasCivilDate holds.
 int CivilYearOf(std::chrono::sys_days day);
 // The compiled record of a year, for the library's writers of whole texts (such as iCalendar),
 // which take DataOf(year).almanac to the almanac's own writer.

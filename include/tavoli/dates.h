@@ -45,14 +45,23 @@ struct Sexagenary {
   bool operator==(const Sexagenary&) const = default;
 };
 
-// The civil date of a day: Julian before 1582-10-15. Any day.
-TAVOLI_API CivilDate CivilDateOf(std::chrono::sys_days day);
+// The civil dates the library names: from the Julian 1 January -4712 (Julian Day 0) to the
+// Gregorian 31 December 32767.
+inline constexpr int FirstCivilYear = -4712;
+inline constexpr int LastCivilYear = 32767;
+
+// The civil date of a day: Julian before 1582-10-15. Refuses a day outside the civil years above
+// with GregorianDateMissing.
+TAVOLI_API Result<CivilDate> CivilDateOf(std::chrono::sys_days day);
 // The day of a civil date (Julian up to 1582-10-04). Refuses a date that does not exist
-// (month outside 1..12, day outside the month, 5..14 October 1582) with GregorianDateMissing.
+// (month outside 1..12, day outside the month, 5..14 October 1582) or lies outside the civil
+// years above with GregorianDateMissing.
 TAVOLI_API Result<std::chrono::sys_days> DayOf(const CivilDate& date);
-// The weekday's name, "星期日".."星期六".
-TAVOLI_API std::string WeekdayNameOf(std::chrono::sys_days day);
-// The sexagenary name of a day (12 February 1993 is 甲子). Any day.
-TAVOLI_API Sexagenary SexagenaryDayOf(std::chrono::sys_days day);
+// The weekday's name, "星期日".."星期六"; refuses a day outside the civil years above with
+// GregorianDateMissing.
+TAVOLI_API Result<std::string> WeekdayNameOf(std::chrono::sys_days day);
+// The sexagenary name of a day (12 February 1993 is 甲子); refuses a day outside the civil
+// years above with GregorianDateMissing.
+TAVOLI_API Result<Sexagenary> SexagenaryDayOf(std::chrono::sys_days day);
 
 }  // namespace tavoli

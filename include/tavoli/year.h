@@ -38,7 +38,7 @@ struct LunationPhases {
 // The lunar year that begins in the Gregorian year.
 struct LunarYearFacts {
   Sexagenary name;
-  int days = 0;        // 353..385
+  int days = 0;        // about 354, 383 or more with a leap month
   int leapMonth = 0;   // 1..12, 0 when it has none
   bool leap = false;   // has a leap month (383 days or more)
 };

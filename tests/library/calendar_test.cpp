@@ -36,7 +36,7 @@ TEST(LibraryCalendar, JulianDaysBeforeTheSwitch) {
   const auto day = calendar.ToLunar(sys_days{1582y / October / 14});
   ASSERT_TRUE(day.ok());
   EXPECT_EQ(day->date, (CivilDate{1582, 10, 4}));
-  EXPECT_EQ(tavoli::CivilDateOf(sys_days{1582y / October / 15}), (CivilDate{1582, 10, 15}));
+  EXPECT_EQ(*tavoli::CivilDateOf(sys_days{1582y / October / 15}), (CivilDate{1582, 10, 15}));
   EXPECT_EQ(*tavoli::DayOf({1582, 10, 4}) + days{1}, *tavoli::DayOf({1582, 10, 15}));
   EXPECT_EQ(tavoli::DayOf({1582, 10, 10}).refusal(), Refusal::GregorianDateMissing);
 }
@@ -50,7 +50,21 @@ TEST(LibraryCalendar, RangeEndsAndDaysBeyondThem) {
   EXPECT_EQ(calendar.ToLunar(*tavoli::DayOf({-104, 12, 31})).refusal(), Refusal::YearOutOfRange);
   EXPECT_EQ(calendar.ToLunar(*tavoli::DayOf({11001, 1, 1})).text(), "輸入年份必須為公元-103年至11000年.");
   EXPECT_EQ(calendar.YearOf(11001).refusal(), Refusal::YearOutOfRange);
+  for (sys_days far : {sys_days::min(), sys_days::max(), sys_days{year::min() / January / 1}}) {
+    EXPECT_EQ(calendar.ToLunar(far).refusal(), Refusal::YearOutOfRange);
+  }
   EXPECT_EQ(calendar.FromLunar(-104, 1, false, 1).refusal(), Refusal::YearOutOfRange);
+}
+
+TEST(LibraryCalendar, CivilDatesFromJulianDayZeroToTheLastChronoYear) {
+  // Julian Day 0 is 1 January 4713 BC (Julian), 24 November -4713 in the proleptic Gregorian.
+  EXPECT_EQ(*tavoli::DayOf({-4712, 1, 1}), sys_days{year{-4713} / November / 24});
+  EXPECT_EQ(*tavoli::CivilDateOf(sys_days{year{-4713} / November / 24}), (CivilDate{-4712, 1, 1}));
+  EXPECT_EQ(*tavoli::CivilDateOf(sys_days{year{32767} / December / 31}), (CivilDate{32767, 12, 31}));
+  EXPECT_EQ(tavoli::CivilDateOf(sys_days{year{-4713} / November / 23}).refusal(), Refusal::GregorianDateMissing);
+  EXPECT_EQ(tavoli::CivilDateOf(sys_days::max()).refusal(), Refusal::GregorianDateMissing);
+  EXPECT_EQ(tavoli::DayOf({-4713, 12, 31}).refusal(), Refusal::GregorianDateMissing);
+  EXPECT_EQ(tavoli::DayOf({32768, 1, 1}).refusal(), Refusal::GregorianDateMissing);
 }
 
 TEST(LibraryCalendar, LunarToSolarDaysOfTheNextYearCarryThatYearsHolidays) {

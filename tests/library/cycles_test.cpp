@@ -29,11 +29,15 @@ TEST(LibraryCycles, DaysNamedInAYear) {
   ASSERT_GE(days->size(), 2u);
   EXPECT_EQ((*days)[0], sys_days{1993y / February / 12});
   EXPECT_EQ((*days)[1], sys_days{1993y / April / 13});
-  EXPECT_EQ(tavoli::SexagenaryDayOf((*days)[1]).name, "甲子");
+  EXPECT_EQ(tavoli::SexagenaryDayOf((*days)[1])->name, "甲子");
   EXPECT_EQ(tavoli::DaysNamed(-2637, 0, 0).refusal(), Refusal::YearBeforeCycles);
   EXPECT_EQ(tavoli::DaysNamed(1993, 0, 1).refusal(), Refusal::GanzhiMismatch);
-  EXPECT_EQ(tavoli::SexagenaryDayOf(sys_days{1998y / June / 24}).name, "壬寅");
-  EXPECT_EQ(tavoli::WeekdayNameOf(sys_days{1998y / June / 24}), "星期三");
+  EXPECT_EQ(tavoli::SexagenaryDayOf(sys_days{1998y / June / 24})->name, "壬寅");
+  EXPECT_EQ(*tavoli::WeekdayNameOf(sys_days{1998y / June / 24}), "星期三");
+  // Days before 12 February 1993 count back through the cycle.
+  EXPECT_EQ(tavoli::SexagenaryDayOf(sys_days{1993y / February / 11})->name, "癸亥");
+  EXPECT_EQ(tavoli::SexagenaryDayOf(sys_days::min()).refusal(), Refusal::GregorianDateMissing);
+  EXPECT_EQ(tavoli::WeekdayNameOf(sys_days::max()).refusal(), Refusal::GregorianDateMissing);
 }
 
 }  // namespace

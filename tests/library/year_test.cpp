@@ -100,7 +100,7 @@ TEST(LibraryYear, InstantsInUtHongKongTimeAndTd) {
     const auto hongKong = instant.ut + hours{8};
     const auto day = floor<days>(hongKong);
     const hh_mm_ss clock{floor<minutes>(hongKong - day)};
-    EXPECT_EQ(tavoli::CivilDateOf(day), instant.hongKong.date);
+    EXPECT_EQ(*tavoli::CivilDateOf(day), instant.hongKong.date);
     EXPECT_EQ(clock.hours().count() * 60 + clock.minutes().count(), instant.hongKong.hour * 60 + instant.hongKong.minute);
     const double utJulianDay = duration<double, days::period>(instant.ut.time_since_epoch()).count() + 2440587.5;
     EXPECT_NEAR((static_cast<double>(instant.tdJulianEphemerisDay) - utJulianDay) * 86400, deltaT, 2);
@@ -130,7 +130,9 @@ TEST(LibraryYear, RefusalsCarryTheSystemsTexts) {
   EXPECT_EQ(Year1998().ToLunar(2, 28).text(), "");
   EXPECT_EQ(Year1998().ToLunar(2, 29).refusal(), Refusal::GregorianDateMissing);
   EXPECT_EQ(Year1998().ToLunar(2, 29).text(), "此公曆日期並不存在!");
-  EXPECT_EQ(Year1998().ToLunar(sys_days{1999y / January / 1}).refusal(), Refusal::GregorianDateMissing);
+  for (sys_days other : {sys_days{1997y / December / 31}, sys_days{1999y / January / 1}, sys_days::min(), sys_days::max()}) {
+    EXPECT_EQ(Year1998().ToLunar(other).refusal(), Refusal::GregorianDateMissing);
+  }
   for (int day : {0, 31}) EXPECT_EQ(Year1998().FromLunar(5, false, day).text(), "此農曆日期並不存在!");
   EXPECT_EQ(Year1998().FromLunar(6, true, 1).refusal(), Refusal::LunarDateMissing);
   EXPECT_EQ(Year1998().FromLunar(13, false, 1).refusal(), Refusal::LunarDateMissing);
