@@ -48,6 +48,11 @@ void PrintConfirmDialog::OnCancel() {
   reject();
 }
 
-void PrintConfirmDialog::OnPrinterSetup() { context_.devices.RunPrinterSetup(this); }
+// Back from the setup the focus is on "列印" again, so that Enter prints, as on first showing.
+void PrintConfirmDialog::OnPrinterSetup() {
+  context_.devices.RunPrinterSetup(this);
+  printButton_->setDefault(true);
+  printButton_->setFocus();
+}
 
 }  // namespace tavoli

@@ -23,6 +23,13 @@ void SetWindowLook(QWidget& window, int clientWidth, int clientHeight, QColor ba
   window.setWindowFlags(flags);
 }
 
+void BringToFront(QWidget& window) {
+  if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
 void CentreOnScreen(QWidget& window) {
   QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
   if (!screen) return;

@@ -22,6 +22,8 @@ enum class TitleButtons {
 // other windows when alwaysOnTop.
 void SetWindowLook(QWidget& window, int clientWidth, int clientHeight, QColor background,
                    TitleButtons buttons, bool alwaysOnTop);
+// Shows the window restored (a window the user minimised comes back), on top and active.
+void BringToFront(QWidget& window);
 // Moves the window to the middle of its screen.
 void CentreOnScreen(QWidget& window);
 // A background colour for any widget (views, panels).

@@ -6,11 +6,14 @@
 #include "desktop/program/desktop_program.h"
 #include "desktop/program/program_end.h"
 #include "desktop/program/report_directory.h"
+#include "desktop/program/save_file_dialog.h"
 #include "desktop/program/system_devices.h"
 #include "desktop/program/termination_signals.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Qt's own dialogs speak the program's language, whatever the user's locale.
+  tavoli::LoadQtChineseTranslations();
   // The application's title for the desktop's task bar and menus; not a display name, which Qt
   // would append to every window's caption.
   QApplication::setApplicationName("Tavoli(視窗95版)");

@@ -1,48 +1,17 @@
 #include "desktop/program/system_devices.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include "desktop/displays/calendar_file_export.h"
 #include "desktop/displays/printer_text_device.h"
+#include "desktop/program/save_file_dialog.h"
 
 namespace tavoli {
 
 namespace {
-
-// Qt's own save dialog asks before overwriting but takes a file in a directory that does not
-// exist; this one stays open until the directory is there.
-class SaveTextFileDialog : public QFileDialog {
- public:
-  SaveTextFileDialog(QWidget* parent, const QString& title, const QString& filter, const QString& suffix)
-      : QFileDialog(parent) {
-    setWindowTitle(title);
-    setAcceptMode(QFileDialog::AcceptSave);
-    setFileMode(QFileDialog::AnyFile);
-    setNameFilter(filter);
-    setDefaultSuffix(suffix);
-    setOption(QFileDialog::DontUseNativeDialog);
-  }
-
-  void accept() override {
-    const QStringList files = selectedFiles();
-    if (!files.isEmpty()) {
-      const QFileInfo file(files.first());
-      if (!file.isDir() && !file.absoluteDir().exists()) {
-        QMessageBox::warning(this, windowTitle(),
-                             "資料夾不存在：" + QDir::toNativeSeparators(file.absolutePath()));
-        return;
-      }
-    }
-    QFileDialog::accept();
-  }
-};
 
 std::unique_ptr<QPrinter> NewPrinter() { return std::make_unique<QPrinter>(QPrinter::HighResolution); }
 

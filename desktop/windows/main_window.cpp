@@ -51,11 +51,7 @@ namespace {
 constexpr int ClientWidth = 503;
 constexpr int ClientHeight = 339;
 
-void ShowOnTop(QWidget* window) {
-  window->show();
-  window->raise();
-  window->activateWindow();
-}
+void ShowOnTop(QWidget* window) { BringToFront(*window); }
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 

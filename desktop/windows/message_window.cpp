@@ -31,9 +31,7 @@ void MessageWindow::ShowMessage(const QString& text) {
   message_->setText(text);
   // The message ends whatever the hourglass stood for.
   ShowNormalCursor();
-  show();
-  raise();
-  activateWindow();
+  BringToFront(*this);
 }
 
 QString MessageWindow::MessageText() const { return message_->text(); }

@@ -154,9 +154,7 @@ void StartWindow::OnConfirm() {
   }
   CompileAndTakeUpYear(context_);
   hide();
-  context_.windows.mainWindow->show();
-  context_.windows.mainWindow->raise();
-  context_.windows.mainWindow->activateWindow();
+  BringToFront(*context_.windows.mainWindow);
 }
 
 bool StartWindow::event(QEvent* event) {

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
@@ -244,6 +246,30 @@ TEST_F(MainWindowKeyTest, PlainKeysTriggerTheirItems) {
     }
   }
   EXPECT_EQ(InMain<QLineEdit>("ft")->text(), "9");
+}
+
+// A window the user minimised comes back restored and active by its key, as on first opening.
+TEST_F(MainWindowKeyTest, AMinimisedWindowComesBackByItsKey) {
+  WindowSet& w = Context().windows;
+  const std::pair<Qt::Key, QWidget*> cases[] = {{Qt::Key_1, w.lunarToSolar}, {Qt::Key_3, w.ganzhiDay},
+                                                {Qt::Key_6, w.gregorianMonth}, {Qt::Key_8, w.termTable},
+                                                {Qt::Key_H, w.holidays}};
+  for (const auto& [key, window] : cases) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    QTest::keyClick(TheMainWindow(), key);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->showMinimized();
+    ASSERT_TRUE(window->isMinimized());
+    TheMainWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(TheMainWindow()));
+    QTest::keyClick(TheMainWindow(), key);
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    window->hide();
+    TheMainWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(TheMainWindow()));
+  }
 }
 
 TEST_F(MainWindowKeyTest, PageDownAndPageUpStepTheYear) {

@@ -133,6 +133,22 @@ TEST_F(PrintCommandTest, PrinterSetupLeavesTheConfirmationOpenAndPrintsNothing) 
   EXPECT_TRUE(devices_.printedJobs.empty());
 }
 
+TEST_F(PrintCommandTest, AfterThePrinterSetupEnterPrints) {
+  TermTableWindow* window = Context().windows.termTable;
+  window->show();
+  QWidget* focusAfterSetup = nullptr;
+  WhenModalShown([&focusAfterSetup](QWidget* dialog) {
+    QTest::mouseClick(dialog->findChild<QPushButton*>("HelpBtn"), Qt::LeftButton);
+    focusAfterSetup = dialog->focusWidget();
+    QTest::keyClick(dialog, Qt::Key_Return);
+  });
+  ClickIn(window, "print");
+  EXPECT_EQ(devices_.printerSetups, 1);
+  ASSERT_NE(focusAfterSetup, nullptr);
+  EXPECT_EQ(focusAfterSetup->objectName(), "OKBtn");
+  EXPECT_EQ(devices_.printedJobs.size(), 1u);
+}
+
 TEST_F(PrintCommandTest, APrinterThatCannotBeHadIsReportedAndNothingElseChanges) {
   devices_.printerFailure = "無法列印至印表機 Office：系統拒絕了列印工作";
   GregorianMonthWindow* window = Context().windows.gregorianMonth;

@@ -1,0 +1,28 @@
+#pragma once
+// The save dialogs of the whole-year export and the calendar file: Qt's own dialog (in Traditional Chinese once the
+// translations are loaded), which asks before overwriting, and which here stays open, with a
+// message, for a name it would misread or that cannot be a file: a double quote (the dialog reads
+// quoted names as a list of files), a name or path too long for the file system, a folder that
+// does not exist.
+#include <QFileDialog>
+
+namespace tavoli {
+
+// Why the typed name cannot be taken, or "" when it can. typed: the dialog's name field as the
+// user left it; path: the file it names.
+QString SaveNameRefusal(const QString& typed, const QString& path);
+
+class SaveTextFileDialog : public QFileDialog {
+  Q_OBJECT
+
+ public:
+  // filter as "Text Files (*.txt)", suffix the default extension.
+  SaveTextFileDialog(QWidget* parent, const QString& title, const QString& filter, const QString& suffix);
+  void accept() override;
+};
+
+// Qt's own texts (its dialogs' buttons, labels and questions) in Traditional Chinese, whatever the
+// locale; false when the translations are not installed.
+bool LoadQtChineseTranslations();
+
+}  // namespace tavoli

@@ -1,0 +1,71 @@
+// The export's save dialog: in Traditional Chinese whatever the locale, and staying open with a
+// message for a name it would misread or that cannot be a file.
+#include "desktop/program/save_file_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "desktop_year.h"
+
+namespace tavoli::testing {
+namespace {
+
+TEST(SaveNameRefusal, ADoubleQuoteANameTooLongAndAMissingFolderAreRefused) {
+  QTemporaryDir dir;
+  const QString longName = QString(252, 'a') + ".txt";
+  const struct {
+    QString typed;
+    QString refusal;
+  } cases[] = {
+      {"year.txt", ""},
+      {"一九九八.txt", ""},
+      {"my \"year\".txt", "檔名不可含有雙引號：my \"year\".txt"},
+      {"\"a.txt\" \"b.txt\"", "檔名不可含有雙引號：\"a.txt\" \"b.txt\""},
+      {longName, "檔名太長：" + longName},
+      {QString(85, QChar(0x5E74)) + ".txt", "檔名太長：" + QString(85, QChar(0x5E74)) + ".txt"},  // 255 bytes and more
+      {"missing/year.txt", "資料夾不存在：" + dir.filePath("missing")},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SaveNameRefusal(c.typed, dir.filePath(c.typed)), c.refusal) << c.typed.toStdString();
+  }
+}
+
+TEST(SaveTextFileDialogTest, SpeaksChineseAndStaysOpenWithAMessageForANameWithAQuote) {
+  ASSERT_TRUE(LoadQtChineseTranslations());
+  QTemporaryDir dir;
+  SaveTextFileDialog dialog(nullptr, "輸出全年資料到檔案", "Text Files (*.txt)", "txt");
+  dialog.setDirectory(dir.path());
+  dialog.show();
+  auto* buttons = dialog.findChild<QDialogButtonBox*>();
+  ASSERT_NE(buttons, nullptr);
+  QStringList texts;
+  for (QAbstractButton* button : buttons->buttons()) texts << button->text();
+  EXPECT_TRUE(texts.join('|').contains("儲存")) << texts.join('|').toStdString();
+  EXPECT_TRUE(texts.join('|').contains("取消")) << texts.join('|').toStdString();
+
+  auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(name, nullptr);
+  QString told;
+  WhenModalShown([&told](QWidget* shown) {
+    if (auto* box = qobject_cast<QMessageBox*>(shown)) {
+      told = box->text();
+      box->accept();
+    }
+  });
+  name->setText("my \"year\".txt");
+  dialog.accept();
+  EXPECT_EQ(told, "檔名不可含有雙引號：my \"year\".txt");
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), 0);
+
+  name->setText("year.txt");
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.selectedFiles(), QStringList{dir.filePath("year.txt")});
+}
+
+}  // namespace
+}  // namespace tavoli::testing
