@@ -26,12 +26,12 @@ constexpr Real InOrderFrom = 1e10L;
 
 bool IsConstant(const CosineTerm& t) { return t.b == 0 && t.c == 0; }
 
-// t less its nearest whole number of turns, exactly, then in double: within half a turn of 0. The
-// sign of a zero does not matter here, which spares Round's care for it.
-double ReducedTurns(Real t) {
+// t less its nearest whole number of turns, exactly, then in double and in half turns: within one
+// half turn of 0. The sign of a zero does not matter here, which spares Round's care for it.
+double ReducedHalfTurns(Real t) {
   using rounding_detail::Shift;
-  if (!(std::fabs(t) < rounding_detail::ShiftLimit)) return static_cast<double>(t - Round(t));
-  return static_cast<double>(t - ((t + Shift) - Shift));
+  if (!(std::fabs(t) < rounding_detail::ShiftLimit)) return 2 * static_cast<double>(t - Round(t));
+  return 2 * static_cast<double>(t - ((t + Shift) - Shift));
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ Real CombinationSeries::Sum(const std::array<Real, Angles>& turns, Real u, Real 
   double x[Angles];
   for (int j = 0; j < Angles; ++j) {
     columns.multiple[j] = multiples_[j].data();
-    x[j] = ReducedTurns(turns[j]);
+    x[j] = ReducedHalfTurns(turns[j]);
   }
   return ActiveSeriesKernel().combinationSum(columns, x, static_cast<double>(u), static_cast<double>(v), quarter);
 }
@@ -138,13 +138,13 @@ Real SumOfSines(const Real* amplitudes, const Real* turns, int count) {
     const int n = count - first < Chunk ? count - first : Chunk;
     for (int i = 0; i < n; ++i) {
       a[i] = static_cast<double>(amplitudes[first + i]);
-      t[i] = ReducedTurns(turns[first + i]);
+      t[i] = ReducedHalfTurns(turns[first + i]);
     }
     sum += ActiveSeriesKernel().sumOfSines(a, t, n);
   }
   return sum;
 }
 
-Real SineOfTurns(Real turns) { return ActiveSeriesKernel().sineOfTurns(ReducedTurns(turns)); }
+Real SineOfTurns(Real turns) { return ActiveSeriesKernel().sineOfHalfTurns(ReducedHalfTurns(turns)); }
 
 }  // namespace tavoli

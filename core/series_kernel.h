@@ -28,7 +28,7 @@ struct CosineColumns {
   int series;
 };
 
-// Columns of the count terms (c0 + c1 u + c2 v) cos(2 pi (k0 x0 + ... + k4 x4) + q pi / 2) for
+// Columns of the count terms (c0 + c1 u + c2 v) cos(pi (k0 x0 + ... + k4 x4) + q pi / 2) for
 // whole multiples k, padded with terms of zero amplitude to a multiple of MaxLanes.
 struct CombinationColumns {
   static constexpr int Angles = 5;
@@ -45,13 +45,13 @@ struct SeriesKernel {
   // sums[k] = the sum over series k of A cos(B + C tau), tau = tauHigh + tauLow; values[i] the
   // value of term i.
   void (*cosineSums)(const CosineColumns& columns, double tauHigh, double tauLow, double* sums, double* values);
-  // The sum over the terms, x the angles in turns (|x| <= 1/2); q = -1 gives sines.
+  // The sum over the terms, x the angles in half turns (|x| <= 1); q = -1 gives sines.
   double (*combinationSum)(const CombinationColumns& columns, const double* x, double u, double v, int q);
-  // The sum of amplitudes[i] sin(2 pi turns[i]) for |turns[i]| <= 1/2, the arrays padded with zero
-  // amplitudes from count to a multiple of MaxLanes.
-  double (*sumOfSines)(const double* amplitudes, const double* turns, int count);
-  // sin(2 pi turns) of one angle, |turns| <= 1/2.
-  double (*sineOfTurns)(double turns);
+  // The sum of amplitudes[i] sin(pi halfTurns[i]) for |halfTurns[i]| <= 1, the arrays padded with
+  // zero amplitudes from count to a multiple of MaxLanes.
+  double (*sumOfSines)(const double* amplitudes, const double* halfTurns, int count);
+  // sin(pi h) of one angle, |h| <= 1.
+  double (*sineOfHalfTurns)(double h);
 };
 
 extern const SeriesKernel PlainSeriesKernel;

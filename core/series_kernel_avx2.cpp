@@ -36,6 +36,6 @@ inline V FlipWhereOdd(V x, V shifted) {
 
 }  // namespace
 
-const SeriesKernel Avx2SeriesKernel = {"avx2", Lanes, CosineSums, CombinationSum, SumOfSines, SineOfTurns};
+const SeriesKernel Avx2SeriesKernel = {"avx2", Lanes, CosineSums, CombinationSum, SumOfSines, SineOfHalfTurns};
 
 }  // namespace tavoli

@@ -32,6 +32,6 @@ inline V FlipWhereOdd(V x, V shifted) {
 
 }  // namespace
 
-const SeriesKernel Avx512SeriesKernel = {"avx512", Lanes, CosineSums, CombinationSum, SumOfSines, SineOfTurns};
+const SeriesKernel Avx512SeriesKernel = {"avx512", Lanes, CosineSums, CombinationSum, SumOfSines, SineOfHalfTurns};
 
 }  // namespace tavoli

@@ -36,6 +36,6 @@ inline V FlipWhereOdd(V x, V shifted) {
 
 }  // namespace
 
-const SeriesKernel PlainSeriesKernel = {"plain", Lanes, CosineSums, CombinationSum, SumOfSines, SineOfTurns};
+const SeriesKernel PlainSeriesKernel = {"plain", Lanes, CosineSums, CombinationSum, SumOfSines, SineOfHalfTurns};
 
 }  // namespace tavoli
