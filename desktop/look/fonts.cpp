@@ -26,7 +26,12 @@ const QStringList MonoFamilies{"AR PL UMing TW", "Noto Sans Mono CJK TC", "Liber
 
 QFont System(int pixels, bool bold) { return Family(SansFamilies, pixels, bold); }
 QFont MsSansSerif(int pixels) { return Family(SansFamilies, pixels, false); }
-QFont TimesNewRoman(int pixels) { return Family(SerifFamilies, pixels, false); }
+QFont TimesNewRoman(int pixels) {
+  QFont font = Family(SerifFamilies, pixels, false);
+  // Smoothed, the serif face's thin strokes never reach their colour (yellow shows as olive).
+  font.setStyleStrategy(QFont::NoAntialias);
+  return font;
+}
 QFont MingLiU(int pixels) { return Family(MingFamilies, pixels, false); }
 
 QFont CourierNew(int pixels) {
