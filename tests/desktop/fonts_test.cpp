@@ -87,15 +87,15 @@ TEST(FontsTest, FixedPitchViewsLeaveTwoPixelsBetweenLines) {
   }
 }
 
-// Yellow text in the serif face is drawn in yellow: no pixel of a blend with the background.
-TEST(FontsTest, YellowTextInTheSerifFaceKeepsItsColour) {
-  for (int pixels : {16, 19}) {
-    SCOPED_TRACE(pixels);
+// Yellow text in the serif faces is drawn in yellow: no pixel of a blend with the background.
+TEST(FontsTest, YellowTextInTheSerifFacesKeepsItsColour) {
+  for (const QFont& face : {fonts::TimesNewRoman(16), fonts::TimesNewRoman(19), fonts::MingLiU(19)}) {
+    SCOPED_TRACE(face.pixelSize());
     QWidget panel;
     SetBackgroundColour(panel, colours::Black);
     panel.resize(320, 40);
     QLabel* label = AddLabel(&panel, "Label1", "準備列印至預設印表機 Tavoli 1.0", colours::Yellow,
-                             fonts::TimesNewRoman(pixels), QRect(0, 0, 320, 40));
+                             face, QRect(0, 0, 320, 40));
     panel.show();
     const QImage image = label->grab().toImage();
     int yellow = 0;
