@@ -47,7 +47,7 @@ fuzz: deps
 # Cross-built for 64-bit ARM (cmake/aarch64-linux-gnu.cmake), the tests run under qemu-user.
 arm64-test:
 	./scripts/install-deps.sh --arm64
-	cmake -S . -B $(ARM64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release -DTAVOLI_DESKTOP=$(ARM64_DESKTOP)
+	cmake -S . -B $(ARM64_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release -DTAVOLI_DESKTOP=$(ARM64_DESKTOP)
 	cmake --build $(ARM64_BUILD) -j $(JOBS)
 	cd $(ARM64_BUILD) && ctest --output-on-failure -j $(JOBS)
 

@@ -11,7 +11,7 @@ bool LooksLikeNumber(const std::string& word) {
 
 }  // namespace
 
-ParsedArguments ParseArguments(const std::vector<std::string>& words, const ArgumentSpec& spec) {
+ParsedArguments ParseArguments(const std::vector<std::string>& words, const AcceptedArguments& accepted) {
   ParsedArguments parsed;
   bool optionsEnded = false;
   for (size_t i = 0; i < words.size(); ++i) {
@@ -26,7 +26,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& words, const Argu
     }
     const size_t equals = word.find('=');
     const std::string name = word.substr(0, equals);
-    if (spec.valueOptions.count(name)) {
+    if (accepted.valueOptions.count(name)) {
       if (equals != std::string::npos) {
         parsed.values[name] = word.substr(equals + 1);
       } else if (i + 1 < words.size()) {
@@ -35,7 +35,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& words, const Argu
         parsed.error = "選項 " + name + " 缺少值";
         return parsed;
       }
-    } else if (spec.flags.count(word)) {
+    } else if (accepted.flags.count(word)) {
       parsed.flags.insert(word);
     } else {
       parsed.error = "不明的選項 '" + word + "'";

@@ -11,7 +11,7 @@ namespace tavoli::command {
 
 enum ExitStatus { Success = 0, Refused = 1, BadUsage = 2 };
 
-struct ArgumentSpec {
+struct AcceptedArguments {
   std::set<std::string> flags;         // "--json"
   std::set<std::string> valueOptions;  // "--from", "-o"
 };
@@ -25,7 +25,7 @@ struct ParsedArguments {
 };
 
 // "--" ends the options; a word starting with "-" followed by a digit is a (negative) number.
-ParsedArguments ParseArguments(const std::vector<std::string>& words, const ArgumentSpec& spec);
+ParsedArguments ParseArguments(const std::vector<std::string>& words, const AcceptedArguments& accepted);
 
 // A whole decimal integer ("-103", "2027"), at most 9 digits; none for anything else.
 std::optional<int> ParseInt(const std::string& text);

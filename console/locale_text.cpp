@@ -27,7 +27,12 @@ Converted Convert(std::string_view input, const char* to, const char* from) {
   std::size_t inLeft = input.size();
   char* outPtr = out.data();
   std::size_t outLeft = out.size();
-  if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) result.error = errno;
+  if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
+    result.error = errno;
+  } else if (iconv(cd, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
+    // Big5-HKSCS holds back a letter that an accent may follow, until it is told the text ends.
+    result.error = errno;
+  }
   iconv_close(cd);
   out.resize(out.size() - outLeft);
   result.text = std::move(out);

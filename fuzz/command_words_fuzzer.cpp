@@ -82,12 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   words.push_back(input.substr(start));
 
   using namespace tavoli::command;
-  const ArgumentSpec spec{{"--json", "--leap"}, {"--from", "-o"}};
-  const ParsedArguments parsed = ParseArguments(words, spec);
+  const AcceptedArguments accepted{{"--json", "--leap"}, {"--from", "-o"}};
+  const ParsedArguments parsed = ParseArguments(words, accepted);
   Check(parsed.positional.size() <= words.size(), "no more positional arguments than words");
   if (parsed.error.empty()) {
-    for (const std::string& flag : parsed.flags) Check(spec.flags.count(flag) == 1, "only known flags", flag);
-    for (const auto& [name, value] : parsed.values) Check(spec.valueOptions.count(name) == 1, "only known options", name);
+    for (const std::string& flag : parsed.flags) Check(accepted.flags.count(flag) == 1, "only known flags", flag);
+    for (const auto& [name, value] : parsed.values) Check(accepted.valueOptions.count(name) == 1, "only known options", name);
   }
   for (const std::string& word : words) {
     const std::optional<int> n = ParseInt(word);

@@ -11,6 +11,7 @@
 #include "almanac/text_file.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
+#include "desktop/look/line_spacing.h"
 #include "desktop/look/text_lines.h"
 
 namespace tavoli {
@@ -23,6 +24,8 @@ constexpr char NoBig5Code[] = "\xFF\xFF";
 }  // namespace
 
 ColourMemo::ColourMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  // Two pixels between the lines of the fixed-pitch face, which has none of its own.
+  SpaceLines(*this, 2);
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setTabChangesFocus(true);  // a read-only view: Tab goes on to the next control

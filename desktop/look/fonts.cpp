@@ -26,8 +26,17 @@ const QStringList MonoFamilies{"AR PL UMing TW", "Noto Sans Mono CJK TC", "Liber
 
 QFont System(int pixels, bool bold) { return Family(SansFamilies, pixels, bold); }
 QFont MsSansSerif(int pixels) { return Family(SansFamilies, pixels, false); }
-QFont TimesNewRoman(int pixels) { return Family(SerifFamilies, pixels, false); }
-QFont MingLiU(int pixels) { return Family(MingFamilies, pixels, false); }
+// Smoothed, the serif faces' thin strokes never reach their colour (yellow shows as olive).
+QFont TimesNewRoman(int pixels) {
+  QFont font = Family(SerifFamilies, pixels, false);
+  font.setStyleStrategy(QFont::NoAntialias);
+  return font;
+}
+QFont MingLiU(int pixels) {
+  QFont font = Family(MingFamilies, pixels, false);
+  font.setStyleStrategy(QFont::NoAntialias);
+  return font;
+}
 
 QFont CourierNew(int pixels) {
   QFont font = Family(MonoFamilies, pixels, false);

@@ -18,7 +18,10 @@ QPixmap ProgramIcon(int size) {
   painter.setBrush(colours::Red);
   painter.drawRect(QRectF(1.5, 1.5, size - 3, size / 4.0));
   painter.setPen(colours::Red);
-  painter.setFont(fonts::MingLiU(size * 5 / 8));
+  // Smoothed, as an icon is scaled by the desktop.
+  QFont face = fonts::MingLiU(size * 5 / 8);
+  face.setStyleStrategy(QFont::PreferAntialias);
+  painter.setFont(face);
   painter.drawText(QRect(0, size / 4, size, size * 3 / 4), Qt::AlignCenter, "曆");
   return icon;
 }

@@ -31,6 +31,7 @@
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
 #include "desktop/look/text_lines.h"
+#include "desktop/look/line_spacing.h"
 #include "desktop/look/window_look.h"
 #include "desktop/program/desktop_context.h"
 #include "desktop/program/program_end.h"
@@ -164,6 +165,9 @@ void MainWindow::BuildControls(QWidget* client) {
   deltaT_ = AddLabel(client, "delt", "", colours::White, bold, QRect(80, 108, 110, 16));
 
   yearNotes_ = new QPlainTextEdit(client);
+  // Lines of Chinese at the Latin face's spacing, so that every line of the notes shows.
+  SpaceLines(*yearNotes_, 0);
+  yearNotes_->document()->setDocumentMargin(1);
   yearNotes_->setObjectName("Memo2");
   yearNotes_->setAccessibleName("本年資料");
   yearNotes_->setReadOnly(true);

@@ -16,7 +16,7 @@ enum class Refusal {
   LunarDateMissing,      // "此農曆日期並不存在!"
   YearBeforeCycles,      // "輸入年份必須為公元-2636年或以後."
   GanzhiMismatch,        // "此干支組合並不合法!"
-  ICalendarYearOutOfRange,  // "輸入年份必須為公元2年至9998年." (tavoli/icalendar.h)
+  ICalendarYearOutOfRange,  // "輸入年份必須為公元2年至9998年.": a year an iCalendar file cannot hold
 };
 
 // The system's text of a refusal, UTF-8; empty for None.

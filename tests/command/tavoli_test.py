@@ -101,6 +101,13 @@ class UsageTest(unittest.TestCase):
                 self.assertEqual(done.returncode, REFUSED)
                 self.assertIn(text, done.stderr)
 
+    def test_an_answer_that_cannot_be_written_is_no_success(self):
+        with open("/dev/full", "w") as full:
+            done = subprocess.run([TAVOLI, "year", "1998"], stdout=full, stderr=subprocess.PIPE, text=True,
+                                  encoding="utf-8", timeout=120)
+        self.assertEqual(done.returncode, REFUSED)
+        self.assertIn("無法寫入標準輸出", done.stderr)
+
     def test_help_and_version(self):
         for words in (["--help"], ["date", "--help"], ["lunar", "--help"], ["year", "-h"], ["month", "--help"],
                       ["ics", "--help"]):

@@ -117,6 +117,7 @@ struct CharsetCase {
   const char* charset;
   const char* bytes;
   const char* keys;
+  friend void PrintTo(const CharsetCase& c, std::ostream* out) { *out << c.charset << " " << c.keys; }
 };
 
 class KeySequenceCharsetTest : public ::testing::TestWithParam<CharsetCase> {};

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QImage>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QSignalSpy>
@@ -92,6 +93,34 @@ TEST_F(MainWindowTest, Memo2ShowsTheNotesOf2033) {
   EXPECT_EQ(TheMainWindow()->MonthListLines(), ToQStringList(MonthListReport(Context().values.Almanac)));
   EXPECT_EQ(InMain<QPlainTextEdit>("Memo2")->toPlainText().split('\n'),
             ToQStringList(YearNotesReport(Context().values.Almanac)));
+}
+
+// Every line of the notes shows without scrolling, down to 冬至 of 1998, and of 2037 with its
+// three Fridays the 13th and two second full moons (the most lines of 1900 to 2100).
+TEST_F(MainWindowTest, Memo2ShowsItsLastLine) {
+  for (int year : {1998, 2015, 2037}) {
+    SCOPED_TRACE(year);
+    StartWithYear(year);
+    auto* notes = InMain<QPlainTextEdit>("Memo2");
+    TheMainWindow()->show();
+    QApplication::processEvents();
+    const QStringList lines = notes->toPlainText().split('\n');
+    // The last line starts inside the view, and its ink ends above the view's lower edge.
+    const QImage shown = notes->viewport()->grab().toImage();
+    int lowestInk = -1;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        if (QColor(shown.pixel(x, y)) == colours::Yellow) lowestInk = y;
+      }
+    }
+    const int lastTop = notes->cursorRect(QTextCursor(notes->document()->lastBlock())).top();
+    EXPECT_TRUE(lines.last().startsWith("冬至")) << lines.last().toStdString();
+    EXPECT_EQ(notes->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(lowestInk, lastTop);
+    EXPECT_LT(lowestInk, shown.height() - 1) << lines.size() << " lines";
+    EXPECT_FALSE(notes->horizontalScrollBar()->isVisible());
+    TheMainWindow()->OnAnotherYear();
+  }
 }
 
 TEST_F(MainWindowTest, ColourRulesOfTheMonthList) {

@@ -80,8 +80,10 @@ int sessionsStarted = 0;
 
 TmuxTerminal::TmuxTerminal(const std::string& command, int columns, int rows, const std::string& socketDirectory)
     : socket_(socketDirectory + "/tmux-" + std::to_string(++sessionsStarted)) {
+  // The pane runs the command in bash whatever the user's shell: dash (a new user's shell on Debian)
+  // ends itself at a Ctrl-C the program handles, and what follows the program would never run.
   Tmux({"-f", "/dev/null", "new-session", "-d", "-x", std::to_string(columns), "-y", std::to_string(rows),
-        command, ";", "set-option", "-g", "status", "off"});
+        "/bin/bash", "-c", command, ";", "set-option", "-g", "status", "off"});
   panePid_ = std::atoi(PaneValue("pane_pid").c_str());
   serverPid_ = std::atoi(PaneValue("pid").c_str());
 }

@@ -3,8 +3,12 @@
 # that copy as an outside project would (CMake's find_package, then pkg-config), runs it from a
 # directory away from the source tree, and checks what it prints.
 # Usage: consumer_test.sh BUILD_DIR SOURCE_DIR CXX
+# In a cross build TAVOLI_TOOLCHAIN_FILE and TAVOLI_EMULATOR say how to build and run the examples.
 set -euo pipefail
 build=$1 source=$2 cxx=$3
+read -r -a emulator <<<"${TAVOLI_EMULATOR:-}"
+toolchain=()
+[[ -n ${TAVOLI_TOOLCHAIN_FILE:-} ]] && toolchain=(-DCMAKE_TOOLCHAIN_FILE="$TAVOLI_TOOLCHAIN_FILE")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 prefix=$scratch/prefix
@@ -22,15 +26,16 @@ check_output() {
 [[ -f $prefix/include/tavoli/tavoli.h && ! -e $prefix/include/almanac && ! -e $prefix/include/core ]] ||
   { echo "unexpected headers in $prefix/include"; exit 1; }
 
-cmake -S "$source/examples" -B "$scratch/by-cmake" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake -S "$source/examples" -B "$scratch/by-cmake" "${toolchain[@]}" -DCMAKE_CXX_COMPILER="$cxx" \
+  -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$scratch/by-cmake" >/dev/null
 mkdir "$scratch/run"
 cd "$scratch/run"
-check_output "$("$scratch/by-cmake/year_1998")"
+check_output "$("${emulator[@]}" "$scratch/by-cmake/year_1998")"
 
 pc_dir=$(dirname "$(find "$prefix" -name tavoli.pc)")
 flags=$(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs tavoli)
 # shellcheck disable=SC2086
 "$cxx" -std=c++20 "$source/examples/year_1998.cpp" $flags -o "$scratch/by-pkg-config"
-check_output "$(LD_LIBRARY_PATH=$(PKG_CONFIG_PATH=$pc_dir pkg-config --variable=libdir tavoli) "$scratch/by-pkg-config")"
+check_output "$(LD_LIBRARY_PATH=$(PKG_CONFIG_PATH=$pc_dir pkg-config --variable=libdir tavoli) "${emulator[@]}" "$scratch/by-pkg-config")"
 echo "find_package and pkg-config builds print the expected year"
