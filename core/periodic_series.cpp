@@ -79,7 +79,7 @@ PowerSeries::PowerSeries(std::span<const std::span<const CosineTerm>> series) {
   if (columns > MaxColumns || static_cast<int>(series.size()) > MaxSeries) std::abort();
   columns_ = {amplitude_.data(), phaseHigh_.data(), phaseLow_.data(), rateHigh_.data(),
               rateLow_.data(),   rateHalf_.data(),  rateRest_.data(),  begin_.data(),
-              count_.data(),     static_cast<int>(begin_.size())};
+              count_.data(),     inOrder_.data(),   static_cast<int>(begin_.size())};
 }
 
 Real PowerSeries::Sum(Real tau) const {

@@ -25,6 +25,7 @@ struct CosineColumns {
   const double* rateRest;  // C - rateHalf
   const int* seriesBegin;  // where series k begins in the columns (a multiple of MaxLanes)
   const int* termCount;    // its terms
+  const char* keepValues;  // whether its term values are wanted one by one
   int series;
 };
 
@@ -42,8 +43,8 @@ struct CombinationColumns {
 struct SeriesKernel {
   const char* name;
   int lanes;
-  // sums[k] = the sum over series k of A cos(B + C tau), tau = tauHigh + tauLow; values[i] the
-  // value of term i.
+  // sums[k] = the sum over series k of A cos(B + C tau), tau = tauHigh + tauLow, for the series
+  // whose values are not kept; values[i] the value of term i of the others.
   void (*cosineSums)(const CosineColumns& columns, double tauHigh, double tauLow, double* sums, double* values);
   // The sum over the terms, x the angles in half turns (|x| <= 1); q = -1 gives sines.
   double (*combinationSum)(const CombinationColumns& columns, const double* x, double u, double v, int q);
