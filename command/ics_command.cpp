@@ -54,8 +54,8 @@ int RunIcs(const Words& words, std::ostream& out, std::ostream& err) {
   if (args.values.count("--output")) file = args.values.at("--output");
   const std::string text = CalendarFile(*from, *to, feeds, std::time(nullptr));
   if (file.empty() || file == "-") {
-    out << text;
-    return out ? Success : Refused;
+    out << text;  // main tells when it did not reach standard output
+    return Success;
   }
   const std::string failure = WriteCalendarFile(file, text);
   return failure.empty() ? Success : command.Refuse(failure);
