@@ -66,7 +66,7 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& whyNot) {
 bool TerminalConsole::Start(std::string& whyNot) {
   // Text goes out, and keys come in, in the locale's character set.
   const TerminalLocale locale = SetUpTerminalLocale();
-  if (!locale.usable) {
+  if (!locale.usable()) {
     whyNot = locale.whyNot;
     return false;
   }

@@ -45,9 +45,7 @@ TerminalLocale SetUpTerminalLocale() {
     result.whyNot = "Tavolid cannot show Chinese in the locale " + Ascii(std::setlocale(LC_CTYPE, nullptr)) +
                     " (character set " + Ascii(result.charset.c_str()) +
                     "). Set LC_ALL or LANG to a UTF-8 or Big5 locale, for example LANG=C.UTF-8 or LANG=zh_TW.BIG5.";
-    return result;
   }
-  result.usable = true;
   return result;
 }
 

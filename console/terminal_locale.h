@@ -8,11 +8,12 @@
 namespace tavoli {
 
 struct TerminalLocale {
-  bool usable = false;
   // The character set of keys and file names (nl_langinfo(CODESET)), when usable.
   std::string charset;
-  // Why not, in plain ASCII (the terminal may show nothing else), when not usable.
+  // Why the locale cannot serve, in plain ASCII (the terminal may show nothing else); empty when
+  // it can.
   std::string whyNot;
+  bool usable() const { return whyNot.empty(); }
 };
 
 // Sets the program's locale from the environment (numbers keep their decimal point).
