@@ -57,18 +57,11 @@ std::string StampValue(std::time_t stamp) {
   return text;
 }
 
-// "閏五月", "十一月": without the blanks that keep the name's column in the reports.
-std::string MonthName(int code) {
-  std::string name = LunarMonthName(code);
-  std::erase(name, ' ');
-  return name;
-}
-
 // "戊寅年閏五月初一 壬寅日", or the year and the day's name alone outside the month list.
 std::string LunarDateText(const YearAlmanac& a, JD day) {
   const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, day);
   if (!lunar) return SexagenaryDayName(day) + "日";
-  return GanzhiName(LunarYearOfDay(a, day).name) + "年" + MonthName(a.MonthCode[lunar->lunation]) +
+  return GanzhiName(LunarYearOfDay(a, day).name) + "年" + PlainLunarMonthName(a.MonthCode[lunar->lunation]) +
          LunarDayName(lunar->day) + " " + SexagenaryDayName(day) + "日";
 }
 
@@ -113,7 +106,7 @@ void AddLunarDays(const YearAlmanac& a, bool monthStartsOnly, std::vector<Calend
     const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, day);
     if (!lunar || (monthStartsOnly && lunar->day != 1)) continue;
     const std::string dayName = LunarDayName(lunar->day);
-    const std::string summary = lunar->day == 1 ? MonthName(a.MonthCode[lunar->lunation]) + dayName : dayName;
+    const std::string summary = lunar->day == 1 ? PlainLunarMonthName(a.MonthCode[lunar->lunation]) + dayName : dayName;
     events.push_back(DayEvent(CivilDateKey(day) + "-lunar" + std::string(UidDomain), day, summary,
                               "農曆" + LunarDateText(a, day), "農曆"));
   }

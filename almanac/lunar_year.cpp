@@ -60,8 +60,10 @@ std::vector<int> LunarYearMonthCodes(const YearAlmanac& a) {
   return codes;
 }
 
+int ListedLunations(const YearAlmanac& a) { return a.LastLunation + 1 < MonthCapacity ? a.LastLunation + 1 : MonthCapacity; }
+
 int LunationOfMonthCode(const YearAlmanac& a, int code) {
-  for (int i = 0; i <= a.LastLunation && i < MonthCapacity; ++i) {
+  for (int i = 0; i < ListedLunations(a); ++i) {
     if (a.MonthCode[i] == code && PlaceOfLunation(a, i) == LunarYearPlace::OfSelectedYear) return i;
   }
   return -1;

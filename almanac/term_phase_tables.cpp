@@ -65,8 +65,6 @@ std::string PhaseDateText(const CalendarDate& date, PhaseTableForm form) {
   return DateText(date.day, date.month, SignedTwoDigitYear(date.year), 2);
 }
 
-int Lunations(const YearAlmanac& a) { return a.LastLunation + 1 < MonthCapacity ? a.LastLunation + 1 : MonthCapacity; }
-
 TextLines ReportLines(const YearAlmanac& a, int titleIndent, const TableGrid& grid) {
   TextLines lines = {"", Blanks(titleIndent) + TableTitle(a), ""};
   for (const TableLine& line : grid) lines.push_back(line.Text());
@@ -118,7 +116,7 @@ TableGrid PhaseTable(const YearAlmanac& a, PhaseTableForm form) {
   }
   grid.push_back(std::move(heading));
   grid.push_back(FrameLine(border));
-  for (int i = 0; i < Lunations(a); ++i) {
+  for (int i = 0; i < ListedLunations(a); ++i) {
     const int code = a.MonthCode[i];
     const LunarYearPlace place = LunarYearOfLunation(a, i).place;
     TableLine row = {

@@ -13,11 +13,7 @@ namespace {
 
 using namespace std::chrono;
 
-CycleName Named(const Sexagenary& name) { return {name.stem, name.branch, name.name}; }
-
 sys_days DayOfDate(const CalendarDate& date) { return *::tavoli::DayOf(date); }
-
-MinuteInstant MinuteOf(const HongKongTime& time) { return {time.date, time.hour, time.minute}; }
 
 // The shown Hong Kong minute, eight hours earlier.
 MinuteInstant UtcOf(const MinuteInstant& hkt) {
@@ -31,7 +27,7 @@ MinuteInstant UtcOf(const MinuteInstant& hkt) {
 }
 
 TermFacts TermOf(const SolarTerm& term) {
-  const MinuteInstant hkt = MinuteOf(term.instant.hongKong);
+  const MinuteInstant& hkt = term.instant.hongKong;
   return {term.number, term.name, hkt, UtcOf(hkt)};
 }
 
@@ -42,9 +38,9 @@ DayFacts DayFrom(const LunarDay& d) {
   f.date = d.date;
   f.weekday = static_cast<int>(d.weekday.c_encoding());
   f.weekdayName = d.weekdayName;
-  f.dayName = Named(d.dayName);
-  f.lunar = LunarDateFacts{d.lunarYearBegins, Named(d.lunarYear), d.month,           d.leap,
-                           d.monthName,       d.dayOfMonth,        d.dayOfMonthName};
+  f.dayName = d.dayName;
+  f.lunar = LunarDateFacts{d.lunarYearBegins, d.lunarYear, d.month, d.leap,
+                           d.monthName, d.dayOfMonth, d.dayOfMonthName};
   if (d.term) f.term = TermOf(*d.term);
   for (const Observance& o : d.observances) f.holidays.push_back(HolidayOf(o));
   return f;
@@ -77,7 +73,7 @@ YearFacts YearFactsOf(int gregorianYear) {
   const Year year = Compiled(gregorianYear);
   YearFacts f;
   f.year = gregorianYear;
-  f.lunarYearName = Named(year.lunarYear().name);
+  f.lunarYearName = year.lunarYear().name;
   f.lunarYearDays = year.lunarYear().days;
   f.leapMonth = year.lunarYear().leapMonth;
   for (const LunarMonth& m : year.months()) {
@@ -94,7 +90,7 @@ YearFacts YearFactsOf(int gregorianYear) {
   }
   std::sort(phases.begin(), phases.end(), [](const auto& l, const auto& r) { return l.first->ut < r.first->ut; });
   for (const auto& [instant, kind] : phases) {
-    const MinuteInstant hkt = MinuteOf(instant->hongKong);
+    const MinuteInstant& hkt = instant->hongKong;
     f.phases.push_back({kind, PhaseName(kind), hkt, UtcOf(hkt)});
   }
   for (const Observance& o : year.holidays()) f.holidays.push_back(HolidayOf(o));

@@ -14,16 +14,14 @@ namespace tavoli::command {
 // The civil date: Julian up to 1582-10-04, Gregorian from 1582-10-15.
 using CalendarDate = ::tavoli::CivilDate;
 using CalendarFeeds = ::tavoli::ICalendarFeeds;
+// A stem 0..9 (甲..癸) and branch 0..11 (子..亥) with their name.
+using CycleName = ::tavoli::Sexagenary;
+// An instant in Hong Kong time to the minute the almanac shows (cut, never rounded).
+using MinuteInstant = ::tavoli::HongKongTime;
 
 bool YearInRange(int year);
 // "輸入年份必須為公元-103年至11000年."
 std::string YearRangeRefusal();
-
-struct CycleName {
-  int stem = 0;    // 0..9, 甲..癸
-  int branch = 0;  // 0..11, 子..亥
-  std::string name;
-};
 
 struct LunarDateFacts {
   int lunarYear = 0;  // the Gregorian year in which the lunar year begins
@@ -33,13 +31,6 @@ struct LunarDateFacts {
   std::string monthName;  // "閏五月"
   int day = 0;
   std::string dayName;  // "初一"
-};
-
-// An instant in Hong Kong time to the minute the almanac shows (cut, never rounded).
-struct MinuteInstant {
-  CalendarDate date;  // civil date: Julian before 1582-10-15
-  int hour = 0;
-  int minute = 0;
 };
 
 struct TermFacts {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "almanac/lunar_year.h"  // MonthSizeName
 #include "almanac/text_format.h"
 #include "core/calendar_names.h"
 
@@ -110,7 +111,7 @@ std::vector<std::string> YearLines(const YearFacts& y) {
   lines.push_back("");
   lines.push_back("農曆月份:");
   for (const MonthFacts& m : y.months) {
-    lines.push_back("  " + PadLeftToWidth(m.name, 6) + (m.days == 29 ? "小" : "大") + " 初一 " + IsoDate(m.start));
+    lines.push_back("  " + PadLeftToWidth(m.name, 6) + MonthSizeName(m.days) + " 初一 " + IsoDate(m.start));
   }
   lines.push_back("");
   lines.push_back("二十四節氣 (香港時間):");

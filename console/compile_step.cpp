@@ -1,10 +1,26 @@
 #include "console/compile_step.h"
 
+#include <optional>
+
 #include "almanac/compile_year.h"
 
 namespace tavoli {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Lets a costly call through the first time and then once an interval has passed since the last.
+class Throttle {
+ public:
+  explicit Throttle(std::chrono::milliseconds interval) : interval_(interval) {}
+  bool Due(Clock::time_point now) const { return !last_ || now - *last_ >= interval_; }
+  void Passed(Clock::time_point now) { last_ = now; }
+
+ private:
+  std::chrono::milliseconds interval_;
+  std::optional<Clock::time_point> last_;
+};
 
 // What the compilation's progress reaches of the console: the percentage line written when its
 // value changes but sent to the terminal at most every RefreshInterval (and at its end), and a
@@ -12,13 +28,10 @@ namespace {
 // while a term search takes microseconds: done at every step, they would cost many times the
 // compilation itself.
 struct ProgressDisplay {
-  using Clock = std::chrono::steady_clock;
   ConsoleLayer& console;
   int shown = -1;
-  bool flushed = false;
-  Clock::time_point lastFlush{};
-  bool polled = false;
-  Clock::time_point lastPoll{};
+  Throttle flushes{RefreshInterval};
+  Throttle polls{KeyPollInterval};
 };
 
 void ShowPercentage(void* context, int percent) {
@@ -31,20 +44,18 @@ void ShowPercentage(void* context, int percent) {
   console.WriteText("已完成編曆之百分比: ");
   console.WriteNumber(percent, 3);
   console.WriteText("%");
-  const auto now = ProgressDisplay::Clock::now();
-  if (display.flushed && percent < 100 && now - display.lastFlush < RefreshInterval) return;
+  const auto now = Clock::now();
+  if (percent < 100 && !display.flushes.Due(now)) return;
   console.Flush();
-  display.flushed = true;
-  display.lastFlush = now;
+  display.flushes.Passed(now);
 }
 
 // The waiting key is left unread: it only ends the program.
 bool KeyPressed(void* context) {
   auto& display = *static_cast<ProgressDisplay*>(context);
-  const auto now = ProgressDisplay::Clock::now();
-  if (display.polled && now - display.lastPoll < KeyPollInterval) return false;
-  display.polled = true;
-  display.lastPoll = now;
+  const auto now = Clock::now();
+  if (!display.polls.Due(now)) return false;
+  display.polls.Passed(now);
   return display.console.KeyWaiting();
 }
 

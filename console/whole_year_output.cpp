@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "almanac/day_lookup.h"
+#include "almanac/ganzhi_cycle.h"
 #include "almanac/lunar_year.h"
 #include "almanac/solar_to_lunar.h"
 #include "almanac/text_format.h"
@@ -23,25 +24,21 @@ void Line(TextWriter& out, const std::string& text) {
   out.WriteLineBreak();
 }
 
-int Wrapped(int value, int cycle) { return (value % cycle + cycle) % cycle; }
-
 std::string DateTimeText(const CalendarDateTime& instant) {
   return DateText(instant.date, 4) + "  " + TimeText(instant);
 }
 
-int Lunations(const YearAlmanac& a) { return a.LastLunation + 1 < MonthCapacity ? a.LastLunation + 1 : MonthCapacity; }
-
 void WriteJulianDayBody(TextWriter& out, const YearAlmanac& a) {
   Line(out, IntText(a.SelectedYear) + "  " + (a.IsLeapYear ? "366" : "365"));
-  Line(out, RightAligned(Wrapped(a.YearStem, 10), 2) + "  " + RightAligned(Wrapped(a.YearBranch, 12), 2) + "  " +
+  Line(out, RightAligned(WrapStem(a.YearStem), 2) + "  " + RightAligned(WrapBranch(a.YearBranch), 2) + "  " +
                 IntText(a.LeapMonth) + "  " + IntText(a.LunarYearDays));
   Line(out, "");
-  for (int i = 0; i < Lunations(a); ++i) {
+  for (int i = 0; i < ListedLunations(a); ++i) {
     Line(out, RightAligned(a.MonthCode[i], 3) + "  " + ScientificReal(a.NewMoonDay[i]) + "  " +
                   IntText(a.MonthLength[i]));
   }
   Line(out, "");
-  for (int i = 0; i < Lunations(a); ++i) {
+  for (int i = 0; i < ListedLunations(a); ++i) {
     Line(out, RightAligned(a.MonthCode[i], 3) + "  " + ScientificReal(a.PhaseTD[0][i]) + "  " +
                   ScientificReal(a.PhaseTD[1][i]));
     Line(out, Blanks(5) + ScientificReal(a.PhaseTD[2][i]) + "  " + ScientificReal(a.PhaseTD[3][i]));
@@ -56,7 +53,7 @@ void WriteCalendarHead(TextWriter& out, const YearAlmanac& a) {
   Line(out, EraYearText(a.SelectedYear, 5, 4) + " 年" + GregorianYearLengthText(a, WholeYearVariant::Printer));
   Line(out, LunarYearHeading(a, WholeYearVariant::Printer));
   Line(out, "");
-  for (int i = 0; i < Lunations(a); ++i) {
+  for (int i = 0; i < ListedLunations(a); ++i) {
     Line(out, GanzhiName(LunarYearOfLunation(a, i).name) + "年" + LunarMonthName(a.MonthCode[i]) +
                   MonthSizeName(a.MonthLength[i]) + "  " + DateText(JDToDate(a.NewMoonDay[i]), 4));
   }
@@ -66,7 +63,7 @@ void WriteCalendarHead(TextWriter& out, const YearAlmanac& a) {
 void WriteHongKongBody(TextWriter& out, const YearAlmanac& a) {
   WriteCalendarHead(out, a);
   static const char* const PhaseLabels[4] = {"日  朔: ", "日上弦: ", "日  望: ", "日下弦: "};
-  for (int i = 0; i < Lunations(a); ++i) {
+  for (int i = 0; i < ListedLunations(a); ++i) {
     for (int p = 0; p < 4; ++p) {
       const JD instant = a.PhaseHKT[p][i];
       const std::string lead =
@@ -99,7 +96,7 @@ std::string DynamicalInstantText(JD instant) {
 void WriteDynamicalBody(TextWriter& out, const YearAlmanac& a) {
   WriteCalendarHead(out, a);
   static const char* const PhaseLabels[4] = {"  朔: ", "上弦: ", "  望: ", "下弦: "};
-  for (int i = 0; i < Lunations(a); ++i) {
+  for (int i = 0; i < ListedLunations(a); ++i) {
     for (int p = 0; p < 4; ++p) Line(out, PhaseLabels[p] + DynamicalInstantText(a.PhaseTD[p][i]));
     Line(out, "");
   }

@@ -65,6 +65,12 @@ std::string LunarMonthName(int code) {
   return name + At(LunarMonthTexts, (IsLeapMonthCode(code) ? MonthOfCode(code) : code) - 1);
 }
 
+std::string PlainLunarMonthName(int code) {
+  std::string name = LunarMonthName(code);
+  std::erase(name, ' ');
+  return name;
+}
+
 std::string GregorianMonthName(int month) { return At(GregorianMonthTexts, month - 1); }
 
 std::string LunarDayName(int day) { return At(LunarDayTexts, day - 1); }

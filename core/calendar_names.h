@@ -12,6 +12,8 @@ namespace tavoli {
 std::string TermName(int n);
 // code 1..12, plus 100 for a leap month: prefix ("閏" or two blanks) and the six-byte month text.
 std::string LunarMonthName(int code);
+// LunarMonthName without its blanks: "閏五月", "正月".
+std::string PlainLunarMonthName(int code);
 std::string GregorianMonthName(int month);
 std::string LunarDayName(int day);
 // i -10..19 accepted.

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "almanac/day_lookup.h"
-#include "core/calendar_names.h"
 
 namespace tavoli {
 
@@ -37,13 +36,5 @@ Instant InstantOf(JD hongKong, JD td) {
 }
 
 Sexagenary SexagenaryOf(const Ganzhi& name) { return {name.stem, name.branch, GanzhiName(name)}; }
-
-std::string PlainLunarMonthName(int code) {
-  std::string name;
-  for (char c : LunarMonthName(code)) {
-    if (c != ' ') name += c;
-  }
-  return name;
-}
 
 }  // namespace tavoli

@@ -1,6 +1,6 @@
 #pragma once
 // Between the library's value types and the almanac's: day values (0 h JD of a civil day) and
-// sys_days, civil dates, instants, sexagenary names, month names.
+// sys_days, civil dates, instants, sexagenary names.
 #include <chrono>
 #include <string>
 
@@ -25,7 +25,5 @@ inline CivilDate CivilOf(const CalendarDate& date) { return {date.year, date.mon
 // An instant from its Hong Kong JD and its JDE, as the record keeps both.
 Instant InstantOf(JD hongKong, JD td);
 Sexagenary SexagenaryOf(const Ganzhi& name);
-// LunarMonthName without its blanks: "閏五月", "正月".
-std::string PlainLunarMonthName(int code);
 
 }  // namespace tavoli

@@ -5,6 +5,7 @@
 
 #include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/colours.h"
+#include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
 #include "desktop/program/desktop_context.h"
 #include "desktop/windows/message_window.h"
@@ -51,7 +52,7 @@ void ConversionDialog::hideEvent(QHideEvent* event) {
 
 void ConversionDialog::RefuseInput(std::string_view text, bool warningSound) {
   backFromMessage_ = true;
-  Refuse(context_, Utf8(text), warningSound);
+  Refuse(context_, ToQString(text), warningSound);
 }
 
 QPushButton* ConversionDialog::AddConvertButton(QRect geometry) {

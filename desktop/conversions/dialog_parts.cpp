@@ -9,6 +9,7 @@
 #include "core/calendar_names.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
+#include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
 #include "desktop/pure/text_to_int.h"
 
@@ -60,13 +61,13 @@ QLineEdit* AddEditField(QWidget* parent, const char* name, const QString& startT
 
 QComboBox* AddStemList(QWidget* parent, const char* name, const QString& accessibleName, QRect geometry) {
   QStringList stems;
-  for (int i = 0; i < StemCount; ++i) stems << Utf8(StemName(i));
+  for (int i = 0; i < StemCount; ++i) stems << ToQString(StemName(i));
   return AddPickList(parent, name, accessibleName, geometry, stems);
 }
 
 QComboBox* AddBranchList(QWidget* parent, const char* name, const QString& accessibleName, QRect geometry) {
   QStringList branches;
-  for (int i = 0; i < BranchCount; ++i) branches << Utf8(BranchName(i));
+  for (int i = 0; i < BranchCount; ++i) branches << ToQString(BranchName(i));
   return AddPickList(parent, name, accessibleName, geometry, branches);
 }
 
@@ -88,24 +89,22 @@ int StepUp(int value, int last) { return value == last ? 1 : value + 1; }
 int StepDown(int value, int last) { return value == 1 ? last : value - 1; }
 
 void StepFieldUp(QLineEdit& field, int last) {
-  ShowWholeText(field, Utf8(IntText(StepUp(FieldNumber(field), last))));
+  ShowWholeText(field, ToQString(IntText(StepUp(FieldNumber(field), last))));
 }
 
 void StepFieldDown(QLineEdit& field, int last) {
-  ShowWholeText(field, Utf8(IntText(StepDown(FieldNumber(field), last))));
+  ShowWholeText(field, ToQString(IntText(StepDown(FieldNumber(field), last))));
 }
 
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString GregorianYearText(int year) { return ToQString(EraYearText(year) + " 年"); }
+QString GregorianMonthText(int month) { return ToQString(IntText(month) + " 月"); }
+QString GregorianDayText(int day) { return ToQString(IntText(day) + " 日"); }
 
-QString GregorianYearText(int year) { return Utf8(EraYearText(year) + " 年"); }
-QString GregorianMonthText(int month) { return Utf8(IntText(month) + " 月"); }
-QString GregorianDayText(int day) { return Utf8(IntText(day) + " 日"); }
-
-QString GanzhiText(const Ganzhi& name) { return Utf8(GanzhiName(name)); }
+QString GanzhiText(const Ganzhi& name) { return ToQString(GanzhiName(name)); }
 QString LunarYearText(const Ganzhi& name) { return GanzhiText(name) + "年"; }
 
 void ShowLunarMonth(QLabel& label, const LunarDate& lunar) {
-  ShowResult(label, Utf8(LunarMonthName(lunar.monthCode)), lunar.isLeap() ? colours::Red : colours::Aqua);
+  ShowResult(label, ToQString(LunarMonthName(lunar.monthCode)), lunar.isLeap() ? colours::Red : colours::Aqua);
 }
 
 void ShowResult(QLabel& label, const QString& text, QColor colour) {

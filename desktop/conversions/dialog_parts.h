@@ -50,8 +50,6 @@ int StepDown(int value, int last);
 void StepFieldUp(QLineEdit& field, int last);
 void StepFieldDown(QLineEdit& field, int last);
 
-QString Utf8(std::string_view text);
-
 // "公元 1998 年", "公元前 104 年".
 QString GregorianYearText(int year);
 // "6 月", "24 日".

@@ -10,6 +10,7 @@
 #include "core/calendar_names.h"
 #include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/colours.h"
+#include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
 #include "desktop/program/desktop_context.h"
 #include "desktop/program/system_date.h"
@@ -67,12 +68,12 @@ GanzhiDayDialog::GanzhiDayDialog(DesktopContext& context) : ConversionDialog(con
 void GanzhiDayDialog::Activated() { OnSelectedYear(); }
 
 void GanzhiDayDialog::OnSelectedYear() {
-  yearEdit_->setText(Utf8(IntText(SelectedYear())));
+  yearEdit_->setText(ToQString(IntText(SelectedYear())));
   nextButton_->setEnabled(false);
 }
 
 void GanzhiDayDialog::OnSystemYear() {
-  yearEdit_->setText(Utf8(IntText(SystemDate().year)));
+  yearEdit_->setText(ToQString(IntText(SystemDate().year)));
   nextButton_->setEnabled(false);
 }
 
@@ -121,20 +122,20 @@ void GanzhiDayDialog::OnNextDate() {
 }
 
 void GanzhiDayDialog::ShowDate(const ConvertedDate& found) {
-  weekday_->setText(Utf8(WeekdayName(found.day)));
+  weekday_->setText(ToQString(WeekdayName(found.day)));
   gregorianMonth_->setText(GregorianMonthText(found.date.month));
   gregorianDay_->setText(GregorianDayText(found.date.day));
   gregorianYear_->setText(GregorianYearText(found.date.year));
   if (found.lunar) {
     lunarYear_->setText(LunarYearText(found.lunar->year.name));
     ShowLunarMonth(*lunarMonth_, *found.lunar);
-    lunarDay_->setText(Utf8(LunarDayName(found.lunar->day) + " 日"));
+    lunarDay_->setText(ToQString(LunarDayName(found.lunar->day) + " 日"));
   } else {
     lunarYear_->setText(UnknownText);
     ShowResult(*lunarMonth_, UnknownText, colours::Aqua);
     lunarDay_->setText(UnknownText);
   }
-  dayGanzhi_->setText(Utf8(GanzhiName(stem_, branch_)));
+  dayGanzhi_->setText(ToQString(GanzhiName(stem_, branch_)));
 }
 
 }  // namespace tavoli

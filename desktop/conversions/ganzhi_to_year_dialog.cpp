@@ -9,6 +9,7 @@
 #include "almanac/text_format.h"
 #include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/colours.h"
+#include "desktop/look/text_lines.h"
 #include "desktop/program/desktop_context.h"
 
 namespace tavoli {
@@ -36,7 +37,7 @@ GanzhiToYearDialog::GanzhiToYearDialog(DesktopContext& context) : ConversionDial
   connect(convertButton_, &QPushButton::clicked, this, &GanzhiToYearDialog::OnConvert);
 }
 
-void GanzhiToYearDialog::Activated() { yearEdit_->setText(Utf8(IntText(SelectedYear()))); }
+void GanzhiToYearDialog::Activated() { yearEdit_->setText(ToQString(IntText(SelectedYear()))); }
 
 void GanzhiToYearDialog::OnStemPicked(int stem) {
   stem_ = stem;
@@ -59,8 +60,8 @@ void GanzhiToYearDialog::OnConvert() {
   ganzhiName_->setText(GanzhiText({stem_, branch_}));
   // When only one year lies that near, the second field is left empty rather than showing a
   // year from the previous conversion.
-  firstYear_->setText(nearest->count > 0 ? Utf8(AdBcYearText(nearest->years[0])) : QString());
-  secondYear_->setText(nearest->count > 1 ? Utf8(AdBcYearText(nearest->years[1])) : QString());
+  firstYear_->setText(nearest->count > 0 ? ToQString(AdBcYearText(nearest->years[0])) : QString());
+  secondYear_->setText(nearest->count > 1 ? ToQString(AdBcYearText(nearest->years[1])) : QString());
 }
 
 }  // namespace tavoli

@@ -12,6 +12,7 @@
 #include "core/month_code.h"
 #include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/colours.h"
+#include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
 #include "desktop/program/desktop_context.h"
 
@@ -166,7 +167,7 @@ void LunarToSolarDialog::ShowFound(const ConvertedDate& found) {
   dayGanzhi_->setText(GanzhiText(found.dayGanzhi));
   gregorianDay_->setText(GregorianDayText(found.date.day));
   gregorianMonth_->setText(GregorianMonthText(found.date.month));
-  weekday_->setText(Utf8(WeekdayName(found.day)));
+  weekday_->setText(ToQString(WeekdayName(found.day)));
   gregorianYear_->setText(GregorianYearText(found.date.year));
   searchStart_ = found.lunar->lunation + 1;
 }

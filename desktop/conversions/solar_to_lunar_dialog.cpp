@@ -9,6 +9,7 @@
 #include "core/calendar_names.h"
 #include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/colours.h"
+#include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
 #include "desktop/program/desktop_context.h"
 #include "desktop/program/system_date.h"
@@ -86,15 +87,15 @@ void SolarToLunarDialog::OnConvert() {
   const LunarDate& lunar = *found->lunar;
   lunarYear_->setText(LunarYearText(lunar.year.name));
   ShowLunarMonth(*lunarMonth_, lunar);
-  lunarDay_->setText(Utf8(LunarDayName(lunar.day) + "日"));
+  lunarDay_->setText(ToQString(LunarDayName(lunar.day) + "日"));
   dayGanzhi_->setText(GanzhiText(found->dayGanzhi));
-  weekday_->setText(Utf8(WeekdayName(found->day)));
+  weekday_->setText(ToQString(WeekdayName(found->day)));
 }
 
 void SolarToLunarDialog::OnSystemDate() {
   const CalendarDate today = SystemDate();
-  gregorianMonthEdit_->setText(Utf8(IntText(today.month)));
-  gregorianDayEdit_->setText(Utf8(IntText(today.day)));
+  gregorianMonthEdit_->setText(ToQString(IntText(today.month)));
+  gregorianDayEdit_->setText(ToQString(IntText(today.day)));
 }
 
 }  // namespace tavoli

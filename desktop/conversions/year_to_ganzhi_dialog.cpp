@@ -8,6 +8,7 @@
 #include "almanac/text_format.h"
 #include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/colours.h"
+#include "desktop/look/text_lines.h"
 #include "desktop/program/desktop_context.h"
 
 namespace tavoli {
@@ -21,7 +22,7 @@ YearToGanzhiDialog::YearToGanzhiDialog(DesktopContext& context) : ConversionDial
   connect(convert, &QPushButton::clicked, this, &YearToGanzhiDialog::OnConvert);
 }
 
-void YearToGanzhiDialog::Activated() { yearEdit_->setText(Utf8(IntText(SelectedYear()))); }
+void YearToGanzhiDialog::Activated() { yearEdit_->setText(ToQString(IntText(SelectedYear()))); }
 
 void YearToGanzhiDialog::OnConvert() {
   const Conversion<std::string> sentence = GanzhiYearSentence(FieldNumber(*yearEdit_));
@@ -30,7 +31,7 @@ void YearToGanzhiDialog::OnConvert() {
     RefuseInput(sentence.refusal(), false);
     return;
   }
-  sentence_->setText(Utf8(*sentence));
+  sentence_->setText(ToQString(*sentence));
 }
 
 }  // namespace tavoli

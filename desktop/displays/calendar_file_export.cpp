@@ -6,6 +6,7 @@
 #include "almanac/icalendar.h"
 #include "almanac/text_file.h"
 #include "desktop/look/busy_cursor.h"
+#include "desktop/look/text_lines.h"
 #include "desktop/program/desktop_context.h"
 #include "desktop/windows/main_window.h"
 #include "desktop/windows/message_window.h"
@@ -16,8 +17,7 @@ void ExportCalendarFile(DesktopContext& context) {
   const YearAlmanac& almanac = context.values.Almanac;
   // A year the file cannot hold is refused before a file name is asked for.
   if (!CalendarFileHoldsYear(almanac.SelectedYear)) {
-    Refuse(context, QString::fromUtf8(CalendarFileYearRangeText.data(),
-                                      static_cast<qsizetype>(CalendarFileYearRangeText.size())));
+    Refuse(context, ToQString(CalendarFileYearRangeText));
     return;
   }
   const QString fileName = context.devices.AskCalendarFileName(context.windows.mainWindow);

@@ -2,6 +2,8 @@
 
 namespace tavoli {
 
+QString ToQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
 QStringList ToQStringList(const TextLines& lines) {
   QStringList list;
   list.reserve(static_cast<qsizetype>(lines.size()));

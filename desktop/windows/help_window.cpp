@@ -8,6 +8,7 @@
 
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
+#include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
 #include "desktop/program/desktop_context.h"
 
@@ -61,7 +62,7 @@ HelpWindow::HelpWindow(DesktopContext& context, const Layout& layout)
   SetBackgroundColour(*view_, layout.viewColour);
   SetTextColour(*view_, colours::Yellow);
   QStringList lines;
-  for (std::string_view line : layout.text) lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+  for (std::string_view line : layout.text) lines << ToQString(line);
   // Fractional advances: a Chinese character and a box-drawing piece are exactly two Latin columns
   // wide at every size, so the tables stay boxed.
   view_->document()->setUseDesignMetrics(true);

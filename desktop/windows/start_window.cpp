@@ -14,6 +14,7 @@
 #include "desktop/look/busy_cursor.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
+#include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
 #include "desktop/program/desktop_context.h"
 #include "desktop/program/program_end.h"
@@ -28,8 +29,6 @@ namespace tavoli {
 namespace {
 
 constexpr const char* RangeRefusal = "輸入年份必須為公元-103年至4000年.";
-
-QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 QString SystemYearText() { return QString::number(QDate::currentDate().year()); }
 
@@ -51,12 +50,12 @@ void StartWindow::BuildControls() {
   const QFont bold = fonts::System(13, true);
   AddLabel(this, "label1", "Tavoli－", colours::Aqua, bold, QRect(12, 8, 58, 18));
   version_ = AddLabel(this, "ver", "中文視窗 1.0 版", colours::Aqua, bold, QRect(70, 8, 240, 18));
-  AddLabel(this, "label2", Text(AuthorCredit), colours::Lime, bold, QRect(12, 28, 100, 18));
+  AddLabel(this, "label2", ToQString(AuthorCredit), colours::Lime, bold, QRect(12, 28, 100, 18));
   releaseDate_ = AddLabel(this, "birth", "一九九七年十二月三十一日", colours::Lime, bold, QRect(112, 28, 199, 18));
-  AddLabel(this, "Label3", Text(SourcesHeading), colours::White, bold, QRect(12, 54, 300, 18));
+  AddLabel(this, "Label3", ToQString(SourcesHeading), colours::White, bold, QRect(12, 54, 300, 18));
   const char* const sourceLabels[] = {"Label4", "Label5", "Label6"};
   for (int i = 0; i < 3; ++i) {
-    AddLabel(this, sourceLabels[i], Text(SourceLines[i]), colours::White, bold, QRect(12, 72 + 18 * i, 508, 18));
+    AddLabel(this, sourceLabels[i], ToQString(SourceLines[i]), colours::White, bold, QRect(12, 72 + 18 * i, 508, 18));
   }
   AddLabel(this, "Label7", "謹以此程式送給我的學生及同事.", colours::Red, bold, QRect(12, 134, 400, 18));
   AddLabel(this, "Label8", "本程式只接受公元前 104 年 (AD -103) 至 公元 4000 年", colours::Yellow, bold,
