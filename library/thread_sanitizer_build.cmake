@@ -1,5 +1,5 @@
 # `make tsan-test`: only the library and its thread test, built with ThreadSanitizer.
-add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -g)
+add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -g1)
 add_link_options(-fsanitize=thread)
 enable_testing()
 find_package(GTest REQUIRED)
