@@ -318,8 +318,8 @@ bool ReachMenu(TmuxTerminal& terminal) {
   return terminal.WaitFor(MenuPrompt);
 }
 
-bool ReachMonthScreen(TmuxTerminal& terminal) {
-  if (!ReachMenu(terminal)) return false;
+// From the year screen to the Gregorian month screen of May, without the sexagenary days.
+bool OpenMayFromMenu(TmuxTerminal& terminal) {
   terminal.Type("6");
   if (!terminal.WaitFor("年內的公曆月份")) return false;
   terminal.Type("5\r");
@@ -327,6 +327,8 @@ bool ReachMonthScreen(TmuxTerminal& terminal) {
   terminal.Type("n");
   return terminal.WaitFor("公元 1998 年   五月");
 }
+
+bool ReachMonthScreen(TmuxTerminal& terminal) { return ReachMenu(terminal) && OpenMayFromMenu(terminal); }
 
 bool ReachOutputNamePrompt(TmuxTerminal& terminal) {
   if (!ReachMonthScreen(terminal)) return false;
@@ -392,12 +394,7 @@ TEST_P(TavolidTerminalTypes, HomeEndF1AndPageDown) {
     ASSERT_TRUE(terminal.WaitFor(MenuPrompt)) << key << "\n" << terminal.Screen();
   }
   // Page Down on a month screen shows the next month.
-  terminal.Type("6");
-  ASSERT_TRUE(terminal.WaitFor("年內的公曆月份")) << terminal.Screen();
-  terminal.Type("5\r");
-  ASSERT_TRUE(terminal.WaitFor("是否列出干支")) << terminal.Screen();
-  terminal.Type("n");
-  ASSERT_TRUE(terminal.WaitFor("公元 1998 年   五月")) << terminal.Screen();
+  ASSERT_TRUE(OpenMayFromMenu(terminal)) << terminal.Screen();
   terminal.Press("NPage");
   ASSERT_TRUE(terminal.WaitFor("公元 1998 年   六月")) << terminal.Screen();
   terminal.Press("Escape");
@@ -518,12 +515,7 @@ TEST_F(TavolidBig5Locale, TypedChineseNamesTheFileInBig5) {
   ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
   terminal.Type("1998\r");
   ASSERT_TRUE(terminal.WaitFor(MenuPrompt)) << terminal.Screen();
-  terminal.Type("6");
-  ASSERT_TRUE(terminal.WaitFor("年內的公曆月份")) << terminal.Screen();
-  terminal.Type("5\r");
-  ASSERT_TRUE(terminal.WaitFor("是否列出干支")) << terminal.Screen();
-  terminal.Type("n");
-  ASSERT_TRUE(terminal.WaitFor("公元 1998 年   五月")) << terminal.Screen();
+  ASSERT_TRUE(OpenMayFromMenu(terminal)) << terminal.Screen();
   terminal.Type("P");
   ASSERT_TRUE(terminal.WaitFor("請輸入檔名(只按 ENTER 為印字機):")) << terminal.Screen();
   terminal.Type("年表.txt");
