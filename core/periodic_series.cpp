@@ -1,7 +1,9 @@
 #include "core/periodic_series.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 
 #include "core/series_kernel.h"
@@ -25,6 +27,22 @@ int Padded(int count) { return (count + Lanes - 1) / Lanes * Lanes; }
 constexpr Real InOrderFrom = 1e10L;
 
 bool IsConstant(const CosineTerm& t) { return t.b == 0 && t.c == 0; }
+
+// The spacing of the extended reals around `leader` when every sum of it and any of `rest` keeps
+// that spacing and a double can round the rest to it; 0 otherwise.
+double LeaderSpacing(Real leader, std::span<const CosineTerm> rest) {
+  int exponent = 0;
+  const Real fraction = std::frexp(std::fabs(leader), &exponent);  // leader = fraction 2^exponent
+  const Real spacing = std::ldexp(Real(1), exponent - std::numeric_limits<Real>::digits);
+  // A rounded term is at most half a spacing larger.
+  Real bound = 0;
+  for (const CosineTerm& t : rest) bound += std::fabs(t.a) + spacing;
+  const bool sameBinade = std::fabs(leader) - bound > std::ldexp(Real(1), exponent - 1) &&
+                          std::fabs(leader) + bound < std::ldexp(Real(1), exponent);
+  // Rounding to the spacing by adding 1.5 * 2^52 of it needs terms below 2^51 of it.
+  const bool roundable = bound < std::ldexp(spacing, 50) && spacing >= std::numeric_limits<double>::min();
+  return fraction != 0 && sameBinade && roundable ? static_cast<double>(spacing) : 0.0;
+}
 
 // t less its nearest whole number of turns, exactly, then in double and in half turns: within one
 // half turn of 0. The sign of a zero does not matter here, which spares Round's care for it.
@@ -70,6 +88,9 @@ PowerSeries::PowerSeries(std::span<const std::span<const CosineTerm>> series) {
     count_.push_back(count);
     constant_.push_back(constant);
     inOrder_.push_back(inOrder);
+    const bool ledByConstant = inOrder && !terms.empty() && IsConstant(terms[0]) &&
+                               std::none_of(terms.begin() + 1, terms.end(), IsConstant);
+    leaderSpacing_.push_back(ledByConstant ? LeaderSpacing(terms[0].a, terms.subspan(1)) : 0.0);
     columns += Padded(count);
     for (std::vector<double>* column : {&amplitude_, &phaseHigh_, &phaseLow_, &rateHigh_, &rateLow_, &rateHalf_, &rateRest_}) {
       column->resize(columns, 0.0);
@@ -82,6 +103,31 @@ PowerSeries::PowerSeries(std::span<const std::span<const CosineTerm>> series) {
               count_.data(),     inOrder_.data(),   static_cast<int>(begin_.size())};
 }
 
+// The extended sum of the values in their order, as the term-by-term evaluation adds them. With a
+// leader that every partial sum keeps in its binade, each addition rounds the term alone to the
+// leader's spacing (halves to even of the whole sum): the terms are rounded side by side in double,
+// where their sum is exact, and only a half, too rare to matter for speed, takes the slow way.
+Real PowerSeries::InOrderSum(int k, const double* values) const {
+  const int begin = begin_[k];
+  const int end = begin + count_[k];
+  const double spacing = leaderSpacing_[k];
+  if (spacing > 0) {
+    const double shift = 0x1.8p52 * spacing;
+    const double half = 0.5 * spacing;
+    double rounded = 0;
+    bool halfway = false;
+    for (int i = begin + 1; i < end; ++i) {
+      const double r = (values[i] + shift) - shift;
+      rounded += r;
+      halfway |= std::fabs(values[i] - r) == half;
+    }
+    if (!halfway) return Real(values[begin]) + rounded;
+  }
+  Real s = 0;
+  for (int i = begin; i < end; ++i) s += values[i];
+  return s;
+}
+
 Real PowerSeries::Sum(Real tau) const {
   const double tauHigh = static_cast<double>(tau);
   const double tauLow = static_cast<double>(tau - tauHigh);
@@ -92,12 +138,7 @@ Real PowerSeries::Sum(Real tau) const {
   Real sum = 0;
   Real power = 1;
   for (std::size_t k = 0; k < begin_.size(); ++k) {
-    Real s = constant_[k];
-    if (inOrder_[k]) {
-      for (int i = begin_[k]; i < begin_[k] + count_[k]; ++i) s += values[i];
-    } else {
-      s += sums[k];
-    }
+    const Real s = inOrder_[k] ? InOrderSum(static_cast<int>(k), values) : constant_[k] + sums[k];
     sum += s * power;
     power *= tau;
   }

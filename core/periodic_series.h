@@ -40,7 +40,11 @@ class PowerSeries {
   // terms keep their places among the others.
   std::vector<Real> constant_;
   std::vector<char> inOrder_;
+  // Per series summed in its order and led by its constant: the spacing of the extended reals
+  // around that constant, which every partial sum keeps (0 where it does not hold).
+  std::vector<double> leaderSpacing_;
   CosineColumns columns_;
+  Real InOrderSum(int k, const double* values) const;
 };
 
 // Sums of (c0 + c1 u + c2 v) sin (or cos) of whole combinations k0 x0 + ... + k4 x4 of a few angles,
