@@ -17,9 +17,7 @@ namespace tavoli {
 
 namespace {
 
-constexpr int Lanes = CosineColumns::MaxLanes;
-
-int Padded(int count) { return (count + Lanes - 1) / Lanes * Lanes; }
+int Padded(int count) { return (count + ColumnPadding - 1) / ColumnPadding * ColumnPadding; }
 
 // A series led by a term of 1e10 units or more (L1's 628331966747, whole turns per millennium)
 // rounds its extended partial sums at 1e-7 of a unit, which tau multiplies; it is added term by
@@ -171,7 +169,7 @@ Real CombinationSeries::Sum(const std::array<Real, Angles>& turns, Real u, Real 
 }
 
 Real SumOfSines(const Real* amplitudes, const Real* turns, int count) {
-  constexpr int Chunk = 2 * Lanes;
+  constexpr int Chunk = 4 * ColumnPadding;
   Real sum = 0;
   for (int first = 0; first < count; first += Chunk) {
     double a[Chunk] = {};

@@ -11,11 +11,13 @@
 
 namespace tavoli {
 
-// Columns of the terms A cos(B + C tau) of a few series, each series padded with terms of zero
-// amplitude to a multiple of MaxLanes. The phases are moved by a quarter turn: the kernels sum
-// A sin(B + pi / 2 + C tau).
+// The columns below are padded with terms of zero amplitude to a multiple of this many; a kernel
+// of more lanes masks its last pass, so that no pass of four lanes is spent on padding alone.
+inline constexpr int ColumnPadding = 4;
+
+// Columns of the terms A cos(B + C tau) of a few series, each series padded to a multiple of
+// ColumnPadding. The phases are moved by a quarter turn: the kernels sum A sin(B + pi / 2 + C tau).
 struct CosineColumns {
-  static constexpr int MaxLanes = 8;
   const double* amplitude;
   const double* phaseHigh;  // B + pi / 2 = phaseHigh + phaseLow
   const double* phaseLow;
@@ -23,14 +25,14 @@ struct CosineColumns {
   const double* rateLow;
   const double* rateHalf;  // the first 26 bits of rateHigh
   const double* rateRest;  // C - rateHalf
-  const int* seriesBegin;  // where series k begins in the columns (a multiple of MaxLanes)
+  const int* seriesBegin;  // where series k begins in the columns (a multiple of ColumnPadding)
   const int* termCount;    // its terms
   const char* keepValues;  // whether its term values are wanted one by one
   int series;
 };
 
 // Columns of the count terms (c0 + c1 u + c2 v) cos(pi (k0 x0 + ... + k4 x4) + q pi / 2) for
-// whole multiples k, padded with terms of zero amplitude to a multiple of MaxLanes.
+// whole multiples k, padded to a multiple of ColumnPadding.
 struct CombinationColumns {
   static constexpr int Angles = 5;
   const double* c0;
@@ -49,7 +51,7 @@ struct SeriesKernel {
   // The sum over the terms, x the angles in half turns (|x| <= 1); q = -1 gives sines.
   double (*combinationSum)(const CombinationColumns& columns, const double* x, double u, double v, int q);
   // The sum of amplitudes[i] sin(pi halfTurns[i]) for |halfTurns[i]| <= 1, the arrays padded with
-  // zero amplitudes from count to a multiple of MaxLanes.
+  // zero amplitudes from count to a multiple of ColumnPadding.
   double (*sumOfSines)(const double* amplitudes, const double* halfTurns, int count);
   // sin(pi h) of one angle, |h| <= 1.
   double (*sineOfHalfTurns)(double h);

@@ -15,6 +15,12 @@ constexpr bool HasFma = true;
 inline V Load(const double* p) { return _mm256_loadu_pd(p); }
 inline void Store(double* p, V x) { _mm256_storeu_pd(p, x); }
 inline V Broadcast(double x) { return _mm256_set1_pd(x); }
+// The lanes divide the column padding: every pass is whole.
+static_assert(ColumnPadding % Lanes == 0);
+struct Pass {};
+inline Pass PassOf(int) { return {}; }
+inline V Load(const double* p, Pass) { return Load(p); }
+inline void Store(double* p, V x, Pass) { Store(p, x); }
 inline V Add(V a, V b) { return _mm256_add_pd(a, b); }
 inline V Sub(V a, V b) { return _mm256_sub_pd(a, b); }
 inline V Mul(V a, V b) { return _mm256_mul_pd(a, b); }

@@ -15,6 +15,12 @@ constexpr bool HasFma = true;
 inline V Load(const double* p) { return _mm512_loadu_pd(p); }
 inline void Store(double* p, V x) { _mm512_storeu_pd(p, x); }
 inline V Broadcast(double x) { return _mm512_set1_pd(x); }
+// A last pass may hold fewer columns than lanes (a multiple of the padding); the other lanes are zero.
+static_assert(Lanes % ColumnPadding == 0);
+using Pass = __mmask8;
+inline Pass PassOf(int left) { return left >= Lanes ? 0xff : static_cast<Pass>((1u << left) - 1); }
+inline V Load(const double* p, Pass lanes) { return _mm512_maskz_loadu_pd(lanes, p); }
+inline void Store(double* p, V x, Pass lanes) { _mm512_mask_storeu_pd(p, lanes, x); }
 inline V Add(V a, V b) { return _mm512_add_pd(a, b); }
 inline V Sub(V a, V b) { return _mm512_sub_pd(a, b); }
 inline V Mul(V a, V b) { return _mm512_mul_pd(a, b); }

@@ -17,6 +17,12 @@ constexpr bool HasFma = false;
 inline V Load(const double* p) { return *p; }
 inline void Store(double* p, V x) { *p = x; }
 inline V Broadcast(double x) { return x; }
+// The lanes divide the column padding: every pass is whole.
+static_assert(ColumnPadding % Lanes == 0);
+struct Pass {};
+inline Pass PassOf(int) { return {}; }
+inline V Load(const double* p, Pass) { return Load(p); }
+inline void Store(double* p, V x, Pass) { Store(p, x); }
 inline V Add(V a, V b) { return a + b; }
 inline V Sub(V a, V b) { return a - b; }
 inline V Mul(V a, V b) { return a * b; }

@@ -15,6 +15,12 @@ constexpr bool HasFma = false;
 inline V Load(const double* p) { return _mm_loadu_pd(p); }
 inline void Store(double* p, V x) { _mm_storeu_pd(p, x); }
 inline V Broadcast(double x) { return _mm_set1_pd(x); }
+// The lanes divide the column padding: every pass is whole.
+static_assert(ColumnPadding % Lanes == 0);
+struct Pass {};
+inline Pass PassOf(int) { return {}; }
+inline V Load(const double* p, Pass) { return Load(p); }
+inline void Store(double* p, V x, Pass) { Store(p, x); }
 inline V Add(V a, V b) { return _mm_add_pd(a, b); }
 inline V Sub(V a, V b) { return _mm_sub_pd(a, b); }
 inline V Mul(V a, V b) { return _mm_mul_pd(a, b); }
