@@ -155,13 +155,17 @@ CombinationSeries::CombinationSeries(std::span<const Term> terms) {
     c1_[i] = static_cast<double>(terms[i].c1);
     c2_[i] = static_cast<double>(terms[i].c2);
     for (int j = 0; j < Angles; ++j) multiples_[j][i] = terms[i].multiples[j];
+    hasC1_ = hasC1_ || terms[i].c1 != 0;
+    hasC2_ = hasC2_ || terms[i].c2 != 0;
+    usesFifthAngle_ = usesFifthAngle_ || terms[i].multiples[Angles - 1] != 0;
   }
 }
 
 Real CombinationSeries::Sum(const std::array<Real, Angles>& turns, Real u, Real v, int quarter) const {
-  CombinationColumns columns = {c0_.data(), c1_.data(), c2_.data(), {}, count_};
-  double x[Angles];
-  for (int j = 0; j < Angles; ++j) {
+  CombinationColumns columns = {c0_.data(), hasC1_ ? c1_.data() : nullptr, hasC2_ ? c2_.data() : nullptr, {}, count_};
+  double x[Angles] = {};
+  const int angles = usesFifthAngle_ ? Angles : Angles - 1;
+  for (int j = 0; j < angles; ++j) {
     columns.multiple[j] = multiples_[j].data();
     x[j] = ReducedHalfTurns(turns[j]);
   }

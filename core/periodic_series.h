@@ -71,6 +71,7 @@ class CombinationSeries {
   Real Sum(const std::array<Real, Angles>& turns, Real u, Real v, int quarter) const;
   int count_ = 0;
   std::vector<double> c0_, c1_, c2_;
+  bool hasC1_ = false, hasC2_ = false, usesFifthAngle_ = false;
   std::array<std::vector<double>, Angles> multiples_;
 };
 

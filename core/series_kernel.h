@@ -32,7 +32,8 @@ struct CosineColumns {
 };
 
 // Columns of the count terms (c0 + c1 u + c2 v) cos(pi (k0 x0 + ... + k4 x4) + q pi / 2) for
-// whole multiples k, padded to a multiple of ColumnPadding.
+// whole multiples k, padded to a multiple of ColumnPadding. A column of zeros may be left out
+// (null): c1, c2, or the multiples of the fifth angle.
 struct CombinationColumns {
   static constexpr int Angles = 5;
   const double* c0;
