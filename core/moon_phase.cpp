@@ -2,6 +2,8 @@
 
 #include <array>
 #include <limits>
+#include <numbers>
+#include <span>
 
 #include "core/moon_phase_terms.h"
 #include "core/periodic_series.h"
@@ -38,17 +40,28 @@ const PhaseSeries& Series() {
   return series;
 }
 
+// The planetary terms after the first are A sin(a0 + a1 c) with c in lunations, that is
+// A cos(B + C c) in radians: the form of the kernel's power series, which forms each angle from c
+// exactly. The first has a T^2 part as well and is added on its own.
+const PowerSeries& PlanetarySeries() {
+  static const PowerSeries series = [] {
+    constexpr Real radiansPerDegree = std::numbers::pi_v<Real> / 180;
+    static std::array<CosineTerm, PlanetaryMoonTerms.size() - 1> terms;
+    for (std::size_t i = 1; i < PlanetaryMoonTerms.size(); ++i) {
+      const PlanetaryTerm& p = PlanetaryMoonTerms[i];
+      terms[i - 1] = {p.amplitude, p.a0 * radiansPerDegree - std::numbers::pi_v<Real> / 2, p.a1 * radiansPerDegree};
+    }
+    const std::span<const CosineTerm> series[] = {terms};
+    return PowerSeries(series);
+  }();
+  return series;
+}
+
+// Below 2e4 turns and amplitudes below 4e-4 day: a rounding of the turns is lost in the sum.
 Real PlanetaryCorrection(Real c, Real t2) {
-  constexpr int n = static_cast<int>(PlanetaryMoonTerms.size());
-  Real amplitudes[n];
-  Real turns[n];
-  for (int i = 0; i < n; ++i) {
-    const PlanetaryTerm& p = PlanetaryMoonTerms[i];
-    amplitudes[i] = p.amplitude;
-    // Below 2e4 turns and amplitudes below 4e-4 day: a rounding of the turns is lost in the sum.
-    turns[i] = (p.a0 + p.a1 * c + p.a2 * t2) * (1.0L / 360);
-  }
-  return SumOfSines(amplitudes, turns, n);
+  const PlanetaryTerm& first = PlanetaryMoonTerms[0];
+  return first.amplitude * SineOfTurns((first.a0 + first.a1 * c + first.a2 * t2) * (1.0L / 360)) +
+         PlanetarySeries().Sum(c);
 }
 
 }  // namespace
