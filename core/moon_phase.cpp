@@ -76,14 +76,13 @@ JD MoonPhaseJD(int lunation, int phase) {
   const JD mean = 2451550.09765L + 29.530588853L * c + 0.0001337L * t2 - 0.000000150L * t3 +
                   0.00000000073L * t4;
   const Real e = 1 - 0.002516L * t - 0.0000074L * t2;
-  const std::array<Real, CombinationSeries::Angles> arguments = {
+  const CombinationAngles arguments = {
       DegreesToTurns(2.5534L + 29.10535669L * c - 0.0000218L * t2 - 0.00000011L * t3),  // M
       DegreesToTurns(201.5643L + 385.81693528L * c + 0.0107438L * t2 + 0.00001239L * t3 -
                      0.000000058L * t4),  // M'
       DegreesToTurns(160.7108L + 390.67050274L * c - 0.0016341L * t2 - 0.00000227L * t3 +
                      0.000000011L * t4),                                                  // F
       DegreesToTurns(124.7746L - 1.56375580L * c + 0.0020691L * t2 + 0.00000215L * t3),  // Omega
-      0,  // a fifth angle the Moon's terms do not use
   };
   const PhaseSeries& series = Series();
   const Real e2 = e * e;

@@ -42,14 +42,6 @@ double LeaderSpacing(Real leader, std::span<const CosineTerm> rest) {
   return fraction != 0 && sameBinade && roundable ? static_cast<double>(spacing) : 0.0;
 }
 
-// t less its nearest whole number of turns, exactly, then in double and in half turns: within one
-// half turn of 0. The sign of a zero does not matter here, which spares Round's care for it.
-double ReducedHalfTurns(Real t) {
-  using rounding_detail::Shift;
-  if (!(std::fabs(t) < rounding_detail::ShiftLimit)) return 2 * static_cast<double>(t - Round(t));
-  return 2 * static_cast<double>(t - ((t + Shift) - Shift));
-}
-
 }  // namespace
 
 PowerSeries::PowerSeries(std::span<const std::span<const CosineTerm>> series) {
@@ -161,15 +153,12 @@ CombinationSeries::CombinationSeries(std::span<const Term> terms) {
   }
 }
 
-Real CombinationSeries::Sum(const std::array<Real, Angles>& turns, Real u, Real v, int quarter) const {
+Real CombinationSeries::Sum(const CombinationAngles& angles, Real u, Real v, int quarter) const {
   CombinationColumns columns = {c0_.data(), hasC1_ ? c1_.data() : nullptr, hasC2_ ? c2_.data() : nullptr, {}, count_};
-  double x[Angles] = {};
-  const int angles = usesFifthAngle_ ? Angles : Angles - 1;
-  for (int j = 0; j < angles; ++j) {
-    columns.multiple[j] = multiples_[j].data();
-    x[j] = ReducedHalfTurns(turns[j]);
-  }
-  return ActiveSeriesKernel().combinationSum(columns, x, static_cast<double>(u), static_cast<double>(v), quarter);
+  const int used = usesFifthAngle_ ? Angles : Angles - 1;
+  for (int j = 0; j < used; ++j) columns.multiple[j] = multiples_[j].data();
+  return ActiveSeriesKernel().combinationSum(columns, angles.HalfTurnsData(), static_cast<double>(u),
+                                             static_cast<double>(v), quarter);
 }
 
 Real SumOfSines(const Real* amplitudes, const Real* turns, int count) {
@@ -181,13 +170,13 @@ Real SumOfSines(const Real* amplitudes, const Real* turns, int count) {
     const int n = count - first < Chunk ? count - first : Chunk;
     for (int i = 0; i < n; ++i) {
       a[i] = static_cast<double>(amplitudes[first + i]);
-      t[i] = ReducedHalfTurns(turns[first + i]);
+      t[i] = HalfTurns(turns[first + i]);
     }
     sum += ActiveSeriesKernel().sumOfSines(a, t, n);
   }
   return sum;
 }
 
-Real SineOfTurns(Real turns) { return ActiveSeriesKernel().sineOfHalfTurns(ReducedHalfTurns(turns)); }
+Real SineOfTurns(Real turns) { return ActiveSeriesKernel().sineOfHalfTurns(HalfTurns(turns)); }
 
 }  // namespace tavoli

@@ -7,9 +7,11 @@
 // processor (core/series_kernel.h), which forms each angle exactly enough that every term is within
 // about 2e-16 of its amplitude, whatever the size of the angle. Nothing is allocated per sum.
 #include <array>
+#include <cmath>
 #include <span>
 #include <vector>
 
+#include "core/rounding.h"
 #include "core/series_kernel.h"
 #include "core/vsop87_earth_terms.h"
 
@@ -47,11 +49,33 @@ class PowerSeries {
   Real InOrderSum(int k, const double* values) const;
 };
 
+// turns less its nearest whole number of turns, exactly, then in double and in half turns: within
+// one half turn of 0. Inline, so that an angle formed in extended precision goes on as a double
+// without passing through memory. The sign of a zero does not matter here.
+inline double HalfTurns(Real turns) {
+  using rounding_detail::Shift;
+  if (!(std::fabs(turns) < rounding_detail::ShiftLimit)) return 2 * static_cast<double>(turns - Round(turns));
+  return 2 * static_cast<double>(turns - ((turns + Shift) - Shift));
+}
+
+// The angles of a combination series at one instant (below), in whole turns of any size, reduced
+// once for every sum that uses them; an angle no series uses may stay 0.
+class CombinationAngles {
+ public:
+  static constexpr int Count = 5;
+  CombinationAngles(Real x0, Real x1, Real x2, Real x3, Real x4 = 0)
+      : halfTurns_{HalfTurns(x0), HalfTurns(x1), HalfTurns(x2), HalfTurns(x3), HalfTurns(x4)} {}
+  const double* HalfTurnsData() const { return halfTurns_; }
+
+ private:
+  double halfTurns_[Count];
+};
+
 // Sums of (c0 + c1 u + c2 v) sin (or cos) of whole combinations k0 x0 + ... + k4 x4 of a few angles,
 // for the series whose arguments are such combinations (the nutation, the Moon's phases).
 class CombinationSeries {
  public:
-  static constexpr int Angles = 5;
+  static constexpr int Angles = CombinationAngles::Count;
   // The largest multiple |k| of an angle for which the sums keep their accuracy.
   static constexpr int MaxMultiple = 4;
   using Multiples = std::array<int, Angles>;
@@ -63,12 +87,11 @@ class CombinationSeries {
   };
 
   explicit CombinationSeries(std::span<const Term> terms);
-  // turns: the angles in whole turns, of any size.
-  Real SineSum(const std::array<Real, Angles>& turns, Real u, Real v) const { return Sum(turns, u, v, -1); }
-  Real CosineSum(const std::array<Real, Angles>& turns, Real u, Real v) const { return Sum(turns, u, v, 0); }
+  Real SineSum(const CombinationAngles& angles, Real u, Real v) const { return Sum(angles, u, v, -1); }
+  Real CosineSum(const CombinationAngles& angles, Real u, Real v) const { return Sum(angles, u, v, 0); }
 
  private:
-  Real Sum(const std::array<Real, Angles>& turns, Real u, Real v, int quarter) const;
+  Real Sum(const CombinationAngles& angles, Real u, Real v, int quarter) const;
   int count_ = 0;
   std::vector<double> c0_, c1_, c2_;
   bool hasC1_ = false, hasC2_ = false, usesFifthAngle_ = false;

@@ -53,7 +53,7 @@ Real ArcsecondsToTurns(Real arcseconds) { return arcseconds / 1296000; }
 Real NutationAt(Real t) {
   const Real t2 = t * t;
   const Real t3 = t2 * t;
-  const std::array<Real, 5> fundamental = {
+  const CombinationAngles fundamental = {
       ArcsecondsToTurns(485866.733L + 1717915922.633L * t + 31.31L * t2 + 0.064L * t3),     // l
       ArcsecondsToTurns(1287099.804L + 129596581.224L * t - 0.577L * t2 - 0.012L * t3),     // l'
       ArcsecondsToTurns(335778.877L + 1739527263.137L * t - 13.257L * t2 + 0.011L * t3),    // F

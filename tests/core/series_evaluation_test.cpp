@@ -128,6 +128,7 @@ TEST(SeriesEvaluation, CosinesOfRadiansAgreeWithTheLibrary) {
 TEST(SeriesEvaluation, CombinationsAgreeWithTheSineOfTheCombinedAngle) {
   // Angles of any size and sign, as the fundamental arguments come.
   const std::array<Real, 5> turns = {0.3183L, -0.91L, 1234.56789L, 0.5L, -0.0001L};
+  const CombinationAngles angles(turns[0], turns[1], turns[2], turns[3], turns[4]);
   constexpr int m = CombinationSeries::MaxMultiple;
   std::vector<CombinationSeries::Term> terms;
   for (int a = -m; a <= m; ++a) {
@@ -152,22 +153,22 @@ TEST(SeriesEvaluation, CombinationsAgreeWithTheSineOfTheCombinedAngle) {
     for (std::size_t i = 0; i < terms.size(); ++i) {
       Real t = 0;
       for (int j = 0; j < 5; ++j) t += terms[i].multiples[j] * (turns[j] - std::nearbyint(turns[j]));
-      worst = std::max(worst, std::fabs(single[i].SineSum(turns, u, v) - LibrarySine(t)));
-      worst = std::max(worst, std::fabs(single[i].CosineSum(turns, u, v) - LibraryCosine(t)));
+      worst = std::max(worst, std::fabs(single[i].SineSum(angles, u, v) - LibrarySine(t)));
+      worst = std::max(worst, std::fabs(single[i].CosineSum(angles, u, v) - LibraryCosine(t)));
       const Real amplitude = weighted[i].c0 + weighted[i].c1 * u + weighted[i].c2 * v;
       sines += amplitude * LibrarySine(t);
       cosines += amplitude * LibraryCosine(t);
     }
     // The combined angle reaches 10 turns, whose double holds it to 1e-15.
     EXPECT_LT(worst, 1e-14L) << Named(set);
-    EXPECT_NEAR(static_cast<double>(all.SineSum(turns, u, v) - sines), 0, 1e-12) << Named(set);
-    EXPECT_NEAR(static_cast<double>(all.CosineSum(turns, u, v) - cosines), 0, 1e-12) << Named(set);
+    EXPECT_NEAR(static_cast<double>(all.SineSum(angles, u, v) - sines), 0, 1e-12) << Named(set);
+    EXPECT_NEAR(static_cast<double>(all.CosineSum(angles, u, v) - cosines), 0, 1e-12) << Named(set);
   });
   // No multiple at all is the angle 0, exactly.
   const CombinationSeries::Term none = {{}, 1};
   const CombinationSeries zero(std::span(&none, 1));
-  EXPECT_EQ(zero.SineSum(turns, 0, 0), 0);
-  EXPECT_EQ(zero.CosineSum(turns, 0, 0), 1);
+  EXPECT_EQ(zero.SineSum(angles, 0, 0), 0);
+  EXPECT_EQ(zero.CosineSum(angles, 0, 0), 1);
 }
 
 TEST(SeriesEvaluation, SunAgreesAtInstantsAcrossTheRange) {
