@@ -44,7 +44,7 @@ double LeaderSpacing(Real leader, std::span<const CosineTerm> rest) {
 
 }  // namespace
 
-PowerSeries::PowerSeries(std::span<const std::span<const CosineTerm>> series) {
+PowerSeries::PowerSeries(std::span<const std::span<const CosineTerm>> series, SineAccuracy accuracy) {
   int columns = 0;
   for (const std::span<const CosineTerm>& terms : series) {
     bool inOrder = false;
@@ -78,6 +78,7 @@ PowerSeries::PowerSeries(std::span<const std::span<const CosineTerm>> series) {
     count_.push_back(count);
     constant_.push_back(constant);
     inOrder_.push_back(inOrder);
+    shortSines_.push_back(accuracy == SineAccuracy::Short && !inOrder);
     const bool ledByConstant = inOrder && !terms.empty() && IsConstant(terms[0]) &&
                                std::none_of(terms.begin() + 1, terms.end(), IsConstant);
     leaderSpacing_.push_back(ledByConstant ? LeaderSpacing(terms[0].a, terms.subspan(1)) : 0.0);
@@ -90,7 +91,7 @@ PowerSeries::PowerSeries(std::span<const std::span<const CosineTerm>> series) {
   if (columns > MaxColumns || static_cast<int>(series.size()) > MaxSeries) std::abort();
   columns_ = {amplitude_.data(), phaseHigh_.data(), phaseLow_.data(), rateHigh_.data(),
               rateLow_.data(),   rateHalf_.data(),  rateRest_.data(),  begin_.data(),
-              count_.data(),     inOrder_.data(),   static_cast<int>(begin_.size())};
+              count_.data(),     inOrder_.data(),   shortSines_.data(), static_cast<int>(begin_.size())};
 }
 
 // The extended sum of the values in their order, as the term-by-term evaluation adds them. With a
@@ -135,7 +136,8 @@ Real PowerSeries::Sum(Real tau) const {
   return sum;
 }
 
-CombinationSeries::CombinationSeries(std::span<const Term> terms) {
+CombinationSeries::CombinationSeries(std::span<const Term> terms, SineAccuracy accuracy)
+    : shortSines_(accuracy == SineAccuracy::Short) {
   count_ = static_cast<int>(terms.size());
   const int count = Padded(count_);
   c0_.assign(count, 0.0);
@@ -154,7 +156,8 @@ CombinationSeries::CombinationSeries(std::span<const Term> terms) {
 }
 
 Real CombinationSeries::Sum(const CombinationAngles& angles, Real u, Real v, int quarter) const {
-  CombinationColumns columns = {c0_.data(), hasC1_ ? c1_.data() : nullptr, hasC2_ ? c2_.data() : nullptr, {}, count_};
+  CombinationColumns columns = {c0_.data(), hasC1_ ? c1_.data() : nullptr, hasC2_ ? c2_.data() : nullptr, {}, count_,
+                                shortSines_};
   const int used = usesFifthAngle_ ? Angles : Angles - 1;
   for (int j = 0; j < used; ++j) columns.multiple[j] = multiples_[j].data();
   return ActiveSeriesKernel().combinationSum(columns, angles.HalfTurnsData(), static_cast<double>(u),

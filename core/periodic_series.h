@@ -17,6 +17,10 @@
 
 namespace tavoli {
 
+// How closely the sums' sines follow the true ones: within a few units of 1e-16 of each term's
+// amplitude, or within 6e-13 of it (a shorter polynomial) for series that need no more.
+enum class SineAccuracy { Full, Short };
+
 // S0 + S1 tau + S2 tau^2 + ..., where Sk is the sum of A cos(B + C tau) over the terms of series k,
 // for |C tau| up to 3e6 radians.
 class PowerSeries {
@@ -24,7 +28,7 @@ class PowerSeries {
   static constexpr int MaxSeries = 8;
   static constexpr int MaxColumns = 256;  // terms of all series, each padded to 8
 
-  explicit PowerSeries(std::span<const std::span<const CosineTerm>> series);
+  explicit PowerSeries(std::span<const std::span<const CosineTerm>> series, SineAccuracy accuracy = SineAccuracy::Full);
   // The columns point into the series' own storage.
   PowerSeries(const PowerSeries&) = delete;
   PowerSeries& operator=(const PowerSeries&) = delete;
@@ -41,7 +45,7 @@ class PowerSeries {
   // Per series: the sum of its constant terms; 0 for a series summed in its order, whose constant
   // terms keep their places among the others.
   std::vector<Real> constant_;
-  std::vector<char> inOrder_;
+  std::vector<char> inOrder_, shortSines_;
   // Per series summed in its order and led by its constant: the spacing of the extended reals
   // around that constant, which every partial sum keeps (0 where it does not hold).
   std::vector<double> leaderSpacing_;
@@ -86,7 +90,7 @@ class CombinationSeries {
     Real c2 = 0;
   };
 
-  explicit CombinationSeries(std::span<const Term> terms);
+  explicit CombinationSeries(std::span<const Term> terms, SineAccuracy accuracy = SineAccuracy::Full);
   Real SineSum(const CombinationAngles& angles, Real u, Real v) const { return Sum(angles, u, v, -1); }
   Real CosineSum(const CombinationAngles& angles, Real u, Real v) const { return Sum(angles, u, v, 0); }
 
@@ -94,7 +98,7 @@ class CombinationSeries {
   Real Sum(const CombinationAngles& angles, Real u, Real v, int quarter) const;
   int count_ = 0;
   std::vector<double> c0_, c1_, c2_;
-  bool hasC1_ = false, hasC2_ = false, usesFifthAngle_ = false;
+  bool hasC1_ = false, hasC2_ = false, usesFifthAngle_ = false, shortSines_ = false;
   std::array<std::vector<double>, Angles> multiples_;
 };
 

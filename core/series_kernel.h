@@ -7,7 +7,8 @@
 // Every term's angle is formed to about 1e-16 radian whatever its size: the products of large rates
 // by time are kept exactly in two parts, whole half turns are taken away with pi held in two parts,
 // and the sine of what remains (at most a quarter turn) comes from one polynomial. Each term thus
-// carries an absolute error of a few 1e-16 of its amplitude.
+// carries an absolute error of a few 1e-16 of its amplitude; a series that asks less may take a
+// shorter polynomial, within 6e-13 of it.
 
 namespace tavoli {
 
@@ -28,6 +29,7 @@ struct CosineColumns {
   const int* seriesBegin;  // where series k begins in the columns (a multiple of ColumnPadding)
   const int* termCount;    // its terms
   const char* keepValues;  // whether its term values are wanted one by one
+  const char* shortSines;  // whether it takes the short polynomial (a series whose values are not kept)
   int series;
 };
 
@@ -41,6 +43,7 @@ struct CombinationColumns {
   const double* c2;
   const double* multiple[Angles];
   int count;
+  bool shortSines;  // the short polynomial: within 6e-13 of each amplitude
 };
 
 struct SeriesKernel {

@@ -26,8 +26,10 @@ const PowerSeries& LongitudeSeries() {
   return series;
 }
 
+// The radius vector serves the aberration, 20.5 arcseconds over it: 1e-13 AU is 1e-17 radian there,
+// and its short sines keep it within 2e-14 AU.
 const PowerSeries& RadiusSeries() {
-  static const PowerSeries series(EarthRadiusSeries);
+  static const PowerSeries series(EarthRadiusSeries, SineAccuracy::Short);
   return series;
 }
 
@@ -39,7 +41,8 @@ const CombinationSeries& NutationSeries() {
       const NutationTerm& n = NutationLongitudeTerms[i];
       terms[i] = {{n.l, n.lp, n.f, n.d, n.om}, n.s, n.st};
     }
-    return CombinationSeries(terms);
+    // The short sines keep the sum within 2e4 units times 6e-13, 1e-11 arcsecond: 5e-17 radian.
+    return CombinationSeries(terms, SineAccuracy::Short);
   }();
   return series;
 }

@@ -184,14 +184,13 @@ TEST(SeriesEvaluation, SunAgreesAtInstantsAcrossTheRange) {
     const Real radius = straightforward::EarthRadiusVector(j);
     testing::ForEachInstructionSet([&](InstructionSet set) {
       EXPECT_LE(LongitudeDifference(SunLongitude(j), longitude), 1e-12L) << Named(set);
-      // The fundamental arguments reach 1e11 arcseconds, whose last extended digit the two ways of
-      // squaring T may round apart.
-      EXPECT_LE(std::fabs(NutationInLongitude(j) - nutation), 1e-13L) << Named(set);
-      // Both are off by a few 1e-17 AU from the series with exact angles: the term-by-term
-      // evaluation rounds B + C tau in extended precision (up to 7e-17 AU on R0's 0.0167 AU term),
-      // the kernel adds R0's terms in double (up to 4e-17 AU). An angle formed in plain double
-      // precision would be off by 1e-10 radian and show here.
-      EXPECT_LE(std::fabs(EarthRadiusVector(j) - radius), 1e-16L) << Named(set);
+      // The nutation's short sines are within 6e-13 of amplitudes that add up to 2.1e5 units of
+      // 0.0001 arcsecond: 1.3e-11 arcsecond, 6e-17 radian on the longitude.
+      EXPECT_LE(std::fabs(NutationInLongitude(j) - nutation), 2e-11L) << Named(set);
+      // The radius vector's short sines: 6e-13 of amplitudes times powers of tau that add up to
+      // 3.4e-2 AU, 2e-14 AU, 2e-18 radian on the aberration. An angle formed in plain double
+      // precision would be off by up to 1e-10 radian, 1.7e-12 AU, and show here.
+      EXPECT_LE(std::fabs(EarthRadiusVector(j) - radius), 3e-14L) << Named(set);
     });
   }
 }
