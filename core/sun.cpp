@@ -52,24 +52,28 @@ Real RadiusVectorAt(Real tau) { return RadiusSeries().Sum(tau) * 1e-8L; }
 // Arcseconds to turns; the sums take away the whole turns.
 Real ArcsecondsToTurns(Real arcseconds) { return arcseconds / 1296000; }
 
-// The nutation in longitude in arcseconds, t in Julian centuries from J2000.0.
-Real NutationAt(Real t) {
+// The fundamental arguments of the nutation, t in Julian centuries from J2000.0.
+CombinationAngles NutationArguments(Real t) {
   const Real t2 = t * t;
   const Real t3 = t2 * t;
-  const CombinationAngles fundamental = {
+  return {
       ArcsecondsToTurns(485866.733L + 1717915922.633L * t + 31.31L * t2 + 0.064L * t3),     // l
       ArcsecondsToTurns(1287099.804L + 129596581.224L * t - 0.577L * t2 - 0.012L * t3),     // l'
       ArcsecondsToTurns(335778.877L + 1739527263.137L * t - 13.257L * t2 + 0.011L * t3),    // F
       ArcsecondsToTurns(1072261.307L + 1602961601.328L * t - 6.891L * t2 + 0.019L * t3),    // D
       ArcsecondsToTurns(450160.280L - 6962890.539L * t + 7.455L * t2 + 0.008L * t3),        // Omega
   };
-  // in 0.0001 arcsecond
-  return NutationSeries().SineSum(fundamental, t, 0) * 0.0001L;
 }
+
+// The nutation in longitude in arcseconds (the sums are in 0.0001 arcsecond).
+Real NutationAt(const CombinationAngles& arguments, Real t) { return NutationSeries().SineSum(arguments, t, 0) * 0.0001L; }
 
 }  // namespace
 
-Real NutationInLongitude(JD jde) { return NutationAt((jde - 2451545) / 36525); }
+Real NutationInLongitude(JD jde) {
+  const Real t = (jde - 2451545) / 36525;
+  return NutationAt(NutationArguments(t), t);
+}
 
 Real EarthRadiusVector(JD jde) { return RadiusVectorAt(MillenniaFromJ2000(jde)); }
 
@@ -77,14 +81,21 @@ Real SunLongitude(JD jde) {
   // Both times from one difference, each by its own division, as the term-by-term evaluation has them.
   const Real days = jde - 2451545;
   const Real tau = days / 365250;
+  const Real t = days / 36525;
+  // The three sums in the order that leaves the least work after the last of them: each one's
+  // extended-precision work before and after it overlaps the next one's kernel.
+  const CombinationAngles nutationArguments = NutationArguments(t);
+  const Real longitude = LongitudeSeries().Sum(tau);
+  const Real radius = RadiusVectorAt(tau);
+  const Real nutation = NutationAt(nutationArguments, t);
   // The Earth's heliocentric longitude plus half a turn is the Sun's geometric longitude.
-  Real lambda = LongitudeSeries().Sum(tau) * 1e-8L + Pi;
+  Real lambda = longitude * 1e-8L + Pi;
   // Nutation and aberration are below 1e-3 radian: a rounding of their conversions to radians is
   // far below the longitude's last digit.
   constexpr Real radiansPerArcsecond = Pi / 648000;
-  lambda += NutationAt(days / 36525) * radiansPerArcsecond;
+  lambda += nutation * radiansPerArcsecond;
   constexpr Real aberration = 20.4898L * radiansPerArcsecond;
-  lambda -= aberration / RadiusVectorAt(tau);
+  lambda -= aberration / radius;
   Real degrees = RadiansToDegrees(lambda);
   // A hair past 0 counts as a hair past 360, so that the search for the target 360 can stop.
   while (degrees < TermTolerance) degrees += 360;
