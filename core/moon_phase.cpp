@@ -52,7 +52,8 @@ const PowerSeries& PlanetarySeries() {
       terms[i - 1] = {p.amplitude, p.a0 * radiansPerDegree - std::numbers::pi_v<Real> / 2, p.a1 * radiansPerDegree};
     }
     const std::span<const CosineTerm> series[] = {terms};
-    return PowerSeries(series);
+    // 1e-17 day a term.
+    return PowerSeries(series, {1e-17L, 1});
   }();
   return series;
 }

@@ -1,6 +1,8 @@
 #include "core/periodic_series.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -26,6 +28,23 @@ constexpr Real InOrderFrom = 1e10L;
 
 bool IsConstant(const CosineTerm& t) { return t.b == 0 && t.c == 0; }
 
+// The sine polynomials' own errors, as fractions of a term's amplitude (core/series_kernel_body.inc).
+constexpr Real MediumSineError = 2e-15L;
+constexpr Real ShortSineError = 6e-13L;
+
+// Where the full and the medium polynomials end among terms whose largest sizes are `bounds`: after
+// the last term that needs each, so that terms out of size order cannot be shortchanged.
+std::pair<int, int> SineTierEnds(const std::vector<Real>& bounds, Real perTerm) {
+  int fullEnd = 0;
+  int mediumEnd = 0;
+  for (std::size_t i = 0; i < bounds.size(); ++i) {
+    if (bounds[i] * MediumSineError > perTerm) fullEnd = static_cast<int>(i) + 1;
+    if (bounds[i] * ShortSineError > perTerm) mediumEnd = static_cast<int>(i) + 1;
+  }
+  fullEnd = Padded(fullEnd);
+  return {fullEnd, std::max(fullEnd, Padded(mediumEnd))};
+}
+
 // The spacing of the extended reals around `leader` when every sum of it and any of `rest` keeps
 // that spacing and a double can round the rest to it; 0 otherwise.
 double LeaderSpacing(Real leader, std::span<const CosineTerm> rest) {
@@ -44,9 +63,11 @@ double LeaderSpacing(Real leader, std::span<const CosineTerm> rest) {
 
 }  // namespace
 
-PowerSeries::PowerSeries(std::span<const std::span<const CosineTerm>> series, SineAccuracy accuracy) {
+PowerSeries::PowerSeries(std::span<const std::span<const CosineTerm>> series, SumTolerance tolerance) {
   int columns = 0;
+  Real tauPower = 1;
   for (const std::span<const CosineTerm>& terms : series) {
+    std::vector<Real> bounds;
     bool inOrder = false;
     for (const CosineTerm& t : terms) inOrder = inOrder || std::fabs(t.a) >= InOrderFrom;
     Real constant = 0;
@@ -72,13 +93,17 @@ PowerSeries::PowerSeries(std::span<const std::span<const CosineTerm>> series, Si
       rateLow_.push_back(static_cast<double>(t.c - cHigh));
       rateHalf_.push_back(cHalf);
       rateRest_.push_back(static_cast<double>(t.c - cHalf));
+      bounds.push_back(std::fabs(t.a) * tauPower);
       ++count;
     }
+    tauPower *= tolerance.variableLimit;
     begin_.push_back(columns);
     count_.push_back(count);
     constant_.push_back(constant);
     inOrder_.push_back(inOrder);
-    shortSines_.push_back(accuracy == SineAccuracy::Short && !inOrder);
+    const auto [fullEnd, mediumEnd] = SineTierEnds(bounds, tolerance.perTerm);
+    fullEnd_.push_back(fullEnd);
+    mediumEnd_.push_back(mediumEnd);
     const bool ledByConstant = inOrder && !terms.empty() && IsConstant(terms[0]) &&
                                std::none_of(terms.begin() + 1, terms.end(), IsConstant);
     leaderSpacing_.push_back(ledByConstant ? LeaderSpacing(terms[0].a, terms.subspan(1)) : 0.0);
@@ -91,7 +116,8 @@ PowerSeries::PowerSeries(std::span<const std::span<const CosineTerm>> series, Si
   if (columns > MaxColumns || static_cast<int>(series.size()) > MaxSeries) std::abort();
   columns_ = {amplitude_.data(), phaseHigh_.data(), phaseLow_.data(), rateHigh_.data(),
               rateLow_.data(),   rateHalf_.data(),  rateRest_.data(),  begin_.data(),
-              count_.data(),     inOrder_.data(),   shortSines_.data(), static_cast<int>(begin_.size())};
+              count_.data(),     inOrder_.data(),   fullEnd_.data(),   mediumEnd_.data(),
+              static_cast<int>(begin_.size())};
 }
 
 // The extended sum of the values in their order, as the term-by-term evaluation adds them. With a
@@ -136,9 +162,14 @@ Real PowerSeries::Sum(Real tau) const {
   return sum;
 }
 
-CombinationSeries::CombinationSeries(std::span<const Term> terms, SineAccuracy accuracy)
-    : shortSines_(accuracy == SineAccuracy::Short) {
+CombinationSeries::CombinationSeries(std::span<const Term> terms, SumTolerance tolerance) {
   count_ = static_cast<int>(terms.size());
+  std::vector<Real> bounds;
+  for (const Term& t : terms) {
+    const Real u = tolerance.variableLimit;
+    bounds.push_back(std::fabs(t.c0) + std::fabs(t.c1) * u + std::fabs(t.c2) * u * u);
+  }
+  std::tie(fullEnd_, mediumEnd_) = SineTierEnds(bounds, tolerance.perTerm);
   const int count = Padded(count_);
   c0_.assign(count, 0.0);
   c1_.assign(count, 0.0);
@@ -157,7 +188,7 @@ CombinationSeries::CombinationSeries(std::span<const Term> terms, SineAccuracy a
 
 Real CombinationSeries::Sum(const CombinationAngles& angles, Real u, Real v, int quarter) const {
   CombinationColumns columns = {c0_.data(), hasC1_ ? c1_.data() : nullptr, hasC2_ ? c2_.data() : nullptr, {}, count_,
-                                shortSines_};
+                                fullEnd_, mediumEnd_};
   const int used = usesFifthAngle_ ? Angles : Angles - 1;
   for (int j = 0; j < used; ++j) columns.multiple[j] = multiples_[j].data();
   return ActiveSeriesKernel().combinationSum(columns, angles.HalfTurnsData(), static_cast<double>(u),

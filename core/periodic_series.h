@@ -17,9 +17,14 @@
 
 namespace tavoli {
 
-// How closely the sums' sines follow the true ones: within a few units of 1e-16 of each term's
-// amplitude, or within 6e-13 of it (a shorter polynomial) for series that need no more.
-enum class SineAccuracy { Full, Short };
+// What a sum may give up for speed: each term may be off by perTerm (in the series' units) while
+// its variable (tau, or u of a combination series) stays within variableLimit. That picks, term by
+// term, the shortest of three sine polynomials that keeps it so: within 3e-18, 2e-15 or 6e-13 of
+// its amplitude (with the rounding of a few units of 1e-16 on top). The default gives up nothing.
+struct SumTolerance {
+  Real perTerm = 0;
+  Real variableLimit = 1;
+};
 
 // S0 + S1 tau + S2 tau^2 + ..., where Sk is the sum of A cos(B + C tau) over the terms of series k,
 // for |C tau| up to 3e6 radians.
@@ -28,7 +33,7 @@ class PowerSeries {
   static constexpr int MaxSeries = 8;
   static constexpr int MaxColumns = 256;  // terms of all series, each padded to 8
 
-  explicit PowerSeries(std::span<const std::span<const CosineTerm>> series, SineAccuracy accuracy = SineAccuracy::Full);
+  explicit PowerSeries(std::span<const std::span<const CosineTerm>> series, SumTolerance tolerance = {});
   // The columns point into the series' own storage.
   PowerSeries(const PowerSeries&) = delete;
   PowerSeries& operator=(const PowerSeries&) = delete;
@@ -45,7 +50,8 @@ class PowerSeries {
   // Per series: the sum of its constant terms; 0 for a series summed in its order, whose constant
   // terms keep their places among the others.
   std::vector<Real> constant_;
-  std::vector<char> inOrder_, shortSines_;
+  std::vector<char> inOrder_;
+  std::vector<int> fullEnd_, mediumEnd_;
   // Per series summed in its order and led by its constant: the spacing of the extended reals
   // around that constant, which every partial sum keeps (0 where it does not hold).
   std::vector<double> leaderSpacing_;
@@ -90,7 +96,7 @@ class CombinationSeries {
     Real c2 = 0;
   };
 
-  explicit CombinationSeries(std::span<const Term> terms, SineAccuracy accuracy = SineAccuracy::Full);
+  explicit CombinationSeries(std::span<const Term> terms, SumTolerance tolerance = {});
   Real SineSum(const CombinationAngles& angles, Real u, Real v) const { return Sum(angles, u, v, -1); }
   Real CosineSum(const CombinationAngles& angles, Real u, Real v) const { return Sum(angles, u, v, 0); }
 
@@ -98,7 +104,8 @@ class CombinationSeries {
   Real Sum(const CombinationAngles& angles, Real u, Real v, int quarter) const;
   int count_ = 0;
   std::vector<double> c0_, c1_, c2_;
-  bool hasC1_ = false, hasC2_ = false, usesFifthAngle_ = false, shortSines_ = false;
+  bool hasC1_ = false, hasC2_ = false, usesFifthAngle_ = false;
+  int fullEnd_ = 0, mediumEnd_ = 0;
   std::array<std::vector<double>, Angles> multiples_;
 };
 

@@ -7,8 +7,8 @@
 // Every term's angle is formed to about 1e-16 radian whatever its size: the products of large rates
 // by time are kept exactly in two parts, whole half turns are taken away with pi held in two parts,
 // and the sine of what remains (at most a quarter turn) comes from one polynomial. Each term thus
-// carries an absolute error of a few 1e-16 of its amplitude; a series that asks less may take a
-// shorter polynomial, within 6e-13 of it.
+// carries an absolute error of a few 1e-16 of its amplitude; terms that ask less may take a shorter
+// polynomial, within 2e-15 or 6e-13 of it.
 
 namespace tavoli {
 
@@ -29,7 +29,10 @@ struct CosineColumns {
   const int* seriesBegin;  // where series k begins in the columns (a multiple of ColumnPadding)
   const int* termCount;    // its terms
   const char* keepValues;  // whether its term values are wanted one by one
-  const char* shortSines;  // whether it takes the short polynomial (a series whose values are not kept)
+  // Its first fullEnd columns take the full sine polynomial, those up to mediumEnd the medium one,
+  // the rest the short one (multiples of ColumnPadding).
+  const int* fullEnd;
+  const int* mediumEnd;
   int series;
 };
 
@@ -43,7 +46,9 @@ struct CombinationColumns {
   const double* c2;
   const double* multiple[Angles];
   int count;
-  bool shortSines;  // the short polynomial: within 6e-13 of each amplitude
+  // The tiers of the sine polynomial, as in CosineColumns.
+  int fullEnd;
+  int mediumEnd;
 };
 
 struct SeriesKernel {

@@ -21,15 +21,19 @@ static_assert(TermSkipBelow * TermStepContraction + 1e-11L < TermTolerance);
 
 Real MillenniaFromJ2000(JD jde) { return (jde - 2451545) / 365250; }
 
+// tau runs from -2.1 to 9.0 over the years -104..11001.
+constexpr Real TauLimit = 9.1L;
+
+// 1e-10 units of 1e-8 radian a term: 1e-18 radian, some 1e-16 radian over all of them.
 const PowerSeries& LongitudeSeries() {
-  static const PowerSeries series(EarthLongitudeSeries);
+  static const PowerSeries series(EarthLongitudeSeries, {1e-10L, TauLimit});
   return series;
 }
 
-// The radius vector serves the aberration, 20.5 arcseconds over it: 1e-13 AU is 1e-17 radian there,
-// and its short sines keep it within 2e-14 AU.
+// The radius vector serves the aberration, 20.5 arcseconds over it: 1e-13 AU is 1e-17 radian there.
+// 1e-7 units of 1e-8 AU a term keep it within 6e-14 AU.
 const PowerSeries& RadiusSeries() {
-  static const PowerSeries series(EarthRadiusSeries, SineAccuracy::Short);
+  static const PowerSeries series(EarthRadiusSeries, {1e-7L, TauLimit});
   return series;
 }
 
@@ -41,8 +45,9 @@ const CombinationSeries& NutationSeries() {
       const NutationTerm& n = NutationLongitudeTerms[i];
       terms[i] = {{n.l, n.lp, n.f, n.d, n.om}, n.s, n.st};
     }
-    // The short sines keep the sum within 2e4 units times 6e-13, 1e-11 arcsecond: 5e-17 radian.
-    return CombinationSeries(terms, SineAccuracy::Short);
+    // 1e-9 units of 0.0001 arcsecond a term, T within 91 centuries: the sum within 1.1e-11
+    // arcsecond, 5e-17 radian.
+    return CombinationSeries(terms, {1e-9L, 91});
   }();
   return series;
 }

@@ -103,6 +103,43 @@ TEST(SeriesEvaluation, PowerSeriesSumEverySeriesWithItsPowerOfTau) {
   });
 }
 
+// Terms from 1e7 units down to 0.01, so that each sum has terms of every polynomial tier with the
+// tiers' bounds inside a pass of the widest lanes; each term may give up 1e-6 units.
+TEST(SeriesEvaluation, SumsGiveUpNoMoreThanTheirToleranceAllowsEachTerm) {
+  constexpr Real perTerm = 1e-6L;
+  constexpr Real limit = 9.1L;
+  std::vector<CosineTerm> s0, s1;
+  std::vector<CombinationSeries::Term> combinations;
+  for (int i = 0; i < 37; ++i) {
+    const Real a = 1e7L * std::pow(0.6L, i);
+    s0.push_back({a, 0.7L * i, 77713.7715L - 1234.5L * i});
+    s1.push_back({a / 10, 1.1L * i, 6283.0758L + 97.3L * i});
+    combinations.push_back({{i % 5 - 2, (i * 3) % 5 - 2, i % 3 - 1, (i * 7) % 9 - 4, i % 2}, a, a / 1000});
+  }
+  const std::span<const CosineTerm> series[] = {s0, s1};
+  const PowerSeries prepared(series, {perTerm, limit});
+  const CombinationSeries combination(combinations, {perTerm, limit});
+  const std::array<Real, 5> turns = {0.3183L, -0.91L, 1234.56789L, 0.5L, -0.0001L};
+  const CombinationAngles angles(turns[0], turns[1], turns[2], turns[3], turns[4]);
+  // The terms' own rounding, a few units of 1e-16 of the largest, on top of what they give up.
+  const Real allowed = 37 * 2 * perTerm + 1e-15L * 1e7L * limit;
+  testing::ForEachInstructionSet([&](InstructionSet set) {
+    for (Real tau : {-2.1L, 0.37L, 9.0L}) {
+      Real expected = 0;
+      for (const CosineTerm& t : s0) expected += t.a * std::cos(t.b + t.c * tau);
+      for (const CosineTerm& t : s1) expected += t.a * std::cos(t.b + t.c * tau) * tau;
+      EXPECT_LE(std::fabs(prepared.Sum(tau) - expected), allowed) << Named(set) << " " << static_cast<double>(tau);
+      Real sines = 0;
+      for (const CombinationSeries::Term& t : combinations) {
+        Real h = 0;
+        for (int j = 0; j < 5; ++j) h += t.multiples[j] * (turns[j] - std::nearbyint(turns[j]));
+        sines += (t.c0 + t.c1 * tau) * LibrarySine(h);
+      }
+      EXPECT_LE(std::fabs(combination.SineSum(angles, tau, 0) - sines), allowed) << Named(set) << " " << static_cast<double>(tau);
+    }
+  });
+}
+
 TEST(SeriesEvaluation, CosinesOfRadiansAgreeWithTheLibrary) {
   testing::ForEachInstructionSet([](InstructionSet set) {
     Real worst = 0;
@@ -184,13 +221,13 @@ TEST(SeriesEvaluation, SunAgreesAtInstantsAcrossTheRange) {
     const Real radius = straightforward::EarthRadiusVector(j);
     testing::ForEachInstructionSet([&](InstructionSet set) {
       EXPECT_LE(LongitudeDifference(SunLongitude(j), longitude), 1e-12L) << Named(set);
-      // The nutation's short sines are within 6e-13 of amplitudes that add up to 2.1e5 units of
-      // 0.0001 arcsecond: 1.3e-11 arcsecond, 6e-17 radian on the longitude.
-      EXPECT_LE(std::fabs(NutationInLongitude(j) - nutation), 2e-11L) << Named(set);
-      // The radius vector's short sines: 6e-13 of amplitudes times powers of tau that add up to
-      // 3.4e-2 AU, 2e-14 AU, 2e-18 radian on the aberration. An angle formed in plain double
-      // precision would be off by up to 1e-10 radian, 1.7e-12 AU, and show here.
-      EXPECT_LE(std::fabs(EarthRadiusVector(j) - radius), 3e-14L) << Named(set);
+      // The nutation may give up 1e-9 units of 0.0001 arcsecond a term: 106 terms, 1.1e-11 arcsecond
+      // (5e-17 radian on the longitude).
+      EXPECT_LE(std::fabs(NutationInLongitude(j) - nutation), 1.1e-11L) << Named(set);
+      // The radius vector 1e-15 AU a term: 57 terms, 5.7e-14 AU (6e-18 radian on the aberration).
+      // An angle formed in plain double precision would be off by up to 1e-10 radian, 1.7e-12 AU
+      // on the largest term, and show here.
+      EXPECT_LE(std::fabs(EarthRadiusVector(j) - radius), 5.7e-14L) << Named(set);
     });
   }
 }
