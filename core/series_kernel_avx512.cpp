@@ -12,7 +12,6 @@ using V = __m512d;
 constexpr int Lanes = 8;
 constexpr bool HasFma = true;
 
-inline V Load(const double* p) { return _mm512_loadu_pd(p); }
 inline void Store(double* p, V x) { _mm512_storeu_pd(p, x); }
 inline V Broadcast(double x) { return _mm512_set1_pd(x); }
 // A last pass may hold fewer columns than lanes (a multiple of the padding); the other lanes are zero.
