@@ -33,16 +33,20 @@ constexpr Real MediumSineError = 2e-15L;
 constexpr Real ShortSineError = 6e-13L;
 
 // Where the full and the medium polynomials end among terms whose largest sizes are `bounds`: after
-// the last term that needs each, so that terms out of size order cannot be shortchanged.
+// the last term that needs each, so that terms out of size order cannot be shortchanged, and on a
+// multiple of the widest kernel's lanes, so that no pass of it is split between two polynomials.
 std::pair<int, int> SineTierEnds(const std::vector<Real>& bounds, Real perTerm) {
+  constexpr int WidestLanes = 8;
+  const int columns = Padded(static_cast<int>(bounds.size()));
+  auto end = [columns](int last) { return std::min(columns, (last + WidestLanes - 1) / WidestLanes * WidestLanes); };
   int fullEnd = 0;
   int mediumEnd = 0;
   for (std::size_t i = 0; i < bounds.size(); ++i) {
     if (bounds[i] * MediumSineError > perTerm) fullEnd = static_cast<int>(i) + 1;
     if (bounds[i] * ShortSineError > perTerm) mediumEnd = static_cast<int>(i) + 1;
   }
-  fullEnd = Padded(fullEnd);
-  return {fullEnd, std::max(fullEnd, Padded(mediumEnd))};
+  fullEnd = end(fullEnd);
+  return {fullEnd, std::max(fullEnd, end(mediumEnd))};
 }
 
 // The spacing of the extended reals around `leader` when every sum of it and any of `rest` keeps
