@@ -5,7 +5,8 @@
 // The secular parts stay extended: time, the fundamental arguments, the constant terms and the sum
 // of a series' powers of time. The periodic terms go to the double-precision kernel of the
 // processor (core/series_kernel.h), which forms each angle exactly enough that every term is within
-// about 2e-16 of its amplitude, whatever the size of the angle. Nothing is allocated per sum.
+// about 2e-16 of its amplitude, whatever the size of the angle, unless its sum allows it more
+// (SumTolerance below). Nothing is allocated per sum.
 #include <array>
 #include <cmath>
 #include <span>
