@@ -199,22 +199,6 @@ Real CombinationSeries::Sum(const CombinationAngles& angles, Real u, Real v, int
                                              static_cast<double>(v), quarter);
 }
 
-Real SumOfSines(const Real* amplitudes, const Real* turns, int count) {
-  constexpr int Chunk = 4 * ColumnPadding;
-  Real sum = 0;
-  for (int first = 0; first < count; first += Chunk) {
-    double a[Chunk] = {};
-    double t[Chunk] = {};
-    const int n = count - first < Chunk ? count - first : Chunk;
-    for (int i = 0; i < n; ++i) {
-      a[i] = static_cast<double>(amplitudes[first + i]);
-      t[i] = HalfTurns(turns[first + i]);
-    }
-    sum += ActiveSeriesKernel().sumOfSines(a, t, n);
-  }
-  return sum;
-}
-
 Real SineOfTurns(Real turns) { return ActiveSeriesKernel().sineOfHalfTurns(HalfTurns(turns)); }
 
 }  // namespace tavoli

@@ -110,9 +110,6 @@ class CombinationSeries {
   std::array<std::vector<double>, Angles> multiples_;
 };
 
-// Sum of amplitudes[i] sin(2 pi turns[i]): angles in whole turns, of any size.
-Real SumOfSines(const Real* amplitudes, const Real* turns, int count);
-
 // sin(2 pi turns) to about 1e-16, the whole turns taken away in extended precision first.
 Real SineOfTurns(Real turns);
 

@@ -59,9 +59,6 @@ struct SeriesKernel {
   void (*cosineSums)(const CosineColumns& columns, double tauHigh, double tauLow, double* sums, double* values);
   // The sum over the terms, x the angles in half turns (|x| <= 1); q = -1 gives sines.
   double (*combinationSum)(const CombinationColumns& columns, const double* x, double u, double v, int q);
-  // The sum of amplitudes[i] sin(pi halfTurns[i]) for |halfTurns[i]| <= 1, the arrays padded with
-  // zero amplitudes from count to a multiple of ColumnPadding.
-  double (*sumOfSines)(const double* amplitudes, const double* halfTurns, int count);
   // sin(pi h) of one angle, |h| <= 1.
   double (*sineOfHalfTurns)(double h);
 };

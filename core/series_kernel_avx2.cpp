@@ -42,6 +42,6 @@ inline V FlipWhereOdd(V x, V shifted) {
 
 }  // namespace
 
-const SeriesKernel Avx2SeriesKernel = {"avx2", Lanes, CosineSums, CombinationSum, SumOfSines, SineOfHalfTurns};
+const SeriesKernel Avx2SeriesKernel = {"avx2", Lanes, CosineSums, CombinationSum, SineOfHalfTurns};
 
 }  // namespace tavoli

@@ -37,6 +37,6 @@ inline V FlipWhereOdd(V x, V shifted) {
 
 }  // namespace
 
-const SeriesKernel Avx512SeriesKernel = {"avx512", Lanes, CosineSums, CombinationSum, SumOfSines, SineOfHalfTurns};
+const SeriesKernel Avx512SeriesKernel = {"avx512", Lanes, CosineSums, CombinationSum, SineOfHalfTurns};
 
 }  // namespace tavoli

@@ -42,6 +42,6 @@ inline V FlipWhereOdd(V x, V shifted) {
 
 }  // namespace
 
-const SeriesKernel PlainSeriesKernel = {"plain", Lanes, CosineSums, CombinationSum, SumOfSines, SineOfHalfTurns};
+const SeriesKernel PlainSeriesKernel = {"plain", Lanes, CosineSums, CombinationSum, SineOfHalfTurns};
 
 }  // namespace tavoli

@@ -36,6 +36,6 @@ inline V FlipWhereOdd(V x, V shifted) { return _mm_xor_pd(x, _mm_castsi128_pd(_m
 
 }  // namespace
 
-const SeriesKernel Sse2SeriesKernel = {"sse2", Lanes, CosineSums, CombinationSum, SumOfSines, SineOfHalfTurns};
+const SeriesKernel Sse2SeriesKernel = {"sse2", Lanes, CosineSums, CombinationSum, SineOfHalfTurns};
 
 }  // namespace tavoli

@@ -41,38 +41,18 @@ std::string Named(InstructionSet set) { return InstructionSetName(set); }
 TEST(SeriesEvaluation, SinesAgreeWithTheLibraryForAnySize) {
   testing::ForEachInstructionSet([](InstructionSet set) {
     // Up to the largest angle of the series, some 2.5e5 turns at year 11000.
-    const Real one = 1;
     Real worst = 0;
     for (int i = 0; i < 40000; ++i) {
       for (Real scale : {1e-3L, 1.0L, 3e5L}) {
         const Real t = scale * (i - 20000) / 20000 * 0.7071067811865475L + std::sin(Real(i)) * 1e-3L;
-        worst = std::max(worst, std::fabs(SumOfSines(&one, &t, 1) - LibrarySine(t)));
+        worst = std::max(worst, std::fabs(SineOfTurns(t) - LibrarySine(t)));
       }
     }
     // The ends of a turn and its quarters and eighths, where the polynomials meet.
     for (Real t : {0.0L, 0.125L, 0.25L, 0.375L, 0.5L, -0.5L, -0.125L, 0.75L, 1.0L, 0.4999999999999999L, 100000.5L}) {
-      worst = std::max(worst, std::fabs(SumOfSines(&one, &t, 1) - LibrarySine(t)));
+      worst = std::max(worst, std::fabs(SineOfTurns(t) - LibrarySine(t)));
     }
     EXPECT_LT(worst, KernelTolerance) << Named(set);
-  });
-}
-
-TEST(SeriesEvaluation, SumsOfSinesUseEveryTerm) {
-  // More terms than one pass of the widest lanes holds.
-  Real amplitudes[40];
-  Real turns[40];
-  for (int i = 0; i < 40; ++i) {
-    amplitudes[i] = (i % 3 - 1) * std::pow(10.0L, i % 7 - 3) + 0.5L;
-    turns[i] = 0.37L * i * i - 3e4L * (i % 2);
-  }
-  testing::ForEachInstructionSet([&](InstructionSet set) {
-    for (int n : {0, 1, 5, 8, 17, 40}) {
-      Real expected = 0;
-      for (int i = 0; i < n; ++i) expected += amplitudes[i] * LibrarySine(turns[i]);
-      Real scale = 0;
-      for (int i = 0; i < n; ++i) scale += std::fabs(amplitudes[i]);
-      EXPECT_LE(std::fabs(SumOfSines(amplitudes, turns, n) - expected), KernelTolerance * scale) << Named(set) << " " << n;
-    }
   });
 }
 
