@@ -46,7 +46,7 @@ const PhaseSeries& Series() {
 const PowerSeries& PlanetarySeries() {
   static const PowerSeries series = [] {
     constexpr Real radiansPerDegree = std::numbers::pi_v<Real> / 180;
-    static std::array<CosineTerm, PlanetaryMoonTerms.size() - 1> terms;
+    std::array<CosineTerm, PlanetaryMoonTerms.size() - 1> terms;
     for (std::size_t i = 1; i < PlanetaryMoonTerms.size(); ++i) {
       const PlanetaryTerm& p = PlanetaryMoonTerms[i];
       terms[i - 1] = {p.amplitude, p.a0 * radiansPerDegree - std::numbers::pi_v<Real> / 2, p.a1 * radiansPerDegree};

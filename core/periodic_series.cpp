@@ -1,12 +1,12 @@
 #include "core/periodic_series.h"
 
 #include <algorithm>
-#include <tuple>
-#include <utility>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 #include "core/series_kernel.h"
 
@@ -19,7 +19,7 @@ namespace tavoli {
 
 namespace {
 
-int Padded(int count) { return (count + ColumnPadding - 1) / ColumnPadding * ColumnPadding; }
+int Padded(int count, int multiple = ColumnPadding) { return (count + multiple - 1) / multiple * multiple; }
 
 // A series led by a term of 1e10 units or more (L1's 628331966747, whole turns per millennium)
 // rounds its extended partial sums at 1e-7 of a unit, which tau multiplies; it is added term by
@@ -36,9 +36,8 @@ constexpr Real ShortSineError = 6e-13L;
 // the last term that needs each, so that terms out of size order cannot be shortchanged, and on a
 // multiple of the widest kernel's lanes, so that no pass of it is split between two polynomials.
 std::pair<int, int> SineTierEnds(const std::vector<Real>& bounds, Real perTerm) {
-  constexpr int WidestLanes = 8;
   const int columns = Padded(static_cast<int>(bounds.size()));
-  auto end = [columns](int last) { return std::min(columns, (last + WidestLanes - 1) / WidestLanes * WidestLanes); };
+  auto end = [columns](int last) { return std::min(columns, Padded(last, WidestLanes)); };
   int fullEnd = 0;
   int mediumEnd = 0;
   for (std::size_t i = 0; i < bounds.size(); ++i) {

@@ -32,7 +32,7 @@ struct SumTolerance {
 class PowerSeries {
  public:
   static constexpr int MaxSeries = 8;
-  static constexpr int MaxColumns = 256;  // terms of all series, each padded to 8
+  static constexpr int MaxColumns = 256;  // terms of all series, each padded to ColumnPadding
 
   explicit PowerSeries(std::span<const std::span<const CosineTerm>> series, SumTolerance tolerance = {});
   // The columns point into the series' own storage.

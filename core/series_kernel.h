@@ -10,7 +10,12 @@
 // carries an absolute error of a few 1e-16 of its amplitude; terms that ask less may take a shorter
 // polynomial, within 2e-15 or 6e-13 of it.
 
+#include <cstddef>
+
 namespace tavoli {
+
+// The most lanes a kernel has (AVX-512's eight doubles).
+inline constexpr int WidestLanes = 8;
 
 // The columns below are padded with terms of zero amplitude to a multiple of this many; a kernel
 // of more lanes masks its last pass, so that no pass of four lanes is spent on padding alone.

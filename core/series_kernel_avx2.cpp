@@ -16,7 +16,7 @@ inline V Load(const double* p) { return _mm256_loadu_pd(p); }
 inline void Store(double* p, V x) { _mm256_storeu_pd(p, x); }
 inline V Broadcast(double x) { return _mm256_set1_pd(x); }
 // The lanes divide the column padding: every pass is whole.
-static_assert(ColumnPadding % Lanes == 0);
+static_assert(ColumnPadding % Lanes == 0 && Lanes <= WidestLanes);
 struct Pass {};
 inline Pass PassOf(int) { return {}; }
 inline V Load(const double* p, Pass) { return Load(p); }

@@ -15,7 +15,7 @@ constexpr bool HasFma = true;
 inline void Store(double* p, V x) { _mm512_storeu_pd(p, x); }
 inline V Broadcast(double x) { return _mm512_set1_pd(x); }
 // A last pass may hold fewer columns than lanes (a multiple of the padding); the other lanes are zero.
-static_assert(Lanes % ColumnPadding == 0);
+static_assert(Lanes % ColumnPadding == 0 && Lanes <= WidestLanes);
 using Pass = __mmask8;
 inline Pass PassOf(int left) { return left >= Lanes ? 0xff : static_cast<Pass>((1u << left) - 1); }
 inline V Load(const double* p, Pass lanes) { return _mm512_maskz_loadu_pd(lanes, p); }

@@ -18,7 +18,7 @@ inline V Load(const double* p) { return *p; }
 inline void Store(double* p, V x) { *p = x; }
 inline V Broadcast(double x) { return x; }
 // The lanes divide the column padding: every pass is whole.
-static_assert(ColumnPadding % Lanes == 0);
+static_assert(ColumnPadding % Lanes == 0 && Lanes <= WidestLanes);
 struct Pass {};
 inline Pass PassOf(int) { return {}; }
 inline V Load(const double* p, Pass) { return Load(p); }
