@@ -14,11 +14,14 @@ packages=(
   qt6-base-dev
   fonts-arphic-uming fonts-noto-cjk fonts-liberation
   qt6-translations-l10n
-  tmux luit locales
+  # Debian 12's luit package and x11-utils (which chromium needs) exclude each other; x11-utils
+  # carries a luit of its own, which the Big5 terminal tests use.
+  tmux x11-utils locales
   cups-client
   poppler-utils desktop-file-utils
   mandoc groff-base lintian dpkg-dev file
   python3 python3-icalendar python3-vobject
+  libmicrohttpd-dev zlib1g-dev systemd chromium chromium-driver python3-selenium wrk nginx-light
 )
 if $arm64; then
   packages+=(
