@@ -230,7 +230,6 @@ std::string CalendarFileText(const std::vector<CalendarEvent>& events, std::stri
   AddLine(text, "VERSION:2.0");
   AddLine(text, "PRODID:" + std::string(ProductId));
   AddLine(text, "CALSCALE:GREGORIAN");
-  AddLine(text, "METHOD:PUBLISH");
   AddLine(text, "X-WR-CALNAME:" + EscapedText(name));
   for (const CalendarEvent& e : events) {
     AddLine(text, "BEGIN:VEVENT");
@@ -241,6 +240,8 @@ std::string CalendarFileText(const std::vector<CalendarEvent>& events, std::stri
       AddLine(text, "DTEND;VALUE=DATE:" + DateValue(e.day + 1));
     } else {
       AddLine(text, "DTSTART:" + DateTimeValue(e.day, e.utcMinute));
+      // An instant as one minute: with no end, readers take an hour (or the whole day).
+      AddLine(text, "DURATION:PT1M");
     }
     AddLine(text, "SUMMARY:" + EscapedText(e.summary));
     if (!e.description.empty()) AddLine(text, "DESCRIPTION:" + EscapedText(e.description));

@@ -1,4 +1,5 @@
 """The tavoli command run as a user runs it: its words, its answers, its exit status."""
+import datetime
 import json
 import os
 import re
@@ -321,6 +322,20 @@ class CalendarFileTest(unittest.TestCase):
         self.assertEqual(str(second["19980624-lunar@tavoli"].dtstart.value), "1998-06-24")
         self.assertEqual(second["1998-term-12@tavoli"].dtstart.value.isoformat(), "1998-06-21T14:02:00+00:00")
         self.assertEqual(second["19981225-holiday-1@tavoli"].summary.value, "聖誕節")
+
+    def test_instants_last_a_minute_and_libical_takes_the_file(self):
+        events = events_of(self.raw)
+        timed = [e for e in events if not isinstance(e.decoded("DTSTART"), datetime.date)
+                 or isinstance(e.decoded("DTSTART"), datetime.datetime)]
+        self.assertTrue(timed)
+        for e in timed:
+            self.assertEqual(e.decoded("DURATION"), datetime.timedelta(minutes=1), e["SUMMARY"])
+            self.assertNotIn("DTEND", e)
+        checker = os.environ.get("ICALENDAR_RESTRICTIONS")
+        if not checker:
+            self.skipTest("no libical for this build's target")
+        done = subprocess.run([checker, self.path], capture_output=True, text=True, timeout=120)
+        self.assertEqual(done.returncode, 0, done.stderr)
 
     def test_a_second_run_differs_only_in_dtstamp(self):
         again = run("ics", "--from", "1998", "--to", "1998")
