@@ -359,7 +359,8 @@ TEST_F(PrintQueueTest, TheQueueGetsTheWholePdfAndARefusalOrAMissingLpIsTold) {
     std::string lp;
     QString reason;
   } failures[] = {
-      {"echo 'lp: The printer or class does not exist.' >&2\nexit 1", "列印系統不接受這份工作"},
+      {"echo 'lp: The printer or class does not exist.' >&2\nexit 1", "lp: The printer or class does not exist."},
+      {"exit 1", "列印系統不接受這份工作"},
       {"", "找不到列印程式 lp"},
   };
   for (const auto& f : failures) {
