@@ -1,6 +1,8 @@
 // The facts of the command, read from the library's compiled years.
 #include "command/calendar_facts.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <ostream>
@@ -55,7 +57,21 @@ bool YearInRange(int year) { return year >= ::tavoli::FirstYear && year <= ::tav
 
 std::string YearRangeRefusal() { return std::string(TextOf(Refusal::YearOutOfRange)); }
 
-CalendarDate TodayInHongKong() { return *CivilDateOf(floor<days>(system_clock::now() + hours{8})); }
+std::optional<CalendarDate> TodayInHongKong() {
+  // In seconds, which hold any year a clock can be set to (the nanoseconds of system_clock hold
+  // only the years 1678 to 2261).
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  constexpr long long SecondsPerDay = 24 * 60 * 60;
+  const long long local = static_cast<long long>(now.tv_sec) + 8 * 60 * 60;
+  const long long day = local / SecondsPerDay - (local % SecondsPerDay < 0 ? 1 : 0);
+  const long long first = DayOf({FirstYear, 1, 1})->time_since_epoch().count();
+  const long long last = DayOf({LastYear, 12, 31})->time_since_epoch().count();
+  if (day < first || day > last) return std::nullopt;
+  return *CivilDateOf(sys_days{days{day}});
+}
+
+std::string ClockOutOfRange() { return "系統時鐘的日期不在範圍內: " + YearRangeRefusal(); }
 
 bool DateExists(const CalendarDate& date) { return ::tavoli::DayOf(date).ok(); }
 

@@ -84,8 +84,11 @@ struct YearFacts {
   std::vector<std::string> notes;      // the lines of the year's notes
 };
 
-// Today's date in Hong Kong.
-CalendarDate TodayInHongKong();
+// Today's date in Hong Kong by the system clock; none when that lies outside the years -103 to
+// 11000 (a clock set wrong, to the year 11005 or 1,000,000 or before -103).
+std::optional<CalendarDate> TodayInHongKong();
+// "系統時鐘的日期不在範圍內: 輸入年份必須為公元-103年至11000年."
+std::string ClockOutOfRange();
 // Whether the civil date exists (Julian up to 1582-10-04, Gregorian from 1582-10-15).
 bool DateExists(const CalendarDate& date);
 // Every fact of an existing date whose year is in range.

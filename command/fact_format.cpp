@@ -1,5 +1,6 @@
 #include "command/fact_format.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -133,7 +134,7 @@ std::vector<std::string> YearLines(const YearFacts& y) {
   return lines;
 }
 
-std::vector<std::string> MonthLines(int year, int month, const std::vector<DayFacts>& days) {
+std::vector<std::string> MonthLines(int year, int month, const std::vector<DayFacts>& days, const GridStyle& style) {
   std::vector<std::string> lines;
   std::string title = EraYearText(year) + " 年 " + TrimLeadingBlanks(GregorianMonthName(month));
   // A month in which a lunar year begins names both years: "(農曆丙午年/丁未年)".
@@ -146,15 +147,22 @@ std::vector<std::string> MonthLines(int year, int month, const std::vector<DayFa
   }
   if (!lunarYears.empty()) title += " (農曆" + lunarYears + ")";
   lines.push_back(title);
+  static constexpr const char* Weekdays[] = {"日", "一", "二", "三", "四", "五", "六"};
   std::string heading;
-  for (const char* weekday : {"日", "一", "二", "三", "四", "五", "六"}) heading += PadLeftToWidth(weekday, GridCellWidth) + " ";
+  for (int column = 0; column < 7; ++column) {
+    heading += PadLeftToWidth(Weekdays[(column + (style.mondayFirst ? 1 : 0)) % 7], GridCellWidth) + " ";
+  }
   while (heading.back() == ' ') heading.pop_back();
   lines.push_back(heading);
+  auto trimmed = [](std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+  };
   size_t i = 0;
   while (i < days.size()) {
     std::string numbers, lunar, terms;
     bool anyTerm = false;
-    const int first = i == 0 ? days[0].weekday : 0;
+    const int first = i == 0 ? (days[0].weekday + (style.mondayFirst ? 6 : 0)) % 7 : 0;
     for (int column = 0; column < first; ++column) {
       numbers += Blanks(GridCellWidth + 1);
       lunar += Blanks(GridCellWidth + 1);
@@ -162,22 +170,56 @@ std::vector<std::string> MonthLines(int year, int month, const std::vector<DayFa
     }
     for (int column = first; column < 7 && i < days.size(); ++column, ++i) {
       const DayFacts& d = days[i];
-      numbers += PadLeftToWidth(IntText(d.date.day), GridCellWidth) + " ";
+      const std::string number = IntText(d.date.day);
+      if (style.markedDay == d.date.day) {
+        // Reverse video on the number alone; the escapes take no column.
+        numbers += Blanks(GridCellWidth - static_cast<int>(number.size())) + "\x1b[7m" + number + "\x1b[27m ";
+      } else {
+        numbers += PadLeftToWidth(number, GridCellWidth) + " ";
+      }
       std::string lunarText;
       if (d.lunar) lunarText = d.lunar->day == 1 ? d.lunar->monthName : d.lunar->dayName;
       lunar += PadLeftToWidth(lunarText, GridCellWidth) + " ";
       terms += PadLeftToWidth(d.term ? d.term->name : "", GridCellWidth) + " ";
       anyTerm = anyTerm || d.term.has_value();
     }
-    auto trimmed = [](std::string s) {
-      while (!s.empty() && s.back() == ' ') s.pop_back();
-      return s;
-    };
     lines.push_back(trimmed(numbers));
     lines.push_back(trimmed(lunar));
     if (anyTerm) lines.push_back(trimmed(terms));
   }
   return lines;
+}
+
+std::vector<std::string> SideBySide(const std::vector<std::vector<std::string>>& months, int width) {
+  constexpr int MonthWidth = 7 * (GridCellWidth + 1) - 1, Gap = 3;
+  const size_t across = static_cast<size_t>(std::max(1, (width + Gap) / (MonthWidth + Gap)));
+  std::vector<std::string> lines;
+  for (size_t row = 0; row < months.size(); row += across) {
+    if (row > 0) lines.emplace_back();
+    const size_t end = std::min(months.size(), row + across);
+    size_t height = 0;
+    for (size_t m = row; m < end; ++m) height = std::max(height, months[m].size());
+    for (size_t l = 0; l < height; ++l) {
+      std::string line;
+      for (size_t m = row; m < end; ++m) {
+        const std::string part = l < months[m].size() ? months[m][l] : "";
+        if (m + 1 == end) {
+          line += part;
+        } else {
+          // A marked day's escapes take bytes but no columns.
+          const size_t escapes = part.find("\x1b[7m") != std::string::npos ? 9 : 0;
+          line += PadToWidth(part, MonthWidth + Gap + static_cast<int>(escapes));
+        }
+      }
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+std::string MonthJson(int year, int month, const std::vector<DayFacts>& days) {
+  return JsonObject().Add("year", JsonNumber(year)).Add("month", JsonNumber(month)).Add("days", ArrayOf(days, DayJson)).Text();
 }
 
 std::string DayJson(const DayFacts& d) {
