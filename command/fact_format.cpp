@@ -145,7 +145,15 @@ std::vector<std::string> YearLines(const Year& y) {
 std::vector<std::string> MonthLines(int year, int month, const std::vector<LunarDay>& days) {
   std::vector<std::string> lines;
   std::string title = EraYearNameOf(year) + " 年 " + GregorianMonthNameOf(month);
-  if (!days.empty() && HasLunarDate(days.front())) title += " (農曆" + days.front().lunarYear.name + "年)";
+  // A month in which a lunar year begins names both years: "(農曆丙午年/丁未年)".
+  std::string lunarYears;
+  int lastYear = 0;
+  for (const LunarDay& d : days) {
+    if (!HasLunarDate(d) || (!lunarYears.empty() && d.lunarYearBegins == lastYear)) continue;
+    lunarYears += (lunarYears.empty() ? "" : "/") + d.lunarYear.name + "年";
+    lastYear = d.lunarYearBegins;
+  }
+  if (!lunarYears.empty()) title += " (農曆" + lunarYears + ")";
   lines.push_back(title);
   std::string heading;
   for (const char* weekday : {"日", "一", "二", "三", "四", "五", "六"}) heading += PadLeftToWidth(weekday, GridCellWidth) + " ";

@@ -11,7 +11,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   libicu-dev
   libncurses-dev
-  qt6-base-dev
+  qt6-base-dev libxcb1-dev
   fonts-arphic-uming fonts-noto-cjk fonts-liberation
   qt6-translations-l10n
   tmux luit locales

@@ -64,6 +64,11 @@ class MustShowTest(unittest.TestCase):
         self.assertIn("閏五月", grid)
         self.assertIn("夏至", grid)
 
+    def test_a_month_in_which_a_lunar_year_begins_names_both_years(self):
+        # 丁未 begins on 6 February 2027.
+        self.assertEqual(run("month", "2027", "2").stdout.splitlines()[0], "公元 2027 年 二月 (農曆丙午年/丁未年)")
+        self.assertEqual(run("month", "2027", "3").stdout.splitlines()[0], "公元 2027 年 三月 (農曆丁未年)")
+
 
 class UsageTest(unittest.TestCase):
     def test_bad_usage_names_the_argument_and_exits_2(self):
@@ -118,12 +123,89 @@ class UsageTest(unittest.TestCase):
                 self.assertEqual(done.stderr, "")
         self.assertRegex(run("--version").stdout, r"^tavoli \d+\.\d+\.\d+\n$")
 
-    def test_the_ends_of_the_range(self):
-        for words in (["date", "-103-01-01"], ["date", "11000-12-31"], ["year", "-103"], ["month", "11000", "12"]):
+    def test_the_ends_of_the_range_in_every_subcommand(self):
+        year_range, file_range = "輸入年份必須為公元-103年至11000年.", "輸入年份必須為公元2年至9998年."
+        # The last lunar months of 11000 run into 11001, which the almanac does not compile.
+        cases = [
+            (["date", "-103-01-01"], 0, "-0103-01-01"), (["date", "11000-12-31"], 0, "11000-12-31"),
+            (["date", "-104-12-31"], REFUSED, year_range), (["date", "11001-01-01"], REFUSED, year_range),
+            (["lunar", "-103", "1", "1"], 0, "-0103-"), (["lunar", "11000", "11", "23"], 0, "11000-12-31"),
+            (["lunar", "11000", "11", "24"], REFUSED, "11001-01-01: " + year_range),
+            (["lunar", "11000", "12", "30"], REFUSED, year_range),
+            (["lunar", "11000", "12", "1", "--json"], REFUSED, year_range),
+            (["lunar", "-104", "12", "1"], REFUSED, year_range), (["lunar", "11001", "1", "1"], REFUSED, year_range),
+            (["year", "-103"], 0, "公元前 104 年"), (["year", "11000"], 0, "11000"),
+            (["year", "-104"], REFUSED, year_range), (["year", "11001", "--json"], REFUSED, year_range),
+            (["month", "-103", "1"], 0, "1"), (["month", "11000", "12"], 0, "31"),
+            (["month", "-104", "12"], REFUSED, year_range), (["month", "11001", "1"], REFUSED, year_range),
+            (["ics", "--from", "2", "--feeds", "terms"], 0, "BEGIN:VCALENDAR"),
+            (["ics", "--from", "9998", "--feeds", "terms"], 0, "BEGIN:VCALENDAR"),
+            (["ics", "--from", "1", "--feeds", "terms"], REFUSED, file_range),
+            (["ics", "--from", "9998", "--to", "9999"], REFUSED, file_range),
+        ]
+        for words, status, text in cases:
             with self.subTest(words=words):
                 done = run(*words)
+                self.assertEqual(done.returncode, status, done.stderr)
+                self.assertIn(text, done.stdout if status == 0 else done.stderr)
+                if status:
+                    self.assertEqual(done.stdout, "")
+
+    def test_numbers_of_any_length_and_the_options_as_given(self):
+        year_range = "輸入年份必須為公元-103年至11000年."
+        for words in (["year", "1234567890"], ["year", "-99999999999999999999"], ["date", "1234567890-01-01"],
+                      ["month", "12345678901", "1"], ["lunar", "9999999999", "1", "1"]):
+            with self.subTest(words=words):
+                done = run(*words)
+                self.assertEqual(done.returncode, REFUSED, done.stderr)
+                self.assertIn(year_range, done.stderr)
+        self.assertIn("此農曆日期並不存在!", run("lunar", "1998", "99999999999", "1").stderr)
+        # One file option: the last given wins, whichever its spelling.
+        with tempfile.TemporaryDirectory() as directory:
+            path = os.path.join(directory, "x.ics")
+            done = run("ics", "--from", "1998", "--feeds", "terms", "-o", path, "--output", "-")
+            self.assertEqual((done.returncode, os.path.exists(path)), (0, False), done.stderr)
+            self.assertIn("BEGIN:VCALENDAR", done.stdout)
+            done = run("ics", "--from", "1998", "--feeds", "terms", "--output", "-", "-o", path)
+            self.assertEqual((done.returncode, done.stdout, os.path.exists(path)), (0, "", True), done.stderr)
+        for words in (["-o", ""], ["--output="], ["--feeds", ","], ["--feeds", ""]):
+            with self.subTest(words=words):
+                done = run("ics", "--from", "1998", *words)
+                self.assertEqual((done.returncode, done.stdout), (BAD_USAGE, ""))
+        terms = run("ics", "--from", "1998", "--feeds", "terms").stdout.count("BEGIN:VEVENT")
+        for feeds in ("terms,", ",terms", "terms,,terms"):
+            with self.subTest(feeds=feeds):
+                self.assertEqual(run("ics", "--from", "1998", "--feeds", feeds).stdout.count("BEGIN:VEVENT"), terms)
+
+    def test_the_top_words(self):
+        done = run("--version", "extra")
+        self.assertEqual((done.returncode, done.stdout), (BAD_USAGE, ""))
+        self.assertIn("extra", done.stderr)
+        for name in ("date", "lunar", "year", "month", "ics"):
+            with self.subTest(name=name):
+                done = run("help", name)
                 self.assertEqual(done.returncode, 0, done.stderr)
-                self.assertTrue(done.stdout)
+                self.assertEqual(done.stdout, run(name, "--help").stdout)
+        self.assertEqual(run("help", "frobnicate").returncode, BAD_USAGE)
+        self.assertIn("--from YEAR [--to YEAR]", run("ics", "--help").stdout)
+
+    def test_echoed_words_cannot_reach_the_terminal_raw(self):
+        for word, shown in ((b"\x1b]0;title\x07", b"?]0;title?"), (b"\xff\xfe1998", b"\\xFF\\xFE1998"),
+                            (b"\xc2\x9b2J", b"?2J"), (b"\xe5\xb9\xb4\x7f", "年?".encode())):
+            with self.subTest(word=word):
+                done = subprocess.run([TAVOLI, "date", word], capture_output=True, timeout=120)
+                self.assertEqual(done.returncode, BAD_USAGE)
+                self.assertIn(b"'" + shown + b"'", done.stderr)
+                self.assertFalse(any(c < 0x20 and c != 0x0A for c in done.stderr), done.stderr)
+
+    def test_a_reader_that_has_gone_is_status_1(self):
+        reading, writing = os.pipe()
+        os.close(reading)
+        try:
+            done = subprocess.run([TAVOLI, "year", "1998"], stdout=writing, stderr=subprocess.PIPE, timeout=120)
+        finally:
+            os.close(writing)
+        self.assertEqual(done.returncode, REFUSED)
 
 
 def check(test, value, definition):
