@@ -2,6 +2,7 @@
 // Where the command gets its calendar facts: the library's compiled years, looked up once per
 // subcommand; the subcommands format the library's own values.
 #include <ctime>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,9 +36,11 @@ std::vector<LunarDay> MonthDays(int year, int month);
 // The iCalendar file of the years first..last, both of which the file can hold.
 bool CalendarFileHolds(int year);
 std::string CalendarFileRangeRefusal();
-std::string CalendarFile(int first, int last, const ICalendarFeeds& feeds, std::time_t stamp);
-// Writes text to path through the safe file writer, in UTF-8; "" when written, else the message
-// naming the file and what failed.
-std::string WriteCalendarFile(const std::string& path, const std::string& text);
+// Writes the iCalendar file of the years first..last, both of which the file can hold, one year at
+// a time: to `out` when file is "-", else to the file through the safe file writer (a regular file
+// replaced whole at the end, a pipe or device written as it comes). "" when written, else the
+// message naming the file and what failed; a failure of `out` is left for its owner to tell.
+std::string WriteCalendarFile(int first, int last, const ICalendarFeeds& feeds, std::time_t stamp,
+                              const std::string& file, std::ostream& out);
 
 }  // namespace tavoli::command

@@ -54,12 +54,8 @@ int RunIcs(const Words& words, std::ostream& out, std::ostream& err) {
   }
   const std::string file = args.values.count("-o") ? args.values.at("-o") : "-";
   if (file.empty()) return command.BadUsage("-o 的檔名是空的");
-  const std::string text = CalendarFile(*from, *to, feeds, std::time(nullptr));
-  if (file.empty() || file == "-") {
-    out << text;  // main tells when it did not reach standard output
-    return Success;
-  }
-  const std::string failure = WriteCalendarFile(file, text);
+  // A failure of standard output is told by main.
+  const std::string failure = WriteCalendarFile(*from, *to, feeds, std::time(nullptr), file, out);
   return failure.empty() ? Success : command.Refuse(failure);
 }
 

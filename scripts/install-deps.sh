@@ -18,7 +18,7 @@ packages=(
   cups-client
   poppler-utils desktop-file-utils
   mandoc groff-base lintian dpkg-dev file
-  python3 python3-icalendar python3-vobject
+  python3 python3-icalendar python3-vobject libical-dev
 )
 if $arm64; then
   packages+=(
