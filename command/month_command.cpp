@@ -48,7 +48,7 @@ int RunMonth(const Words& words, std::ostream& out, std::ostream& err) {
   const bool wholeYear = args.has("-y") || args.positional.size() == 1;
   if (threeMonths && wholeYear) return command.BadUsage("-3 只用於一個月, 不用於全年");
   int status = Success;
-  const std::optional<CalendarDate> today = TodayInHongKong();
+  const std::optional<CivilDate> today = Today();
   MonthOfYear shown;
   if (args.positional.empty()) {
     if (!today) return command.Refuse(ClockOutOfRange());

@@ -44,8 +44,8 @@ std::optional<int> Subcommand::Year(const std::string& word, int& status) const 
   return year;
 }
 
-std::optional<CalendarDate> Subcommand::Today(int& status) const {
-  const std::optional<CalendarDate> today = TodayInHongKong();
+std::optional<CivilDate> Subcommand::Today(int& status) const {
+  const std::optional<CivilDate> today = command::Today();
   if (!today) status = Refuse(ClockOutOfRange());
   return today;
 }

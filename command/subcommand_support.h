@@ -26,7 +26,7 @@ class Subcommand {
   // of range) and setting status.
   std::optional<int> Year(const std::string& word, int& status) const;
   // Today in Hong Kong: none after writing the refusal for a clock out of range and setting status.
-  std::optional<CalendarDate> Today(int& status) const;
+  std::optional<CivilDate> Today(int& status) const;
   // A whole number, named `what` in the usage failure.
   std::optional<int> Number(const std::string& word, const std::string& what, int& status) const;
 

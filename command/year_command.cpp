@@ -13,12 +13,12 @@ int RunYear(const Words& words, std::ostream& out, std::ostream& err) {
   int status = Success;
   std::optional<int> year;
   if (args.positional.empty()) {
-    if (const std::optional<CalendarDate> today = command.Today(status)) year = today->year;
+    if (const std::optional<CivilDate> today = command.Today(status)) year = today->year;
   } else {
     year = command.Year(args.positional[0], status);
   }
   if (!year) return status;
-  const YearFacts facts = YearFactsOf(*year);
+  const Year facts = CompiledYear(*year);
   if (args.has("--json")) {
     out << YearJson(facts) << "\n";
   } else {
