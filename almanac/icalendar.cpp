@@ -223,15 +223,19 @@ std::string CalendarName(int firstYear, int lastYear) {
   return name;
 }
 
-std::string CalendarFileText(const std::vector<CalendarEvent>& events, std::string_view name, std::time_t stamp) {
-  const std::string dtstamp = "DTSTAMP:" + StampValue(stamp);
+namespace {
+
+std::string CalendarHead(std::string_view name) {
   std::string text;
   AddLine(text, "BEGIN:VCALENDAR");
   AddLine(text, "VERSION:2.0");
   AddLine(text, "PRODID:" + std::string(ProductId));
   AddLine(text, "CALSCALE:GREGORIAN");
-  AddLine(text, "METHOD:PUBLISH");
   AddLine(text, "X-WR-CALNAME:" + EscapedText(name));
+  return text;
+}
+
+void AddEvents(std::string& text, const std::vector<CalendarEvent>& events, std::string_view dtstamp) {
   for (const CalendarEvent& e : events) {
     AddLine(text, "BEGIN:VEVENT");
     AddLine(text, "UID:" + e.uid);
@@ -241,6 +245,8 @@ std::string CalendarFileText(const std::vector<CalendarEvent>& events, std::stri
       AddLine(text, "DTEND;VALUE=DATE:" + DateValue(e.day + 1));
     } else {
       AddLine(text, "DTSTART:" + DateTimeValue(e.day, e.utcMinute));
+      // An instant as one minute: with no end, readers take an hour (or the whole day).
+      AddLine(text, "DURATION:PT1M");
     }
     AddLine(text, "SUMMARY:" + EscapedText(e.summary));
     if (!e.description.empty()) AddLine(text, "DESCRIPTION:" + EscapedText(e.description));
@@ -248,8 +254,31 @@ std::string CalendarFileText(const std::vector<CalendarEvent>& events, std::stri
     AddLine(text, "TRANSP:TRANSPARENT");
     AddLine(text, "END:VEVENT");
   }
-  AddLine(text, "END:VCALENDAR");
-  return text;
+}
+
+std::string CalendarTail() { return FoldedContentLine("END:VCALENDAR"); }
+
+}  // namespace
+
+std::string CalendarFileText(const std::vector<CalendarEvent>& events, std::string_view name, std::time_t stamp) {
+  std::string text = CalendarHead(name);
+  AddEvents(text, events, "DTSTAMP:" + StampValue(stamp));
+  return text + CalendarTail();
+}
+
+bool WriteCalendarFileOfYears(int first, int last, const CalendarFeeds& feeds, std::time_t stamp,
+                              const std::function<bool(std::string_view)>& sink) {
+  if (!sink(CalendarHead(CalendarName(first, last)))) return false;
+  const std::string dtstamp = "DTSTAMP:" + StampValue(stamp);
+  for (int year = first; year <= last; ++year) {
+    YearAlmanac a;
+    a.SelectedYear = year;
+    CompileYear(a);
+    std::string text;
+    AddEvents(text, YearCalendarEvents(a, feeds), dtstamp);
+    if (!sink(text)) return false;
+  }
+  return sink(CalendarTail());
 }
 
 std::string YearCalendarFileText(const YearAlmanac& a, const CalendarFeeds& feeds, std::time_t stamp) {
@@ -257,15 +286,12 @@ std::string YearCalendarFileText(const YearAlmanac& a, const CalendarFeeds& feed
 }
 
 std::string CalendarFileTextOfYears(int first, int last, const CalendarFeeds& feeds, std::time_t stamp) {
-  std::vector<CalendarEvent> events;
-  for (int year = first; year <= last; ++year) {
-    YearAlmanac a;
-    a.SelectedYear = year;
-    CompileYear(a);
-    const std::vector<CalendarEvent> of = YearCalendarEvents(a, feeds);
-    events.insert(events.end(), of.begin(), of.end());
-  }
-  return CalendarFileText(events, CalendarName(first, last), stamp);
+  std::string text;
+  WriteCalendarFileOfYears(first, last, feeds, stamp, [&text](std::string_view piece) {
+    text += piece;
+    return true;
+  });
+  return text;
 }
 
 }  // namespace tavoli

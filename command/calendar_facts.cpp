@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ostream>
 
-#include "almanac/text_file.h"
+#include "system/file_writer.h"
 #include "core/calendar_names.h"  // PhaseName
 #include "tavoli/tavoli.h"
 
@@ -110,12 +111,18 @@ bool CalendarFileHolds(int year) { return year >= FirstICalendarYear && year <= 
 
 std::string CalendarFileRangeRefusal() { return std::string(TextOf(Refusal::ICalendarYearOutOfRange)); }
 
-std::string CalendarFile(int first, int last, const CalendarFeeds& feeds, std::time_t stamp) {
-  return *ICalendarOfYears(first, last, feeds, sys_seconds{seconds{stamp}});
-}
-
-std::string WriteCalendarFile(const std::string& path, const std::string& text) {
-  return WriteUtf8Text(path, text).Message();
+std::string WriteCalendarFile(int first, int last, const CalendarFeeds& feeds, std::time_t stamp,
+                              const std::string& file, std::ostream& out) {
+  const sys_seconds at{seconds{stamp}};
+  if (file == "-") {
+    WriteICalendarOfYears(first, last, feeds, at, [&out](std::string_view piece) {
+      return static_cast<bool>(out.write(piece.data(), static_cast<std::streamsize>(piece.size())));
+    });
+    return {};
+  }
+  FileWriter writer(file);
+  WriteICalendarOfYears(first, last, feeds, at, [&writer](std::string_view piece) { return writer.Write(piece); });
+  return writer.Finish().Message();
 }
 
 }  // namespace tavoli::command

@@ -2,6 +2,7 @@
 // The calendar facts the command shows, in one layer: each subcommand reads these records and
 // formats them, and only this layer talks to the library (libtavoli).
 #include <ctime>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,9 +104,11 @@ std::vector<DayFacts> MonthDays(int year, int month);
 // The iCalendar file of the years first..last, both of which the file can hold.
 bool CalendarFileHolds(int year);
 std::string CalendarFileRangeRefusal();
-std::string CalendarFile(int first, int last, const CalendarFeeds& feeds, std::time_t stamp);
-// Writes text to path through the almanac's safe text writer, in UTF-8; "" when written, else the
-// message naming the file and what failed.
-std::string WriteCalendarFile(const std::string& path, const std::string& text);
+// Writes the iCalendar file of the years first..last, both of which the file can hold, one year at
+// a time: to `out` when file is "-", else to the file through the safe file writer (a regular file
+// replaced whole at the end, a pipe or device written as it comes). "" when written, else the
+// message naming the file and what failed; a failure of `out` is left for its owner to tell.
+std::string WriteCalendarFile(int first, int last, const CalendarFeeds& feeds, std::time_t stamp,
+                              const std::string& file, std::ostream& out);
 
 }  // namespace tavoli::command

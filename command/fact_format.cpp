@@ -136,7 +136,15 @@ std::vector<std::string> YearLines(const YearFacts& y) {
 std::vector<std::string> MonthLines(int year, int month, const std::vector<DayFacts>& days) {
   std::vector<std::string> lines;
   std::string title = EraYearText(year) + " 年 " + TrimLeadingBlanks(GregorianMonthName(month));
-  if (!days.empty() && days.front().lunar) title += " (農曆" + days.front().lunar->yearName.name + "年)";
+  // A month in which a lunar year begins names both years: "(農曆丙午年/丁未年)".
+  std::string lunarYears;
+  int lastYear = 0;
+  for (const DayFacts& d : days) {
+    if (!d.lunar || (!lunarYears.empty() && d.lunar->lunarYear == lastYear)) continue;
+    lunarYears += (lunarYears.empty() ? "" : "/") + d.lunar->yearName.name + "年";
+    lastYear = d.lunar->lunarYear;
+  }
+  if (!lunarYears.empty()) title += " (農曆" + lunarYears + ")";
   lines.push_back(title);
   std::string heading;
   for (const char* weekday : {"日", "一", "二", "三", "四", "五", "六"}) heading += PadLeftToWidth(weekday, GridCellWidth) + " ";

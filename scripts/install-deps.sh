@@ -18,12 +18,12 @@ for group in "$@"; do
   case $group in
     run)
       # The fonts and Qt's translations give Tavoliw its Chinese; lp prints.
-      packages+=(g++ cmake make pkg-config libncurses-dev qt6-base-dev
+      packages+=(g++ cmake make pkg-config libncurses-dev qt6-base-dev libxcb1-dev
                  fonts-arphic-uming fonts-liberation qt6-translations-l10n cups-client) ;;
     test)
       packages+=(libgtest-dev googletest libbenchmark-dev libicu-dev
                  fonts-noto-cjk tmux luit locales poppler-utils desktop-file-utils
-                 mandoc groff-base python3 python3-icalendar python3-vobject) ;;
+                 mandoc groff-base python3 python3-icalendar python3-vobject libical-dev) ;;
     fuzz)
       packages+=(clang-14 libfuzzer-14-dev libclang-rt-14-dev) ;;
     package)
