@@ -11,7 +11,9 @@
 #include "almanac/lunar_year.h"
 #include "almanac/solar_to_lunar.h"
 #include "almanac/text_format.h"
+#include "almanac/year_phases.h"
 #include "core/calendar_names.h"
+#include "core/hong_kong_time.h"
 #include "core/month_code.h"
 #include "core/utf8.h"
 
@@ -20,8 +22,6 @@ namespace {
 
 // RFC 5545 3.1: a content line is at most 75 octets, the CR LF not counted.
 inline constexpr size_t FoldWidth = 75;
-inline constexpr int HongKongOffsetMinutes = 8 * 60;
-inline constexpr int MinutesPerDay = 24 * 60;
 inline constexpr std::string_view UidDomain = "@tavoli";
 inline constexpr std::string_view ProductId = "-//Tavoli//Tavoli Almanac//ZH";
 
@@ -70,17 +70,12 @@ CalendarEvent InstantEvent(const YearAlmanac& a, JD hkt, std::string uid, const 
                            std::string category) {
   const CalendarDateTime when = JDToDateTime(hkt);
   const JD day = DateToJD(when.date.year, when.date.month, when.date.day);
-  long long dayNumber = DayNumber(day);
-  long long minute = when.hour * 60 + when.minute - HongKongOffsetMinutes;
-  if (minute < 0) {
-    minute += MinutesPerDay;
-    --dayNumber;
-  }
+  const CalendarDateTime utc = UtcOfHongKongMinute(when);
   CalendarEvent e;
   e.uid = std::move(uid);
   e.allDay = false;
-  e.day = dayNumber;
-  e.utcMinute = minute;
+  e.day = DayNumber(DateToJD(utc.date.year, utc.date.month, utc.date.day));
+  e.utcMinute = utc.hour * 60 + utc.minute;
   e.summary = name + " (香港時間 " + Digits(when.hour, 2) + ":" + Digits(when.minute, 2) + ")";
   e.description = "香港時間 " + IntText(when.date.year) + "年" + IntText(when.date.month) + "月" +
                   IntText(when.date.day) + "日 " + Digits(when.hour, 2) + ":" + Digits(when.minute, 2) + "，" +
@@ -120,17 +115,9 @@ void AddTerms(const YearAlmanac& a, std::vector<CalendarEvent>& events) {
 }
 
 void AddPhases(const YearAlmanac& a, std::vector<CalendarEvent>& events) {
-  std::vector<std::pair<JD, int>> instants;
-  for (int i = 0; i <= a.LastLunation; ++i) {
-    for (int kind = 0; kind < 4; ++kind) {
-      const JD hkt = a.PhaseHKT[kind][i];
-      if (JDToDate(hkt).year == a.SelectedYear) instants.emplace_back(hkt, kind);
-    }
-  }
-  std::sort(instants.begin(), instants.end());
-  for (const auto& [hkt, kind] : instants) {
-    const std::string uid = CivilDateKey(DayStartJD(hkt)) + "-phase-" + IntText(kind) + std::string(UidDomain);
-    events.push_back(InstantEvent(a, hkt, uid, PhaseName(kind), "月相"));
+  for (const PhaseOfYear& p : PhasesOfYear(a)) {
+    const std::string uid = CivilDateKey(DayStartJD(p.hkt)) + "-phase-" + IntText(p.kind) + std::string(UidDomain);
+    events.push_back(InstantEvent(a, p.hkt, uid, PhaseName(p.kind), "月相"));
   }
 }
 
