@@ -85,7 +85,9 @@ TEST_F(GregorianMonthWindowTest, LeavingHidesAndStartsAtJanuaryAgain) {
 
 TEST_F(GregorianMonthWindowTest, AMonthFileThatCannotBeReadLeavesTheViewAndIsReported) {
   window->show();
+  // A directory in the file's place (a file that is merely gone is written again).
   ASSERT_TRUE(QFile::remove(QString::fromStdString(ReportDirectory() + "~m2.tmp")));
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(ReportDirectory() + "~m2.tmp")));
   down->click();
   EXPECT_EQ(window->Lines(), Month(1));
   EXPECT_EQ(window->Month(), 1);
