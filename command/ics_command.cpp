@@ -10,7 +10,7 @@ namespace {
 
 // Sets the feeds named in a comma-separated list, where an empty name (a comma too many, before
 // or after) names nothing; the first unknown name, or "''" when none is named, or "" when all is well.
-std::string ChooseFeeds(const std::string& list, CalendarFeeds& feeds) {
+std::string ChooseFeeds(const std::string& list, ICalendarFeeds& feeds) {
   feeds = {false, false, false, false, feeds.monthStartsOnly};
   std::stringstream names(list);
   std::string name;
@@ -46,7 +46,7 @@ int RunIcs(const Words& words, std::ostream& out, std::ostream& err) {
     if (!CalendarFileHolds(year)) return command.Refuse(std::to_string(year) + ": " + CalendarFileRangeRefusal());
   }
   if (*to < *from) return command.BadUsage("--to 的年份早於 --from 的年份");
-  CalendarFeeds feeds;
+  ICalendarFeeds feeds;
   feeds.monthStartsOnly = args.has("--month-starts");
   if (args.values.count("--feeds")) {
     const std::string unknown = ChooseFeeds(args.values.at("--feeds"), feeds);
@@ -54,12 +54,8 @@ int RunIcs(const Words& words, std::ostream& out, std::ostream& err) {
   }
   const std::string file = args.values.count("-o") ? args.values.at("-o") : "-";
   if (file.empty()) return command.BadUsage("-o 的檔名是空的");
-  const std::string text = CalendarFile(*from, *to, feeds, std::time(nullptr));
-  if (file.empty() || file == "-") {
-    out << text;  // main tells when it did not reach standard output
-    return Success;
-  }
-  const std::string failure = WriteCalendarFile(file, text);
+  // A failure of standard output is told by main.
+  const std::string failure = WriteCalendarFile(*from, *to, feeds, std::time(nullptr), file, out);
   return failure.empty() ? Success : command.Refuse(failure);
 }
 

@@ -3,9 +3,19 @@
 #include "almanac/ganzhi_day.h"
 #include "almanac/gregorian_calendar.h"
 #include "core/calendar_names.h"
+#include "core/hong_kong_time.h"
 #include "library/day_values.h"
 
 namespace tavoli {
+
+std::chrono::sys_days HongKongDay(std::chrono::sys_seconds ut) { return SysDayOf(HongKongDayOf(ut)); }
+
+UtcTime UtcTimeOf(const Instant& instant) {
+  const HongKongTime& shown = instant.hongKong;
+  const CalendarDateTime utc =
+      UtcOfHongKongMinute({{shown.date.year, shown.date.month, shown.date.day}, shown.hour, shown.minute, 0});
+  return {CivilOf(utc.date), utc.hour, utc.minute};
+}
 
 Result<CivilDate> CivilDateOf(std::chrono::sys_days day) {
   if (!HasCivilDate(day)) return Refusal::GregorianDateMissing;

@@ -26,4 +26,13 @@ Result<std::string> ICalendarOfYears(int first, int last, const ICalendarFeeds& 
   return CalendarFileTextOfYears(first, last, AlmanacFeeds(feeds), StampOf(stamp));
 }
 
+Refusal WriteICalendarOfYears(int first, int last, const ICalendarFeeds& feeds, std::chrono::sys_seconds stamp,
+                              const std::function<bool(std::string_view)>& sink) {
+  if (!CalendarFileHoldsYear(first) || !CalendarFileHoldsYear(last) || last < first) {
+    return Refusal::ICalendarYearOutOfRange;
+  }
+  WriteCalendarFileOfYears(first, last, AlmanacFeeds(feeds), StampOf(stamp), sink);
+  return Refusal::None;
+}
+
 }  // namespace tavoli

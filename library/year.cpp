@@ -25,6 +25,7 @@ bool Year::gregorianLeap() const { return data_->gregorianLeap; }
 const LunarYearFacts& Year::lunarYear() const { return data_->lunarYear; }
 const std::vector<LunarMonth>& Year::months() const { return data_->months; }
 const std::vector<LunationPhases>& Year::phases() const { return data_->phases; }
+const std::vector<MoonPhase>& Year::phasesOfYear() const { return data_->phasesOfYear; }
 const std::vector<SolarTerm>& Year::terms() const { return data_->terms; }
 const std::vector<SolarTerm>& Year::recordTerms() const { return data_->recordTerms; }
 const Instant& Year::perihelion() const { return data_->perihelion; }

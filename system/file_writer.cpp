@@ -1,13 +1,18 @@
 #include "system/file_writer.h"
 
+#include <linux/magic.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
 #include <deque>
+#include <memory>
 
+#include "system/scratch_file.h"
 #include "system/write_all.h"
 
 namespace tavoli {
@@ -40,6 +45,12 @@ class Descriptor {
   ~Descriptor() { Close(); }
   int get() const { return fd_; }
   bool ok() const { return fd_ >= 0; }
+  // The descriptor, no longer closed here.
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
   // Closes now; false (with errno) when close failed.
   bool Close() {
     if (fd_ < 0) return true;
@@ -91,7 +102,17 @@ struct Place {
   std::string name;
   bool exists = false;
   struct stat status {};  // of the name itself, which is no symbolic link
+  // Reached through one of /proc's links to an open pipe, socket or such ("pipe:[4711]", as
+  // /dev/stdout is for a pipe): there is no name to walk, the link itself is opened.
+  bool magic = false;
 };
+
+// A link of /proc whose target names no path but an object of the kernel: "pipe:[4711]".
+bool IsKernelObjectLink(int directory, const std::string& target) {
+  struct statfs system {};
+  return !target.starts_with('/') && target.find('/') == std::string::npos && target.find(':') != std::string::npos &&
+         ::fstatfs(directory, &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
+}
 
 // Walks path from start one name at a time, following links under the kernel's rule, up to the
 // last name; "" when it got there, else the reason in Chinese.
@@ -132,6 +153,15 @@ std::string Walk(const DirectoryHandle& start, const std::string& givenPath, boo
       const ssize_t n = ::readlinkat(entry.get(), "", target.data(), target.size());
       if (n < 0) return failed(errno);
       target.resize(static_cast<size_t>(n));
+      if (IsKernelObjectLink(directory.get(), target)) {
+        if (!pending.empty() || endsInSlash) return failed(ENOTDIR);
+        Descriptor object(::openat(directory.get(), name.c_str(), O_PATH | O_CLOEXEC));
+        if (!object.ok() || ::fstat(object.get(), &place.status) != 0) return failed(errno);
+        place.name = name;
+        place.exists = true;
+        place.magic = true;
+        break;
+      }
       if (target.starts_with('/')) {
         directory = Descriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
         if (!directory.ok()) return failed(errno);
@@ -168,34 +198,6 @@ bool CloseAfter(Descriptor& fd, bool written, int& error) {
   return written;
 }
 
-// A device, a pipe, or a regular file whose links and owner must stay: written where it is.
-// Opened without waiting, so that a pipe nobody reads is a failure and not a hang.
-FileResult WriteInPlace(const std::string& file, const Place& place, std::string_view bytes, bool regular) {
-  Descriptor fd(::openat(place.directory.get(), place.name.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-  if (!fd.ok()) return SystemFailure(file, errno);
-  struct stat opened {};
-  if (::fstat(fd.get(), &opened) != 0) return SystemFailure(file, errno);
-  // Another file put under the name since it was looked at is not the one checked.
-  if (!SameFile(opened, place.status)) return Failure(file, "檔案剛被換成另一個，未寫入");
-  int error = 0;
-  const int flags = ::fcntl(fd.get(), F_GETFL);
-  bool written = flags >= 0 && ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) == 0;
-  if (!written) error = errno;
-  // A regular file written in place cannot be kept whole on failure; a disk too full for the new
-  // text at least fails before anything is overwritten where the file system can reserve space.
-  if (written && regular && ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
-      errno == ENOSPC) {
-    written = false;
-    error = ENOSPC;
-  }
-  written = written && WriteAll(fd.get(), bytes, error);
-  if (written && regular && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) {
-    written = false;
-    error = errno;
-  }
-  return CloseAfter(fd, written, error) ? Written(file) : SystemFailure(file, error);
-}
-
 mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -217,40 +219,51 @@ std::string TemporaryName() {
   return name;
 }
 
-// Written whole under a temporary name in the place's directory, then renamed over the name.
-// `mode` is given to the new file. Sets cannotCreate when the directory refused the temporary file.
-FileResult ReplaceWhole(const std::string& file, const Place& place, std::string_view bytes, mode_t mode,
-                        bool& cannotCreate) {
-  const int directory = place.directory.get();
-  std::string temporary;
-  Descriptor fd;
-  for (int attempt = 0; attempt < 100 && !fd.ok(); ++attempt) {
-    temporary = TemporaryName();
-    fd = Descriptor(::openat(directory, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!fd.ok() && errno != EEXIST) break;
+// Opens the place's existing file for writing where it is, without waiting, so that a pipe nobody
+// reads is a failure and not a hang; then waits on writes as usual. -1 with errno, or EXDEV when
+// another file was put under the name since it was looked at.
+int OpenInPlace(const Place& place) {
+  const int follow = place.magic ? 0 : O_NOFOLLOW;
+  Descriptor fd(::openat(place.directory.get(), place.name.c_str(), O_WRONLY | O_NONBLOCK | follow | O_CLOEXEC));
+  if (!fd.ok()) return -1;
+  struct stat opened {};
+  if (::fstat(fd.get(), &opened) != 0) return -1;
+  if (!SameFile(opened, place.status)) {
+    errno = EXDEV;
+    return -1;
   }
-  if (!fd.ok()) {
-    cannotCreate = true;
-    return SystemFailure(file, errno);
-  }
-  int error = 0;
-  bool written = WriteAll(fd.get(), bytes, error);
-  if (written && ::fchmod(fd.get(), mode) != 0) {
-    written = false;
-    error = errno;
-  }
-  written = CloseAfter(fd, written, error);
-  if (written && ::renameat(directory, temporary.c_str(), directory, place.name.c_str()) != 0) {
-    written = false;
-    error = errno;
-  }
-  if (!written) {
-    ::unlinkat(directory, temporary.c_str(), 0);
-    return SystemFailure(file, error);
-  }
-  return Written(file);
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return -1;
+  return fd.Release();
 }
 
+// Every writer that writes a file in place takes this lock first, so that two of them leave the
+// one text or the other, never the first's tail after the second's head.
+bool LockForWriting(int fd, int& error) {
+  while (::flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      error = errno;
+      return false;
+    }
+  }
+  return true;
+}
+
+// Copies the scratch file's size bytes into fd from its start.
+bool CopyScratch(int scratch, off_t size, int fd, int& error) {
+  std::string buffer(1 << 16, '\0');
+  for (off_t offset = 0; offset < size;) {
+    const ssize_t n = ::pread(scratch, buffer.data(), buffer.size(), offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n == 0 ? EIO : errno;
+      return false;
+    }
+    if (!WriteAll(fd, std::string_view(buffer.data(), static_cast<size_t>(n)), error)) return false;
+    offset += n;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -296,25 +309,176 @@ FileResult WriteUtf8Text(const std::string& path, std::string_view utf8, const D
 }
 
 FileResult WriteFileBytes(const std::string& path, std::string_view bytes, const DirectoryHandle& directory) {
-  const std::string file = ShownPath(path, directory);
-  if (path.empty()) return SystemFailure(file, ENOENT);
-  Place place;
-  if (std::string refused = Walk(directory, path, false, place); !refused.empty()) return Failure(file, refused);
+  FileWriter writer(path, directory);
+  writer.Write(bytes);
+  return writer.Finish();
+}
 
-  bool cannotCreate = false;
-  if (!place.exists) return ReplaceWhole(file, place, bytes, NewFileMode(), cannotCreate);
-  const struct stat& existing = place.status;
-  if (S_ISDIR(existing.st_mode)) return SystemFailure(file, EISDIR);
-  if (!MayUseExisting(place.directoryStatus, existing)) return Failure(file, "共用目錄中他人的檔案，不予寫入");
-  if (!S_ISREG(existing.st_mode)) return WriteInPlace(file, place, bytes, false);
+// How the pieces travel: under a temporary name that replaces the file at the end; into a scratch
+// file copied into the file at the end (or straight into it, locked, when there is no scratch
+// file); or straight through to a device or pipe.
+enum class WriteWay { Failed, Replace, InPlace, Through };
+
+struct FileWriter::Writing {
+  std::string file;
+  Place place;
+  WriteWay way = WriteWay::Failed;
+  FileResult failure;
+  Descriptor fd;  // the temporary file, or the file itself
+  std::string temporary;
+  mode_t mode = 0;
+  std::unique_ptr<ScratchFile> scratch;
+  off_t size = 0;
+  bool finished = false;
+
+  void Fail(FileResult result) {
+    failure = std::move(result);
+    way = WriteWay::Failed;
+  }
+  void FailWith(int error) { Fail(SystemFailure(file, error)); }
+
+  // False when the directory takes no new file.
+  bool StartReplacing(mode_t newMode) {
+    for (int attempt = 0; attempt < 100 && !fd.ok(); ++attempt) {
+      temporary = TemporaryName();
+      fd = Descriptor(::openat(place.directory.get(), temporary.c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+      if (!fd.ok() && errno != EEXIST) break;
+    }
+    if (!fd.ok()) {
+      FailWith(errno);
+      return false;
+    }
+    way = WriteWay::Replace;
+    mode = newMode;
+    return true;
+  }
+
+  void StartInPlace() {
+    way = WriteWay::InPlace;
+    scratch = std::make_unique<ScratchFile>();
+    if (scratch->ok()) return;
+    scratch.reset();
+    int error = 0;
+    fd = Descriptor(OpenInPlace(place));
+    if (!fd.ok()) return FailOpening(errno);
+    if (!LockForWriting(fd.get(), error)) FailWith(error);
+  }
+
+  void StartThrough() {
+    fd = Descriptor(OpenInPlace(place));
+    if (!fd.ok()) return FailOpening(errno);
+    way = WriteWay::Through;
+  }
+
+  void FailOpening(int error) {
+    if (error == EXDEV) return Fail(Failure(file, "檔案剛被換成另一個，未寫入"));
+    FailWith(error);
+  }
+
+  void Write(std::string_view bytes) {
+    int error = 0;
+    const int target = scratch ? scratch->descriptor() : fd.get();
+    if (!WriteAll(target, bytes, error)) return FailWith(error);
+    size += static_cast<off_t>(bytes.size());
+  }
+
+  // The scratch file's text into the file, under the lock.
+  FileResult CopyInPlace() {
+    int error = 0;
+    Descriptor target(OpenInPlace(place));
+    if (!target.ok()) {
+      FailOpening(errno);
+      return failure;
+    }
+    bool written = LockForWriting(target.get(), error);
+    // A regular file written in place cannot be kept whole on failure; a disk too full for the new
+    // text at least fails before anything is overwritten where the file system can reserve space.
+    if (written && size > 0 && ::fallocate(target.get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno == ENOSPC) {
+      written = false;
+      error = ENOSPC;
+    }
+    written = written && CopyScratch(scratch->descriptor(), size, target.get(), error);
+    if (written && ::ftruncate(target.get(), size) != 0) {
+      written = false;
+      error = errno;
+    }
+    return CloseAfter(target, written, error) ? Written(file) : SystemFailure(file, error);
+  }
+
+  FileResult Finish() {
+    finished = true;
+    int error = 0;
+    switch (way) {
+      case WriteWay::Failed:
+        break;
+      case WriteWay::Replace: {
+        bool written = ::fchmod(fd.get(), mode) == 0;
+        if (!written) error = errno;
+        written = CloseAfter(fd, written, error);
+        if (written && ::renameat(place.directory.get(), temporary.c_str(), place.directory.get(), place.name.c_str()) != 0) {
+          written = false;
+          error = errno;
+        }
+        if (written) return Written(file);
+        ::unlinkat(place.directory.get(), temporary.c_str(), 0);
+        return SystemFailure(file, error);
+      }
+      case WriteWay::InPlace:
+        if (scratch) return CopyInPlace();
+        if (::ftruncate(fd.get(), size) != 0) return SystemFailure(file, errno);
+        return CloseAfter(fd, true, error) ? Written(file) : SystemFailure(file, error);
+      case WriteWay::Through:
+        return CloseAfter(fd, true, error) ? Written(file) : SystemFailure(file, error);
+    }
+    if (!temporary.empty()) ::unlinkat(place.directory.get(), temporary.c_str(), 0);
+    return failure;
+  }
+};
+
+namespace {
+
+void StartWriting(FileWriter::Writing& w, const std::string& path, const DirectoryHandle& directory) {
+  w.file = ShownPath(path, directory);
+  if (path.empty()) return w.FailWith(ENOENT);
+  if (std::string refused = Walk(directory, path, false, w.place); !refused.empty()) return w.Fail(Failure(w.file, refused));
+  if (!w.place.exists) {
+    w.StartReplacing(NewFileMode());
+    return;
+  }
+  const struct stat& existing = w.place.status;
+  if (S_ISDIR(existing.st_mode)) return w.FailWith(EISDIR);
+  if (!MayUseExisting(w.place.directoryStatus, existing)) return w.Fail(Failure(w.file, "共用目錄中他人的檔案，不予寫入"));
+  if (w.place.magic || !S_ISREG(existing.st_mode)) return w.StartThrough();
   // A file the user may not write stays as it is, though the directory would let it be replaced.
-  if (::faccessat(place.directory.get(), place.name.c_str(), W_OK, AT_EACCESS) != 0) return SystemFailure(file, errno);
-  const bool keepLinks = existing.st_nlink > 1 && !IsSharedDirectory(place.directoryStatus);
-  if (keepLinks || existing.st_uid != ::geteuid()) return WriteInPlace(file, place, bytes, true);
-  FileResult replaced = ReplaceWhole(file, place, bytes, existing.st_mode & 07777, cannotCreate);
+  if (::faccessat(w.place.directory.get(), w.place.name.c_str(), W_OK, AT_EACCESS) != 0) return w.FailWith(errno);
+  const bool keepLinks = existing.st_nlink > 1 && !IsSharedDirectory(w.place.directoryStatus);
+  if (keepLinks || existing.st_uid != ::geteuid()) return w.StartInPlace();
   // A directory that takes no new file still lets its writable files be written.
-  if (!replaced.ok && cannotCreate) return WriteInPlace(file, place, bytes, true);
-  return replaced;
+  if (!w.StartReplacing(existing.st_mode & 07777)) w.StartInPlace();
+}
+
+}  // namespace
+
+FileWriter::FileWriter(const std::string& path, const DirectoryHandle& directory) : writing_(std::make_unique<Writing>()) {
+  StartWriting(*writing_, path, directory);
+}
+
+FileWriter::~FileWriter() {
+  if (writing_ && !writing_->finished && writing_->way == WriteWay::Replace) {
+    writing_->fd.Close();
+    ::unlinkat(writing_->place.directory.get(), writing_->temporary.c_str(), 0);
+  }
+}
+
+bool FileWriter::Write(std::string_view bytes) {
+  if (writing_->way != WriteWay::Failed && !writing_->finished) writing_->Write(bytes);
+  return writing_->way != WriteWay::Failed;
+}
+
+FileResult FileWriter::Finish() {
+  if (writing_->finished) return writing_->failure;
+  return writing_->Finish();
 }
 
 bool RemoveFile(const std::string& path, const DirectoryHandle& directory) {

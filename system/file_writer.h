@@ -6,7 +6,10 @@
 // refused and left as it was; a file with other hard links or another owner is written in place so
 // that its links and owner stay; a device or a named pipe is written in place (a pipe nobody reads
 // is a failure, not a wait). A new file gets the permissions 0644 less the umask; a replaced one
-// keeps its own.
+// keeps its own. A file written in place is locked (flock, LOCK_EX) while it is written, so that
+// writers that meet there, of this program or another that takes the same lock, leave one whole
+// text. Standard output and the other links of /proc to an open pipe (/dev/stdout,
+// /proc/self/fd/1, the /dev/fd/63 of a shell's >(...)) are written through to that pipe.
 //
 // The name is walked one directory at a time from a held handle, so what is checked is what is
 // written. A symbolic link is followed (and the file it names created when missing) only where the
@@ -18,6 +21,7 @@
 // made that link.
 #include <fcntl.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -57,6 +61,29 @@ inline constexpr std::string_view TemporaryFilePrefix = ".tavoli-";
 FileResult WriteUtf8Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory = {});
 // Bytes as they are (a printed PDF), by the same rules.
 FileResult WriteFileBytes(const std::string& path, std::string_view bytes, const DirectoryHandle& directory = {});
+
+// A file written in pieces by the rules above, for a text too large to hold whole: a regular file
+// takes its new text only at Finish (from its temporary name, or, to be written in place, from a
+// scratch file in the system's temporary directory), a device or pipe gets each piece as it comes.
+// Left unfinished, the temporary file goes and the old file stays. Not for several threads at once.
+class FileWriter {
+ public:
+  explicit FileWriter(const std::string& path, const DirectoryHandle& directory = {});
+  ~FileWriter();
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+
+  // False from the first failure on (the file could not be opened, or a piece not written), after
+  // which pieces are dropped and Finish tells what failed.
+  bool Write(std::string_view bytes);
+  // Puts the text in place: ok when all of it is there.
+  FileResult Finish();
+
+  struct Writing;
+
+ private:
+  std::unique_ptr<Writing> writing_;
+};
 
 // Removes the file (not a directory); false when there was none or it could not be removed.
 bool RemoveFile(const std::string& path, const DirectoryHandle& directory = {});

@@ -35,6 +35,13 @@ struct LunationPhases {
   Instant lastQuarter;
 };
 
+// One moon phase: kind 0 朔 (new moon), 1 上弦 (first quarter), 2 望 (full moon), 3 下弦.
+struct MoonPhase {
+  int kind = 0;
+  std::string name;  // "朔"
+  Instant instant;
+};
+
 // The lunar year that begins in the Gregorian year.
 struct LunarYearFacts {
   Sexagenary name;
@@ -66,6 +73,8 @@ class Year {
   TAVOLI_API const std::vector<LunarMonth>& months() const;
   // The phases of the lunations of months(), index by index.
   TAVOLI_API const std::vector<LunationPhases>& phases() const;
+  // The phases whose Hong Kong day lies in this Gregorian year, in time order.
+  TAVOLI_API const std::vector<MoonPhase>& phasesOfYear() const;
   // The 24 terms of the year, 小寒 to 冬至.
   TAVOLI_API const std::vector<SolarTerm>& terms() const;
   // Those the year's record holds in all: the previous 冬至, the 24, the next year's 小寒..穀雨.

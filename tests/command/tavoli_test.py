@@ -1,4 +1,6 @@
 """The tavoli command run as a user runs it: its words, its answers, its exit status."""
+import datetime
+import fcntl
 import json
 import os
 import re
@@ -322,6 +324,20 @@ class CalendarFileTest(unittest.TestCase):
         self.assertEqual(second["1998-term-12@tavoli"].dtstart.value.isoformat(), "1998-06-21T14:02:00+00:00")
         self.assertEqual(second["19981225-holiday-1@tavoli"].summary.value, "聖誕節")
 
+    def test_instants_last_a_minute_and_libical_takes_the_file(self):
+        events = events_of(self.raw)
+        timed = [e for e in events if not isinstance(e.decoded("DTSTART"), datetime.date)
+                 or isinstance(e.decoded("DTSTART"), datetime.datetime)]
+        self.assertTrue(timed)
+        for e in timed:
+            self.assertEqual(e.decoded("DURATION"), datetime.timedelta(minutes=1), e["SUMMARY"])
+            self.assertNotIn("DTEND", e)
+        checker = os.environ.get("ICALENDAR_RESTRICTIONS")
+        if not checker:
+            self.skipTest("no libical for this build's target")
+        done = subprocess.run([checker, self.path], capture_output=True, text=True, timeout=120)
+        self.assertEqual(done.returncode, 0, done.stderr)
+
     def test_a_second_run_differs_only_in_dtstamp(self):
         again = run("ics", "--from", "1998", "--to", "1998")
         self.assertEqual(again.returncode, 0, again.stderr)
@@ -348,6 +364,82 @@ class CalendarFileTest(unittest.TestCase):
         early = events_of(run("ics", "--from", "1000", "--feeds", "lunar").stdout.replace("\n", "\r\n"))
         self.assertEqual(early[0].decoded("DTSTART").isoformat(), "1000-01-06")
         self.assertEqual(str(early[0]["UID"]), "10000101-lunar@tavoli")
+
+    def test_what_the_file_holds_does_not_grow_with_its_years(self):
+        def peak_kilobytes(*words, stdout=subprocess.DEVNULL):
+            # A sanitizer's quarantine of freed memory would look like growth.
+            environment = dict(os.environ, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":quarantine_size_mb=1")
+            child = subprocess.Popen([TAVOLI, *words], stdout=stdout, env=environment)
+            _, status, usage = os.wait4(child.pid, 0)
+            child.returncode = os.waitstatus_to_exitcode(status)
+            self.assertEqual(child.returncode, 0)
+            return usage.ru_maxrss
+
+        one = peak_kilobytes("ics", "--from", "1998")
+        # Three centuries are some 35 MB of text; built whole they would be held two or three times.
+        path = os.path.join(self.directory.name, "centuries.ics")
+        for words in (["--from", "1700", "--to", "1999"], ["--from", "1700", "--to", "1999", "-o", path]):
+            with self.subTest(words=words):
+                self.assertLess(peak_kilobytes("ics", *words) - one, 16 * 1024)
+        self.assertGreater(os.path.getsize(path), 30 * 1024 * 1024)
+        with open(path, "rb") as f:
+            f.seek(-15, os.SEEK_END)
+            self.assertEqual(f.read(), b"END:VCALENDAR\r\n")
+        os.remove(path)
+
+    def test_standard_output_and_pipes_by_name(self):
+        whole = run("ics", "--from", "1998", "--feeds", "terms").stdout
+        unstamped = lambda text: re.sub(r"DTSTAMP:\S+", "", text.replace("\r\n", "\n"))
+        for name in ("/dev/stdout", "/proc/self/fd/1"):
+            with self.subTest(name=name):
+                done = run("ics", "--from", "1998", "--feeds", "terms", "-o", name)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(unstamped(done.stdout), unstamped(whole))
+        # The shell's >(...) is a pipe named /dev/fd/N.
+        reading, writing = os.pipe()
+        child = subprocess.Popen([TAVOLI, "ics", "--from", "1998", "--feeds", "terms", "-o", f"/dev/fd/{writing}"],
+                                 pass_fds=[writing], stderr=subprocess.PIPE)
+        os.close(writing)
+        with os.fdopen(reading, "rb") as pipe:
+            received = pipe.read().decode("utf-8")
+        self.assertEqual(child.wait(timeout=120), 0, child.stderr.read())
+        child.stderr.close()
+        self.assertEqual(unstamped(received), unstamped(whole))
+        # A regular file behind standard output is still replaced whole.
+        path = os.path.join(self.directory.name, "behind-stdout.ics")
+        with open(path, "w") as f:
+            f.write("old")
+            f.flush()
+            before = os.stat(path).st_ino
+            done = subprocess.run([TAVOLI, "ics", "--from", "1998", "--feeds", "terms", "-o", "/dev/stdout"],
+                                  stdout=f, timeout=120)
+        self.assertEqual(done.returncode, 0)
+        self.assertNotEqual(os.stat(path).st_ino, before)
+        with open(path, encoding="utf-8", newline="") as f:
+            self.assertEqual(unstamped(f.read()), unstamped(whole))
+
+    def test_a_file_written_in_place_waits_for_another_writer_of_it(self):
+        # A file with a second link is written in place, under the lock every writer takes.
+        path = os.path.join(self.directory.name, "linked.ics")
+        with open(path, "w") as f:
+            f.write("old text\n" * 100000)
+        os.link(path, path + ".link")
+        with open(path, "rb+") as held:
+            fcntl.flock(held, fcntl.LOCK_EX)
+            child = subprocess.Popen([TAVOLI, "ics", "--from", "1998", "--feeds", "terms", "-o", path],
+                                     stderr=subprocess.PIPE)
+            with self.assertRaises(subprocess.TimeoutExpired):
+                child.wait(timeout=1)
+            with open(path, "rb") as f:
+                self.assertEqual(f.read(), b"old text\n" * 100000)
+        self.assertEqual(child.wait(timeout=120), 0, child.stderr.read())
+        child.stderr.close()
+        with open(path + ".link", "rb") as f:
+            text = f.read()
+        self.assertTrue(text.startswith(b"BEGIN:VCALENDAR") and text.endswith(b"END:VCALENDAR\r\n"))
+        self.assertEqual(os.stat(path).st_nlink, 2)
+        os.remove(path + ".link")
+        os.remove(path)
 
     def test_a_file_that_cannot_be_written_is_a_refusal_naming_it(self):
         target = os.path.join(self.directory.name, "missing", "x.ics")
