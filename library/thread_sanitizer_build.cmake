@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # `make tsan-test`: only the library and its thread test, built with ThreadSanitizer.
 add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -g1)
 add_link_options(-fsanitize=thread)

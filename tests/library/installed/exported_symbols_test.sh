@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The shared library exports the public API of namespace tavoli and nothing else.
 # Usage: exported_symbols_test.sh LIBRARY
 set -euo pipefail
