@@ -5,13 +5,12 @@
 #include <chrono>
 #include <cmath>
 
+#include "almanac/year_range.h"
 #include "core/hong_kong_time.h"
 
 namespace tavoli {
 namespace {
 
-inline constexpr int FirstAlmanacYear = -103;
-inline constexpr int LastAlmanacYear = 11000;
 inline constexpr Real UnixEpochJD = 2440587.5L;
 inline constexpr long long SecondsPerDay = 24 * 60 * 60;
 

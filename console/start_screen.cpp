@@ -51,7 +51,7 @@ bool StartScreen(ConsoleLayer& console, ProgramValues& values) {
     if (!stepped) {
       if (values.YearText.empty()) {
         // A clock set outside the range is refused as a typed year would be.
-        if (values.SystemYear < FirstConsoleYear || values.SystemYear > LastConsoleYear) continue;
+        if (values.SystemYear < FirstAlmanacYear || values.SystemYear > LastAlmanacYear) continue;
         year = values.SystemYear;
       } else {
         const int typed = ParseInteger(values.YearText);
