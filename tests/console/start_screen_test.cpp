@@ -1,8 +1,8 @@
-#include "console/start_screen.h"
+#include "console/screens/start_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "console/memory_console.h"
+#include "console/terminal/memory_console.h"
 
 namespace tavoli {
 namespace {
