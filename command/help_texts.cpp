@@ -47,6 +47,6 @@ std::string TopHelp() {
          "結束狀態: 0 成功, 1 日期或年份不存在或超出範圍, 2 用法錯誤。\n";
 }
 
-std::string VersionText() { return std::string("tavoli ") + TAVOLI_VERSION + "\n"; }
+std::string VersionText() { return std::string("tavoli ") + TAVOLI_COMMAND_VERSION + "\n"; }
 
 }  // namespace tavoli::command

@@ -5,6 +5,7 @@
 #include "almanac/day_lookup.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 
 std::chrono::sys_days SysDayOf(JD dayValue) {
   return std::chrono::sys_days{std::chrono::days{std::llround(dayValue - UnixEpochDay)}};
@@ -37,4 +38,5 @@ Instant InstantOf(JD hongKong, JD td) {
 
 Sexagenary SexagenaryOf(const Ganzhi& name) { return {name.stem, name.branch, GanzhiName(name)}; }
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

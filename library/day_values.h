@@ -9,6 +9,7 @@
 #include "tavoli/dates.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 
 // 0 h of 1 January 1970.
 inline constexpr JD UnixEpochDay = 2440587.5L;
@@ -26,4 +27,5 @@ inline CivilDate CivilOf(const CalendarDate& date) { return {date.year, date.mon
 Instant InstantOf(JD hongKong, JD td);
 Sexagenary SexagenaryOf(const Ganzhi& name);
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

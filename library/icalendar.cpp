@@ -4,6 +4,7 @@
 #include "library/year_data.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 namespace {
 
 CalendarFeeds AlmanacFeeds(const ICalendarFeeds& f) {
@@ -26,4 +27,5 @@ Result<std::string> ICalendarOfYears(int first, int last, const ICalendarFeeds& 
   return CalendarFileTextOfYears(first, last, AlmanacFeeds(feeds), StampOf(stamp));
 }
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

@@ -8,6 +8,7 @@ arm64=false
 packages=(
   g++ cmake make pkg-config
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
+  libc++-14-dev libc++abi-14-dev
   libgtest-dev googletest libbenchmark-dev
   libicu-dev
   libncurses-dev

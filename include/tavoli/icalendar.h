@@ -13,6 +13,7 @@
 #include "tavoli/year.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 
 // The years a file can hold, both included: every day and instant of them has a four-digit year.
 inline constexpr int FirstICalendarYear = 2;
@@ -34,4 +35,5 @@ TAVOLI_API Result<std::string> ICalendarOf(const Year& year, const ICalendarFeed
 TAVOLI_API Result<std::string> ICalendarOfYears(int first, int last, const ICalendarFeeds& feeds,
                                                std::chrono::sys_seconds stamp);
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli
