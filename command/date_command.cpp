@@ -10,7 +10,7 @@ int RunDate(const Words& words, std::ostream& out, std::ostream& err) {
   const ParsedArguments args = ParseArguments(words, {{"--json"}, {}});
   if (!args.error.empty()) return command.BadUsage(args.error);
   if (args.positional.size() > 1) return command.BadUsage("多餘的參數 '" + args.positional[1] + "'");
-  CalendarDate date = TodayInHongKong();
+  CivilDate date = Today();
   if (!args.positional.empty()) {
     const std::optional<DateWord> given = ParseIsoDate(args.positional[0]);
     if (!given) return command.BadUsage("日期 '" + args.positional[0] + "' 不是 YYYY-MM-DD");
@@ -18,7 +18,7 @@ int RunDate(const Words& words, std::ostream& out, std::ostream& err) {
   }
   if (!YearInRange(date.year)) return command.Refuse(args.positional[0] + ": " + YearRangeRefusal());
   if (!DateExists(date)) return command.Refuse(args.positional[0] + ": " + GregorianDateMissing());
-  const DayFacts day = DayFactsOf(date);
+  const LunarDay day = DayOfDate(date);
   if (args.has("--json")) {
     out << DayJson(day) << "\n";
   } else {

@@ -18,7 +18,7 @@ const std::array Helps = {
     SubcommandHelp{"month", "tavoli month [YEAR MONTH]",
                    "一個公曆月的月曆, 每天之下為農曆日 (初一處為月份名稱), 有節氣的一週\n"
                    "再加一行節氣。不給年月時為香港本月。\n"},
-    SubcommandHelp{"ics", "tavoli ics --from YEAR --to YEAR [--feeds LIST] [--month-starts] [-o FILE]",
+    SubcommandHelp{"ics", "tavoli ics --from YEAR [--to YEAR] [--feeds LIST] [--month-starts] [-o FILE]",
                    "iCalendar (RFC 5545) 日曆檔, 寫到標準輸出或 FILE。LIST 為以逗號分隔的\n"
                    "lunar (每天的農曆日期)、terms (節氣)、phases (月相)、holidays (假期及節日),\n"
                    "預設為全部。--month-starts: 農曆日期只有每月初一。年份為公元 2 年至 9998 年。\n"

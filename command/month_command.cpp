@@ -11,7 +11,7 @@ int RunMonth(const Words& words, std::ostream& out, std::ostream& err) {
   if (!args.error.empty()) return command.BadUsage(args.error);
   if (args.positional.size() == 1) return command.BadUsage("需要年和月兩個參數, 或不給參數");
   if (args.positional.size() > 2) return command.BadUsage("多餘的參數 '" + args.positional[2] + "'");
-  const CalendarDate today = TodayInHongKong();
+  const CivilDate today = Today();
   int year = today.year, month = today.month;
   if (args.positional.size() == 2) {
     int status = Success;

@@ -10,14 +10,14 @@ int RunYear(const Words& words, std::ostream& out, std::ostream& err) {
   const ParsedArguments args = ParseArguments(words, {{"--json"}, {}});
   if (!args.error.empty()) return command.BadUsage(args.error);
   if (args.positional.size() > 1) return command.BadUsage("多餘的參數 '" + args.positional[1] + "'");
-  int year = TodayInHongKong().year;
+  int year = Today().year;
   if (!args.positional.empty()) {
     int status = Success;
     const std::optional<int> given = command.Year(args.positional[0], status);
     if (!given) return status;
     year = *given;
   }
-  const YearFacts facts = YearFactsOf(year);
+  const Year facts = CompiledYear(year);
   if (args.has("--json")) {
     out << YearJson(facts) << "\n";
   } else {

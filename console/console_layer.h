@@ -117,7 +117,7 @@ class ConsoleLayer : public TextWriter {
   // An output whose lines go to this screen (for an export asked to go nowhere else).
   std::unique_ptr<TextOutput> OpenScreenOutput();
 
-  // Today's date on this machine.
+  // Today's date: today in Hong Kong (almanac/today.h) on a terminal.
   virtual CalendarDate SystemDate() const = 0;
   // Makes everything written so far visible (the terminal also does so before every read).
   virtual void Flush() {}

@@ -8,6 +8,8 @@
 
 namespace tavoli {
 
+class CharsetConverter;
+
 inline constexpr const char* Utf8Charset = "UTF-8";
 
 bool IsUtf8Charset(std::string_view charset);
@@ -29,7 +31,7 @@ class LocalDecoder {
   LocalDecoding Decode(std::string_view bytes, std::string& utf8) const;
 
  private:
-  std::shared_ptr<void> converter_;  // an iconv_t; empty for a set unknown here
+  std::shared_ptr<CharsetConverter> converter_;  // empty for a set unknown here
 };
 
 // utf8 in the charset; false when a character has no code in it.

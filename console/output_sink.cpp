@@ -1,22 +1,11 @@
 #include "console/output_sink.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "almanac/big5.h"
 #include "almanac/text_file.h"
 #include "core/utf8.h"
-
-extern char** environ;
+#include "system/program_launch.h"
 
 namespace tavoli {
 namespace {
@@ -61,20 +50,6 @@ class CollectingOutput : public TextOutput {
   bool arrived_ = false;
 };
 
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 class FileSink : public CollectingOutput {
  public:
   FileSink(std::string path, std::string shownName) : path_(std::move(path)), shownName_(std::move(shownName)) {}
@@ -94,52 +69,6 @@ class FileSink : public CollectingOutput {
   std::string shownName_;
 };
 
-// A file that vanishes when closed, for lp's input and its error messages.
-struct ScratchFile {
-  std::FILE* file = std::tmpfile();
-  ~ScratchFile() {
-    if (file != nullptr) std::fclose(file);
-  }
-  int Descriptor() const { return fileno(file); }
-};
-
-// The first line lp wrote on its error output, if any.
-std::string FirstLine(ScratchFile& scratch) {
-  std::rewind(scratch.file);
-  char buffer[160] = {};
-  if (std::fgets(buffer, sizeof buffer, scratch.file) == nullptr) return {};
-  std::string line = buffer;
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-  return line;
-}
-
-// The file the program name stands for, as execvp finds it (a name with a "/" as it is, else the
-// first executable file of that name on PATH), or "" when there is none. Looked up here rather
-// than left to posix_spawnp: under an emulator (qemu-user) or a wrapper a missing program comes
-// back as a child's exit status 127, not as ENOENT.
-std::string FindProgram(const std::string& program) {
-  auto isFile = [](const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-  };
-  if (program.find('/') != std::string::npos) return isFile(program) ? program : "";
-  const char* variable = std::getenv("PATH");
-  const std::string path = variable != nullptr ? variable : "/usr/local/bin:/usr/bin:/bin";
-  std::string notExecutable;
-  for (std::size_t start = 0; start <= path.size();) {
-    std::size_t end = path.find(':', start);
-    if (end == std::string::npos) end = path.size();
-    const std::string directory = end > start ? path.substr(start, end - start) : ".";
-    const std::string candidate = directory + "/" + program;
-    if (isFile(candidate)) {
-      if (access(candidate.c_str(), X_OK) == 0) return candidate;
-      if (notExecutable.empty()) notExecutable = candidate;  // spawning it then says why not
-    }
-    start = end + 1;
-  }
-  return notExecutable;
-}
-
 class PrinterSink : public CollectingOutput {
  public:
   explicit PrinterSink(std::string program) : program_(std::move(program)) {}
@@ -149,38 +78,20 @@ class PrinterSink : public CollectingOutput {
     const std::string what = "無法輸出至印字機 prn";
     std::string bytes;
     if (!EncodedText(what, bytes)) return false;
-    ScratchFile input, errors;
-    if (input.file == nullptr || errors.file == nullptr) return Fail(what + ": " + SystemErrorText(errno));
-    if (!WriteAll(input.Descriptor(), bytes) || lseek(input.Descriptor(), 0, SEEK_SET) != 0) {
-      return Fail(what + ": " + SystemErrorText(errno));
+    const ProgramRun run = RunWithInput(program_, {}, bytes);
+    switch (run.outcome) {
+      case ProgramRun::Outcome::Exited: break;
+      case ProgramRun::Outcome::NotFound: return Fail(what + ": 找不到列印程式 " + program_);
+      case ProgramRun::Outcome::NotStarted:
+        return Fail(what + ": 無法執行 " + program_ + " (" + SystemErrorText(run.error) + ")");
+      case ProgramRun::Outcome::Killed: return Fail(what + ": " + program_ + " 中途被終止");
+      case ProgramRun::Outcome::Failed: return Fail(what + ": " + SystemErrorText(run.error));
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input.Descriptor(), STDIN_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, errors.Descriptor(), STDERR_FILENO);
-    for (int fd : {input.Descriptor(), errors.Descriptor()}) {
-      if (fd > STDERR_FILENO) posix_spawn_file_actions_addclose(&actions, fd);
-    }
-    std::string argument0 = program_;
-    char* argv[] = {argument0.data(), nullptr};
-    pid_t child = 0;
-    const std::string file = FindProgram(program_);
-    const int spawned = file.empty() ? ENOENT : posix_spawn(&child, file.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned == ENOENT) return Fail(what + ": 找不到列印程式 " + program_);
-    if (spawned != 0) return Fail(what + ": 無法執行 " + program_ + " (" + SystemErrorText(spawned) + ")");
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-      if (errno != EINTR) return Fail(what + ": " + SystemErrorText(errno));
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-    if (!WIFEXITED(status)) return Fail(what + ": " + program_ + " 中途被終止");
+    if (run.exitStatus == 0) return true;
     // lp's own first line says why (no default destination, scheduler not running) and is kept
     // whole on the message row; without one the exit status is all there is to tell.
-    const std::string said = FirstLine(errors);
-    if (!said.empty()) return Fail(what + ": " + said);
-    return Fail(what + ": " + program_ + " 拒絕了列印工作 (結束碼 " + std::to_string(WEXITSTATUS(status)) + ")");
+    if (!run.errorLine.empty()) return Fail(what + ": " + run.errorLine);
+    return Fail(what + ": " + program_ + " 拒絕了列印工作 (結束碼 " + std::to_string(run.exitStatus) + ")");
   }
 
  private:

@@ -16,8 +16,8 @@ namespace tavoli {
 // a file the user may not write is refused and left as it was.
 // Its failure names the file as shownName (the name as typed, when path holds it in other bytes).
 std::unique_ptr<TextOutput> OpenFileSink(const std::string& path, const std::string& shownName = {});
-// `program` is looked up on PATH and run without a shell, with the text on its standard input;
-// only its exit status counts, its own messages are kept off the screen.
+// `program` is looked up on PATH and run without a shell, with the text on its standard input
+// (system/program_launch.h); a refusal is told with the first line of its own message.
 std::unique_ptr<TextOutput> OpenPrinterSink(const std::string& program = "lp");
 // An empty name is the printer, anything else a file name (with its path).
 std::unique_ptr<TextOutput> OpenOutputSink(const std::string& name);

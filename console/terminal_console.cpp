@@ -17,6 +17,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "almanac/today.h"
 #include "console/line_editor.h"
 #include "console/locale_text.h"
 #include "console/output_sink.h"
@@ -369,11 +370,6 @@ std::unique_ptr<TextOutput> TerminalConsole::OpenOutputText(const std::string& n
   return OpenFileSink(LocalTextOf(name, charset_), name);
 }
 
-CalendarDate TerminalConsole::SystemDate() const {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
+CalendarDate TerminalConsole::SystemDate() const { return TodayInHongKong(); }
 
 }  // namespace tavoli

@@ -3,6 +3,7 @@
 #include "almanac/ganzhi_day.h"
 #include "almanac/ganzhi_year.h"
 #include "core/calendar_names.h"
+#include "core/hong_kong_time.h"
 #include "library/day_values.h"
 #include "library/refusals.h"
 
@@ -41,7 +42,7 @@ Result<Sexagenary> SexagenaryHourOf(std::chrono::sys_seconds ut) {
   // Far beyond the civil years on either side, before any sum could overflow.
   constexpr seconds Far{days{20000000}};
   if (ut.time_since_epoch() < -Far || ut.time_since_epoch() > Far) return Refusal::GregorianDateMissing;
-  const sys_seconds hongKong = ut + HongKongOffset;
+  const sys_seconds hongKong = ut + hours{HongKongOffsetHours};
   sys_days day = floor<days>(hongKong);
   if (!HasCivilDate(day)) return Refusal::GregorianDateMissing;
   const int hour = static_cast<int>(floor<hours>(hongKong - day).count());

@@ -4,12 +4,22 @@
 #include "almanac/gregorian_calendar.h"
 #include "core/calendar_names.h"
 #include "core/month_code.h"
+#include "core/hong_kong_time.h"
 #include "library/day_values.h"
 
 #include <cstdio>
 
 namespace tavoli {
 TAVOLI_INLINE_NAMESPACE_BEGIN
+
+std::chrono::sys_days HongKongDay(std::chrono::sys_seconds ut) { return SysDayOf(HongKongDayOf(ut)); }
+
+UtcTime UtcTimeOf(const Instant& instant) {
+  const HongKongTime& shown = instant.hongKong;
+  const CalendarDateTime utc =
+      UtcOfHongKongMinute({{shown.date.year, shown.date.month, shown.date.day}, shown.hour, shown.minute, 0});
+  return {CivilOf(utc.date), utc.hour, utc.minute};
+}
 
 Result<CivilDate> CivilDateOf(std::chrono::sys_days day) {
   if (!HasCivilDate(day)) return Refusal::GregorianDateMissing;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "almanac/day_lookup.h"
+#include "core/hong_kong_time.h"
 
 namespace tavoli {
 TAVOLI_INLINE_NAMESPACE_BEGIN
@@ -26,7 +27,6 @@ bool InCompiledDays(std::chrono::sys_days day) {
 
 Instant InstantOf(JD hongKong, JD td) {
   constexpr long double MillisecondsPerDay = 86400000.0L;
-  constexpr long double HongKongOffsetDays = 8.0L / 24.0L;
   const long double ms = std::floor((hongKong - HongKongOffsetDays - UnixEpochDay) * MillisecondsPerDay);
   Instant instant;
   instant.ut = std::chrono::sys_time<std::chrono::milliseconds>{std::chrono::milliseconds{std::llround(ms)}};

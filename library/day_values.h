@@ -11,9 +11,6 @@
 namespace tavoli {
 TAVOLI_INLINE_NAMESPACE_BEGIN
 
-// 0 h of 1 January 1970.
-inline constexpr JD UnixEpochDay = 2440587.5L;
-
 inline JD DayValueOf(std::chrono::sys_days day) { return UnixEpochDay + day.time_since_epoch().count(); }
 std::chrono::sys_days SysDayOf(JD dayValue);
 

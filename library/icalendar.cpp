@@ -27,5 +27,14 @@ Result<std::string> ICalendarOfYears(int first, int last, const ICalendarFeeds& 
   return CalendarFileTextOfYears(first, last, AlmanacFeeds(feeds), StampOf(stamp));
 }
 
+Refusal WriteICalendarOfYears(int first, int last, const ICalendarFeeds& feeds, std::chrono::sys_seconds stamp,
+                              const std::function<bool(std::string_view)>& sink) {
+  if (!CalendarFileHoldsYear(first) || !CalendarFileHoldsYear(last) || last < first) {
+    return Refusal::ICalendarYearOutOfRange;
+  }
+  WriteCalendarFileOfYears(first, last, AlmanacFeeds(feeds), StampOf(stamp), sink);
+  return Refusal::None;
+}
+
 TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

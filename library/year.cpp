@@ -30,6 +30,7 @@ const std::vector<SolarTerm>& Year::terms() const& { return data_->terms; }
 const std::vector<SolarTerm>& Year::recordTerms() const& { return data_->recordTerms; }
 const Instant& Year::perihelion() const& { return data_->perihelion; }
 const Instant& Year::aphelion() const& { return data_->aphelion; }
+const std::vector<MoonPhase>& Year::phasesOfYear() const& { return data_->phasesOfYear; }
 std::chrono::duration<long double> Year::tdMinusUt() const {
   return std::chrono::duration<long double>{data_->tdMinusUtSeconds};
 }

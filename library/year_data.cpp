@@ -5,6 +5,7 @@
 #include "almanac/holidays.h"
 #include "almanac/lunar_year.h"
 #include "almanac/solar_to_lunar.h"
+#include "almanac/year_phases.h"
 #include "almanac/year_summary.h"
 #include "core/calendar_names.h"
 #include "core/delta_t.h"
@@ -75,6 +76,7 @@ std::shared_ptr<const Year::Data> CompileYearData(int gregorianYear) {
     const auto phase = [&](int kind) { return InstantOf(a.PhaseHKT[kind][i], a.PhaseTD[kind][i]); };
     data->phases.push_back({phase(NewMoon), phase(FirstQuarter), phase(FullMoon), phase(LastQuarter)});
   }
+  for (const PhaseOfYear& p : PhasesOfYear(a)) data->phasesOfYear.push_back({p.kind, PhaseName(p.kind), InstantOf(p.hkt, p.td)});
   for (int t = 0; t < TermCapacity; ++t) {
     data->recordTerms.push_back(RecordTerm(a, t));
     data->recordTermDays.push_back(DayStartJD(a.TermHKT[t]));

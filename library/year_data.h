@@ -18,6 +18,7 @@ struct Year::Data {
   LunarYearFacts lunarYear;
   std::vector<LunarMonth> months;
   std::vector<LunationPhases> phases;
+  std::vector<MoonPhase> phasesOfYear;
   std::vector<SolarTerm> terms;
   std::vector<SolarTerm> recordTerms;
   std::vector<JD> recordTermDays;  // the Hong Kong day of each of recordTerms

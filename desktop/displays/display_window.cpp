@@ -7,6 +7,7 @@
 
 #include "desktop/displays/colour_memo.h"
 #include "desktop/displays/print_command.h"
+#include "desktop/look/accessible_names.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
 #include "desktop/look/window_look.h"
@@ -46,12 +47,12 @@ DisplayWindow::DisplayWindow(DesktopContext& context, const Layout& layout) : co
   quitButton_ = AddButton(this, "quit", "離開", QRect(left, ButtonTop(), 64, ButtonHeight));
   left += 64 + 8;
   largerButton_ = AddButton(this, "BitBtn1", "＋", QRect(left, ButtonTop(), ButtonHeight, ButtonHeight));
-  largerButton_->setAccessibleName("字體放大");
-  largerButton_->setToolTip("字體放大");
+  largerButton_->setAccessibleName(LargerTextName);
+  largerButton_->setToolTip(LargerTextName);
   left += ButtonHeight + 4;
   smallerButton_ = AddButton(this, "BitBtn2", "－", QRect(left, ButtonTop(), ButtonHeight, ButtonHeight));
-  smallerButton_->setAccessibleName("字體縮小");
-  smallerButton_->setToolTip("字體縮小");
+  smallerButton_->setAccessibleName(SmallerTextName);
+  smallerButton_->setToolTip(SmallerTextName);
   left += ButtonHeight + 6;
   fontSizeLabel_ = AddLabel(this, "Label1", QString(), colours::Red, fonts::System(14),
                     QRect(left, ButtonTop(), layout.clientWidth - Margin - left, ButtonHeight),

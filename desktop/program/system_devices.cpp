@@ -54,6 +54,15 @@ void SystemDevices::RunPrinterSetup(QWidget* parent) {
   chosenQueue_.clear();
 }
 
+QString SystemDevices::ChosenPrintFile() const {
+  return chosenQueue_.isEmpty() && chosenPrinter_ ? PrintTargetOf(*chosenPrinter_).file : QString();
+}
+
+QString SystemDevices::ChosenPrinterName() const {
+  if (!chosenQueue_.isEmpty()) return chosenQueue_;
+  return chosenPrinter_ ? PrintTargetOf(*chosenPrinter_).queue : QString();
+}
+
 void SystemDevices::ChoosePdfFile(const QString& path) {
   chosenPrinter_ = NewPrinter();
   chosenPrinter_->setOutputFormat(QPrinter::PdfFormat);

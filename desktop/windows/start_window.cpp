@@ -12,6 +12,7 @@
 #include "almanac/credits.h"
 #include "almanac/text_format.h"
 #include "desktop/look/busy_cursor.h"
+#include "desktop/look/accessible_names.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
 #include "desktop/look/text_lines.h"
@@ -37,6 +38,7 @@ int ReadYear(const QLineEdit& edit) { return TextToInt(edit.text().toStdString()
 }  // namespace
 
 StartWindow::StartWindow(DesktopContext& context) : context_(context) {
+  InstallWindowRoles();
   setObjectName("TStartMenu");
   setWindowTitle("Tavoli");
   SetWindowLook(*this, 524, 312, colours::Black, TitleButtons::SystemMenuAndMinimise, false);
@@ -113,6 +115,7 @@ void StartWindow::BuildControls() {
 
 void StartWindow::AddStepButton(const char* name, int step, QRect geometry) {
   QPushButton* button = AddButton(this, name, step > 0 ? QString("+%1").arg(step) : QString::number(step), geometry);
+  NameStepButton(*button, QStringLiteral("年份"), step);
   // Tab passes the step buttons by; a click still presses them.
   button->setFocusPolicy(Qt::ClickFocus);
   connect(button, &QPushButton::clicked, this,

@@ -35,6 +35,15 @@ struct HongKongTime {
   auto operator<=>(const HongKongTime&) const = default;
 };
 
+// An instant's minute in UTC, as the iCalendar files give it: the same cut minute as the Hong Kong
+// time shown, eight hours earlier.
+struct UtcTime {
+  CivilDate date;
+  int hour = 0;
+  int minute = 0;
+  bool operator==(const UtcTime&) const = default;
+};
+
 struct Instant {
   std::chrono::sys_time<std::chrono::milliseconds> ut;  // Universal Time, cut to the millisecond
   long double tdJulianEphemerisDay = 0;                  // the same instant in dynamical time (JDE)
@@ -63,18 +72,15 @@ struct Sexagenary {
   bool operator==(const Sexagenary&) const = default;
 };
 
-// Hong Kong's civil time is UT + 8 h all year.
-inline constexpr std::chrono::hours HongKongOffset{8};
-// The Hong Kong civil day in which an instant (UT) falls.
-template <class Duration>
-constexpr std::chrono::sys_days HongKongDay(std::chrono::sys_time<Duration> ut) {
-  return std::chrono::floor<std::chrono::days>(ut + HongKongOffset);
-}
-
 // The civil dates the library names: from the Julian 1 January -4712 (Julian Day 0) to the
 // Gregorian 31 December 32767.
 inline constexpr int FirstCivilYear = -4712;
 inline constexpr int LastCivilYear = 32767;
+
+// The Hong Kong day of a UT instant ("today" is HongKongDay(floor<seconds>(system_clock::now()))).
+TAVOLI_API std::chrono::sys_days HongKongDay(std::chrono::sys_seconds ut);
+// The minute of the instant in UTC (UtcTime above).
+TAVOLI_API UtcTime UtcTimeOf(const Instant& instant);
 
 // The civil date of a day: Julian before 1582-10-15. Refuses a day outside the civil years above
 // with GregorianDateMissing.

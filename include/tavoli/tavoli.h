@@ -5,5 +5,6 @@
 #include "tavoli/dates.h"
 #include "tavoli/icalendar.h"
 #include "tavoli/lunar_day.h"
+#include "tavoli/names.h"
 #include "tavoli/result.h"
 #include "tavoli/year.h"

@@ -36,6 +36,13 @@ struct LunationPhases {
   Instant lastQuarter;
 };
 
+// One moon phase: kind 0 朔 (new moon), 1 上弦 (first quarter), 2 望 (full moon), 3 下弦.
+struct MoonPhase {
+  int kind = 0;
+  std::string name;  // "朔"
+  Instant instant;
+};
+
 // The lunar year that begins in the Gregorian year.
 struct LunarYearFacts {
   Sexagenary name;
@@ -82,6 +89,9 @@ class Year {
   // The phases of the lunations of months(), index by index.
   TAVOLI_API const std::vector<LunationPhases>& phases() const&;
   std::vector<LunationPhases> phases() const&& { return Self().phases(); }
+  // The phases whose Hong Kong day lies in this Gregorian year, in time order.
+  TAVOLI_API const std::vector<MoonPhase>& phasesOfYear() const&;
+  std::vector<MoonPhase> phasesOfYear() const&& { return Self().phasesOfYear(); }
   // The 24 terms of the year, 小寒 to 冬至.
   TAVOLI_API const std::vector<SolarTerm>& terms() const&;
   std::vector<SolarTerm> terms() const&& { return Self().terms(); }

@@ -1,4 +1,6 @@
 """The tavoli command run as a user runs it: its words, its answers, its exit status."""
+import datetime
+import fcntl
 import json
 import os
 import re
@@ -64,6 +66,11 @@ class MustShowTest(unittest.TestCase):
         self.assertIn("閏五月", grid)
         self.assertIn("夏至", grid)
 
+    def test_a_month_in_which_a_lunar_year_begins_names_both_years(self):
+        # 丁未 begins on 6 February 2027.
+        self.assertEqual(run("month", "2027", "2").stdout.splitlines()[0], "公元 2027 年 二月 (農曆丙午年/丁未年)")
+        self.assertEqual(run("month", "2027", "3").stdout.splitlines()[0], "公元 2027 年 三月 (農曆丁未年)")
+
 
 class UsageTest(unittest.TestCase):
     def test_bad_usage_names_the_argument_and_exits_2(self):
@@ -118,12 +125,89 @@ class UsageTest(unittest.TestCase):
                 self.assertEqual(done.stderr, "")
         self.assertRegex(run("--version").stdout, r"^tavoli \d+\.\d+\.\d+\n$")
 
-    def test_the_ends_of_the_range(self):
-        for words in (["date", "-103-01-01"], ["date", "11000-12-31"], ["year", "-103"], ["month", "11000", "12"]):
+    def test_the_ends_of_the_range_in_every_subcommand(self):
+        year_range, file_range = "輸入年份必須為公元-103年至11000年.", "輸入年份必須為公元2年至9998年."
+        # The last lunar months of 11000 run into 11001, which the almanac does not compile.
+        cases = [
+            (["date", "-103-01-01"], 0, "-0103-01-01"), (["date", "11000-12-31"], 0, "11000-12-31"),
+            (["date", "-104-12-31"], REFUSED, year_range), (["date", "11001-01-01"], REFUSED, year_range),
+            (["lunar", "-103", "1", "1"], 0, "-0103-"), (["lunar", "11000", "11", "23"], 0, "11000-12-31"),
+            (["lunar", "11000", "11", "24"], REFUSED, "11001-01-01: " + year_range),
+            (["lunar", "11000", "12", "30"], REFUSED, year_range),
+            (["lunar", "11000", "12", "1", "--json"], REFUSED, year_range),
+            (["lunar", "-104", "12", "1"], REFUSED, year_range), (["lunar", "11001", "1", "1"], REFUSED, year_range),
+            (["year", "-103"], 0, "公元前 104 年"), (["year", "11000"], 0, "11000"),
+            (["year", "-104"], REFUSED, year_range), (["year", "11001", "--json"], REFUSED, year_range),
+            (["month", "-103", "1"], 0, "1"), (["month", "11000", "12"], 0, "31"),
+            (["month", "-104", "12"], REFUSED, year_range), (["month", "11001", "1"], REFUSED, year_range),
+            (["ics", "--from", "2", "--feeds", "terms"], 0, "BEGIN:VCALENDAR"),
+            (["ics", "--from", "9998", "--feeds", "terms"], 0, "BEGIN:VCALENDAR"),
+            (["ics", "--from", "1", "--feeds", "terms"], REFUSED, file_range),
+            (["ics", "--from", "9998", "--to", "9999"], REFUSED, file_range),
+        ]
+        for words, status, text in cases:
             with self.subTest(words=words):
                 done = run(*words)
+                self.assertEqual(done.returncode, status, done.stderr)
+                self.assertIn(text, done.stdout if status == 0 else done.stderr)
+                if status:
+                    self.assertEqual(done.stdout, "")
+
+    def test_numbers_of_any_length_and_the_options_as_given(self):
+        year_range = "輸入年份必須為公元-103年至11000年."
+        for words in (["year", "1234567890"], ["year", "-99999999999999999999"], ["date", "1234567890-01-01"],
+                      ["month", "12345678901", "1"], ["lunar", "9999999999", "1", "1"]):
+            with self.subTest(words=words):
+                done = run(*words)
+                self.assertEqual(done.returncode, REFUSED, done.stderr)
+                self.assertIn(year_range, done.stderr)
+        self.assertIn("此農曆日期並不存在!", run("lunar", "1998", "99999999999", "1").stderr)
+        # One file option: the last given wins, whichever its spelling.
+        with tempfile.TemporaryDirectory() as directory:
+            path = os.path.join(directory, "x.ics")
+            done = run("ics", "--from", "1998", "--feeds", "terms", "-o", path, "--output", "-")
+            self.assertEqual((done.returncode, os.path.exists(path)), (0, False), done.stderr)
+            self.assertIn("BEGIN:VCALENDAR", done.stdout)
+            done = run("ics", "--from", "1998", "--feeds", "terms", "--output", "-", "-o", path)
+            self.assertEqual((done.returncode, done.stdout, os.path.exists(path)), (0, "", True), done.stderr)
+        for words in (["-o", ""], ["--output="], ["--feeds", ","], ["--feeds", ""]):
+            with self.subTest(words=words):
+                done = run("ics", "--from", "1998", *words)
+                self.assertEqual((done.returncode, done.stdout), (BAD_USAGE, ""))
+        terms = run("ics", "--from", "1998", "--feeds", "terms").stdout.count("BEGIN:VEVENT")
+        for feeds in ("terms,", ",terms", "terms,,terms"):
+            with self.subTest(feeds=feeds):
+                self.assertEqual(run("ics", "--from", "1998", "--feeds", feeds).stdout.count("BEGIN:VEVENT"), terms)
+
+    def test_the_top_words(self):
+        done = run("--version", "extra")
+        self.assertEqual((done.returncode, done.stdout), (BAD_USAGE, ""))
+        self.assertIn("extra", done.stderr)
+        for name in ("date", "lunar", "year", "month", "ics"):
+            with self.subTest(name=name):
+                done = run("help", name)
                 self.assertEqual(done.returncode, 0, done.stderr)
-                self.assertTrue(done.stdout)
+                self.assertEqual(done.stdout, run(name, "--help").stdout)
+        self.assertEqual(run("help", "frobnicate").returncode, BAD_USAGE)
+        self.assertIn("--from YEAR [--to YEAR]", run("ics", "--help").stdout)
+
+    def test_echoed_words_cannot_reach_the_terminal_raw(self):
+        for word, shown in ((b"\x1b]0;title\x07", b"?]0;title?"), (b"\xff\xfe1998", b"\\xFF\\xFE1998"),
+                            (b"\xc2\x9b2J", b"?2J"), (b"\xe5\xb9\xb4\x7f", "年?".encode())):
+            with self.subTest(word=word):
+                done = subprocess.run([TAVOLI, "date", word], capture_output=True, timeout=120)
+                self.assertEqual(done.returncode, BAD_USAGE)
+                self.assertIn(b"'" + shown + b"'", done.stderr)
+                self.assertFalse(any(c < 0x20 and c != 0x0A for c in done.stderr), done.stderr)
+
+    def test_a_reader_that_has_gone_is_status_1(self):
+        reading, writing = os.pipe()
+        os.close(reading)
+        try:
+            done = subprocess.run([TAVOLI, "year", "1998"], stdout=writing, stderr=subprocess.PIPE, timeout=120)
+        finally:
+            os.close(writing)
+        self.assertEqual(done.returncode, REFUSED)
 
 
 def check(test, value, definition):
@@ -240,6 +324,20 @@ class CalendarFileTest(unittest.TestCase):
         self.assertEqual(second["1998-term-12@tavoli"].dtstart.value.isoformat(), "1998-06-21T14:02:00+00:00")
         self.assertEqual(second["19981225-holiday-1@tavoli"].summary.value, "聖誕節")
 
+    def test_instants_last_a_minute_and_libical_takes_the_file(self):
+        events = events_of(self.raw)
+        timed = [e for e in events if not isinstance(e.decoded("DTSTART"), datetime.date)
+                 or isinstance(e.decoded("DTSTART"), datetime.datetime)]
+        self.assertTrue(timed)
+        for e in timed:
+            self.assertEqual(e.decoded("DURATION"), datetime.timedelta(minutes=1), e["SUMMARY"])
+            self.assertNotIn("DTEND", e)
+        checker = os.environ.get("ICALENDAR_RESTRICTIONS")
+        if not checker:
+            self.skipTest("no libical for this build's target")
+        done = subprocess.run([checker, self.path], capture_output=True, text=True, timeout=120)
+        self.assertEqual(done.returncode, 0, done.stderr)
+
     def test_a_second_run_differs_only_in_dtstamp(self):
         again = run("ics", "--from", "1998", "--to", "1998")
         self.assertEqual(again.returncode, 0, again.stderr)
@@ -266,6 +364,82 @@ class CalendarFileTest(unittest.TestCase):
         early = events_of(run("ics", "--from", "1000", "--feeds", "lunar").stdout.replace("\n", "\r\n"))
         self.assertEqual(early[0].decoded("DTSTART").isoformat(), "1000-01-06")
         self.assertEqual(str(early[0]["UID"]), "10000101-lunar@tavoli")
+
+    def test_what_the_file_holds_does_not_grow_with_its_years(self):
+        def peak_kilobytes(*words, stdout=subprocess.DEVNULL):
+            # A sanitizer's quarantine of freed memory would look like growth.
+            environment = dict(os.environ, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":quarantine_size_mb=1")
+            child = subprocess.Popen([TAVOLI, *words], stdout=stdout, env=environment)
+            _, status, usage = os.wait4(child.pid, 0)
+            child.returncode = os.waitstatus_to_exitcode(status)
+            self.assertEqual(child.returncode, 0)
+            return usage.ru_maxrss
+
+        one = peak_kilobytes("ics", "--from", "1998")
+        # Three centuries are some 35 MB of text; built whole they would be held two or three times.
+        path = os.path.join(self.directory.name, "centuries.ics")
+        for words in (["--from", "1700", "--to", "1999"], ["--from", "1700", "--to", "1999", "-o", path]):
+            with self.subTest(words=words):
+                self.assertLess(peak_kilobytes("ics", *words) - one, 16 * 1024)
+        self.assertGreater(os.path.getsize(path), 30 * 1024 * 1024)
+        with open(path, "rb") as f:
+            f.seek(-15, os.SEEK_END)
+            self.assertEqual(f.read(), b"END:VCALENDAR\r\n")
+        os.remove(path)
+
+    def test_standard_output_and_pipes_by_name(self):
+        whole = run("ics", "--from", "1998", "--feeds", "terms").stdout
+        unstamped = lambda text: re.sub(r"DTSTAMP:\S+", "", text.replace("\r\n", "\n"))
+        for name in ("/dev/stdout", "/proc/self/fd/1"):
+            with self.subTest(name=name):
+                done = run("ics", "--from", "1998", "--feeds", "terms", "-o", name)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(unstamped(done.stdout), unstamped(whole))
+        # The shell's >(...) is a pipe named /dev/fd/N.
+        reading, writing = os.pipe()
+        child = subprocess.Popen([TAVOLI, "ics", "--from", "1998", "--feeds", "terms", "-o", f"/dev/fd/{writing}"],
+                                 pass_fds=[writing], stderr=subprocess.PIPE)
+        os.close(writing)
+        with os.fdopen(reading, "rb") as pipe:
+            received = pipe.read().decode("utf-8")
+        self.assertEqual(child.wait(timeout=120), 0, child.stderr.read())
+        child.stderr.close()
+        self.assertEqual(unstamped(received), unstamped(whole))
+        # A regular file behind standard output is still replaced whole.
+        path = os.path.join(self.directory.name, "behind-stdout.ics")
+        with open(path, "w") as f:
+            f.write("old")
+            f.flush()
+            before = os.stat(path).st_ino
+            done = subprocess.run([TAVOLI, "ics", "--from", "1998", "--feeds", "terms", "-o", "/dev/stdout"],
+                                  stdout=f, timeout=120)
+        self.assertEqual(done.returncode, 0)
+        self.assertNotEqual(os.stat(path).st_ino, before)
+        with open(path, encoding="utf-8", newline="") as f:
+            self.assertEqual(unstamped(f.read()), unstamped(whole))
+
+    def test_a_file_written_in_place_waits_for_another_writer_of_it(self):
+        # A file with a second link is written in place, under the lock every writer takes.
+        path = os.path.join(self.directory.name, "linked.ics")
+        with open(path, "w") as f:
+            f.write("old text\n" * 100000)
+        os.link(path, path + ".link")
+        with open(path, "rb+") as held:
+            fcntl.flock(held, fcntl.LOCK_EX)
+            child = subprocess.Popen([TAVOLI, "ics", "--from", "1998", "--feeds", "terms", "-o", path],
+                                     stderr=subprocess.PIPE)
+            with self.assertRaises(subprocess.TimeoutExpired):
+                child.wait(timeout=1)
+            with open(path, "rb") as f:
+                self.assertEqual(f.read(), b"old text\n" * 100000)
+        self.assertEqual(child.wait(timeout=120), 0, child.stderr.read())
+        child.stderr.close()
+        with open(path + ".link", "rb") as f:
+            text = f.read()
+        self.assertTrue(text.startswith(b"BEGIN:VCALENDAR") and text.endswith(b"END:VCALENDAR\r\n"))
+        self.assertEqual(os.stat(path).st_nlink, 2)
+        os.remove(path + ".link")
+        os.remove(path)
 
     def test_a_file_that_cannot_be_written_is_a_refusal_naming_it(self):
         target = os.path.join(self.directory.name, "missing", "x.ics")

@@ -59,7 +59,7 @@ TEST(LibraryFacts, ZodiacMonthAndCycleOfADay) {
 
 TEST(LibraryFacts, HourStemsAndBranchesFollowTheDay) {
   // 24 June 1998 is a 壬寅 day: its 子 hour is 庚子 (丁 and 壬 days begin with 庚子).
-  const sys_seconds midnight = sys_days{1998y / June / 24} - tavoli::HongKongOffset;
+  const sys_seconds midnight = sys_days{1998y / June / 24} - hours{8};
   struct Case {
     hours hongKong;
     const char* name;
@@ -81,7 +81,7 @@ TEST(LibraryFacts, TheTermOnOrAroundADay) {
   EXPECT_EQ(Shared().TermOnOrAfter(newYear).value().name, "雨水");
   EXPECT_EQ(Shared().TermOnOrBefore(newYear).value().name, "立春");
   const auto spring = Shared().TermOnOrBefore(newYear).value();
-  const sys_days springDay = tavoli::HongKongDay(spring.instant.ut);
+  const sys_days springDay = tavoli::HongKongDay(floor<seconds>(spring.instant.ut));
   EXPECT_EQ(springDay, sys_days{2027y / February / 4});
   EXPECT_EQ(Shared().TermOnOrAfter(springDay).value().name, "立春");
   // Around the turn of the year: the next year's 小寒, the year's 冬至 before it.

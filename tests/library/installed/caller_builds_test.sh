@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # How callers of the library build: an ordinary one builds and links; one with libstdc++'s old
 # string ABI fails to link (rather than run with strings of the wrong layout); one under C++17
 # stops at the headers' own message; the loop over a temporary Result's months does not compile;

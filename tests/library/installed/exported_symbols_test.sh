@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The shared library exports the public API of namespace tavoli and nothing else, every symbol
 # under a version of the version script, and exactly the symbols of the stored list: a symbol
 # gone or changed breaks the programs built against the library. After a change meant to be made
@@ -23,7 +24,7 @@ unversioned=$(grep -vE '@@TAVOLI_1\.[0-9]+$' <<<"$exported" || true)
 if ! difference=$(diff <(grep -v '^#' "$list") - <<<"$exported"); then
   echo "the exported symbols differ from $list (< gone, > new):"
   sed -E 's/^([<>]) (.*)$/\1 \2/' <<<"$difference" | while read -r mark symbol; do
-    [[ $mark == '<' || $mark == '>' ]] && echo "$mark $(c++filt "$symbol")"
+    [[ $mark == "<" || $mark == ">" ]] && echo "$mark $(c++filt "${symbol%%@*}")@${symbol#*@}"
   done
   echo "a change meant to be made: $0 $library $list --write"
   exit 1
