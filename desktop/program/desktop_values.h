@@ -18,6 +18,10 @@ struct DesktopValues {
   bool ShowGanzhiDays = false;
   // The year last compiled, which every window reads.
   YearAlmanac Almanac;
+  // Whether Almanac is whole and taken up and its report files are meant to be there (not while a
+  // year is compiled, nor after its files were deleted): only then may a window that misses one
+  // have them written again.
+  bool ReportFilesMeant = false;
 };
 
 }  // namespace tavoli
