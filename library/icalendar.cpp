@@ -5,6 +5,10 @@
 
 namespace tavoli {
 TAVOLI_INLINE_NAMESPACE_BEGIN
+
+static_assert(FirstICalendarYear == FirstCalendarFileYear && LastICalendarYear == LastCalendarFileYear,
+              "the public range is the almanac's");
+
 namespace {
 
 CalendarFeeds AlmanacFeeds(const ICalendarFeeds& f) {

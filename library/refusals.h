@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "almanac/conversion_outcome.h"
+#include "almanac/year_range.h"
 #include "tavoli/dates.h"
 #include "tavoli/result.h"
 
@@ -15,7 +16,8 @@ inline constexpr std::string_view YearOutOfRangeText = "輸入年份必須為公
 inline constexpr std::string_view DayOutsideYearText = "此公曆日期並不在這一年內!";
 
 Refusal RefusalOf(RefusalReason reason);
-inline bool InCompiledRange(int year) { return year >= FirstYear && year <= LastYear; }
+inline bool InCompiledRange(int year) { return InAlmanacYears(year); }
+static_assert(FirstYear == FirstAlmanacYear && LastYear == LastAlmanacYear, "the public range is the almanac's");
 
 TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "almanac/year_almanac.h"
+#include "almanac/year_range.h"
 
 namespace tavoli {
 
 inline constexpr const char* VersionText = "中文視窗九五 1.3.2 版";
 inline constexpr const char* ReleaseDateText = "一九九八年十二月二十日";
-inline constexpr int FirstDesktopYear = -103;
+inline constexpr int FirstDesktopYear = FirstAlmanacYear;
 inline constexpr int LastDesktopYear = 4000;
 
 struct DesktopValues {
