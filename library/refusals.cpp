@@ -24,6 +24,9 @@ std::string_view TextOf(Refusal refusal) {
     case Refusal::YearBeforeCycles: return YearBeforeCyclesText;
     case Refusal::GanzhiMismatch: return GanzhiMismatchText;
     case Refusal::ICalendarYearOutOfRange: return CalendarFileYearRangeText;
+    case Refusal::AnniversaryEntryMalformed: return "紀念日必須寫成 名稱:月:日 或 名稱:月:日:leap.";
+    case Refusal::AnniversaryNameInvalid: return "紀念日名稱必須為不空白的 UTF-8 文字.";
+    case Refusal::RscaleRuleInexpressible: return "閏月三十順延至翌日的規則無法以 RSCALE 重複規則寫出.";
   }
   return {};
 }

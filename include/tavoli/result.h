@@ -17,6 +17,9 @@ enum class Refusal {
   YearBeforeCycles,      // "輸入年份必須為公元-2636年或以後."
   GanzhiMismatch,        // "此干支組合並不合法!"
   ICalendarYearOutOfRange,  // "輸入年份必須為公元2年至9998年.": a year an iCalendar file cannot hold
+  AnniversaryEntryMalformed,  // "紀念日必須寫成 名稱:月:日 或 名稱:月:日:leap."
+  AnniversaryNameInvalid,     // "紀念日名稱必須為不空白的 UTF-8 文字."
+  RscaleRuleInexpressible,    // "閏月三十順延至翌日的規則無法以 RSCALE 重複規則寫出."
 };
 
 // The system's text of a refusal, UTF-8; empty for None.
