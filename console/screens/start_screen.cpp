@@ -50,6 +50,8 @@ bool StartScreen(ConsoleLayer& console, ProgramValues& values) {
     if (values.YearText == "q" || values.YearText == "Q") return false;
     if (!stepped) {
       if (values.YearText.empty()) {
+        // A clock set outside the range is refused as a typed year would be.
+        if (values.SystemYear < FirstAlmanacYear || values.SystemYear > LastAlmanacYear) continue;
         year = values.SystemYear;
       } else {
         const int typed = ParseInteger(values.YearText);
