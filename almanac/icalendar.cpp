@@ -13,6 +13,7 @@
 #include "almanac/text_format.h"
 #include "almanac/year_phases.h"
 #include "core/calendar_names.h"
+#include "core/day_count.h"
 #include "core/hong_kong_time.h"
 #include "core/month_code.h"
 #include "core/utf8.h"
@@ -25,7 +26,7 @@ inline constexpr size_t FoldWidth = 75;
 inline constexpr std::string_view UidDomain = "@tavoli";
 inline constexpr std::string_view ProductId = "-//Tavoli//Tavoli Almanac//ZH";
 
-long long DayNumber(JD day) { return static_cast<long long>(std::floor(day + 0.5L)); }
+long long DayNumber(JD day) { return DayNumberOf(SysDayOf(day)); }
 
 std::string Digits(long long n, int width) {
   char text[32];
@@ -150,17 +151,7 @@ void AddLine(std::string& text, std::string_view line) { text += FoldedContentLi
 
 bool CalendarFileHoldsYear(int year) { return year >= FirstCalendarFileYear && year <= LastCalendarFileYear; }
 
-CalendarDate ProlepticGregorianDate(long long dayNumber) {
-  // Richards' algorithm, in integers.
-  const long long f = dayNumber + 1401 + (((4 * dayNumber + 274277) / 146097) * 3) / 4 - 38;
-  const long long e = 4 * f + 3;
-  const long long g = (e % 1461) / 4;
-  const long long h = 5 * g + 2;
-  const int day = static_cast<int>((h % 153) / 5 + 1);
-  const int month = static_cast<int>((h / 153 + 2) % 12 + 1);
-  const int year = static_cast<int>(e / 1461 - 4716 + (12 + 2 - month) / 12);
-  return {year, month, day};
-}
+CalendarDate ProlepticGregorianDate(long long dayNumber) { return ProlepticGregorianDateOf(SysDayOfNumber(dayNumber)); }
 
 std::string EscapedText(std::string_view text) {
   std::string out;

@@ -17,6 +17,11 @@ ParsedArguments ParseArguments(const std::vector<std::string>& words, const Acce
   bool optionsEnded = false;
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
+    // A flag spelt like a number ("-3") is the flag; the number is written "-03", or after "--".
+    if (!optionsEnded && accepted.flags.count(word)) {
+      parsed.flags.insert(word);
+      continue;
+    }
     if (optionsEnded || word.empty() || word[0] != '-' || word == "-" || LooksLikeNumber(word)) {
       parsed.positional.push_back(word);
       continue;

@@ -1,6 +1,8 @@
 // The facts of the command, read from the library's compiled years.
 #include "command/calendar_facts.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <ostream>
 
@@ -14,7 +16,20 @@ bool YearInRange(int year) { return year >= FirstYear && year <= LastYear; }
 
 std::string YearRangeRefusal() { return std::string(TextOf(Refusal::YearOutOfRange)); }
 
-CivilDate Today() { return *CivilDateOf(HongKongDay(floor<seconds>(system_clock::now()))); }
+std::optional<CivilDate> Today() {
+  // In seconds, which hold any year a clock can be set to (the nanoseconds of system_clock hold
+  // only the years 1678 to 2261).
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const sys_seconds instant{seconds{now.tv_sec}};
+  // The first and last instants whose Hong Kong day is in range.
+  const sys_seconds first = *DayOf({FirstYear, 1, 1}) - hours{8};
+  const sys_seconds last = *DayOf({LastYear, 12, 31}) + days{1} - hours{8} - seconds{1};
+  if (instant < first || instant > last) return std::nullopt;
+  return *CivilDateOf(HongKongDay(instant));
+}
+
+std::string ClockOutOfRange() { return "系統時鐘的日期不在範圍內: " + YearRangeRefusal(); }
 
 bool DateExists(const CivilDate& date) { return DayOf(date).ok(); }
 

@@ -15,8 +15,11 @@ bool YearInRange(int year);
 // "輸入年份必須為公元-103年至11000年."
 std::string YearRangeRefusal();
 
-// Today's date in Hong Kong, whatever the machine's time zone.
-CivilDate Today();
+// Today's date in Hong Kong by the system clock, whatever the machine's time zone; none when that
+// lies outside the years -103 to 11000 (a clock set wrong, to the year 11005, 1,000,000 or -300).
+std::optional<CivilDate> Today();
+// "系統時鐘的日期不在範圍內: 輸入年份必須為公元-103年至11000年."
+std::string ClockOutOfRange();
 // Whether the civil date exists (Julian up to 1582-10-04, Gregorian from 1582-10-15).
 bool DateExists(const CivilDate& date);
 // Every fact of an existing date whose year is in range.

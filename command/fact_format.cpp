@@ -1,5 +1,6 @@
 #include "command/fact_format.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "command/text_columns.h"
@@ -142,7 +143,7 @@ std::vector<std::string> YearLines(const Year& y) {
   return lines;
 }
 
-std::vector<std::string> MonthLines(int year, int month, const std::vector<LunarDay>& days) {
+std::vector<std::string> MonthLines(int year, int month, const std::vector<LunarDay>& days, const GridStyle& style) {
   std::vector<std::string> lines;
   std::string title = EraYearNameOf(year) + " 年 " + GregorianMonthNameOf(month);
   // A month in which a lunar year begins names both years: "(農曆丙午年/丁未年)".
@@ -155,15 +156,18 @@ std::vector<std::string> MonthLines(int year, int month, const std::vector<Lunar
   }
   if (!lunarYears.empty()) title += " (農曆" + lunarYears + ")";
   lines.push_back(title);
+  static constexpr const char* Weekdays[] = {"日", "一", "二", "三", "四", "五", "六"};
   std::string heading;
-  for (const char* weekday : {"日", "一", "二", "三", "四", "五", "六"}) heading += PadLeftToWidth(weekday, GridCellWidth) + " ";
+  for (int column = 0; column < 7; ++column) {
+    heading += PadLeftToWidth(Weekdays[(column + (style.mondayFirst ? 1 : 0)) % 7], GridCellWidth) + " ";
+  }
   while (heading.back() == ' ') heading.pop_back();
   lines.push_back(heading);
   size_t i = 0;
   while (i < days.size()) {
     std::string numbers, lunar, terms;
     bool anyTerm = false;
-    const int first = i == 0 ? static_cast<int>(days[0].weekday.c_encoding()) : 0;
+    const int first = i == 0 ? (static_cast<int>(days[0].weekday.c_encoding()) + (style.mondayFirst ? 6 : 0)) % 7 : 0;
     for (int column = 0; column < first; ++column) {
       numbers += Blanks(GridCellWidth + 1);
       lunar += Blanks(GridCellWidth + 1);
@@ -171,7 +175,13 @@ std::vector<std::string> MonthLines(int year, int month, const std::vector<Lunar
     }
     for (int column = first; column < 7 && i < days.size(); ++column, ++i) {
       const LunarDay& d = days[i];
-      numbers += PadLeftToWidth(std::to_string(d.date.day), GridCellWidth) + " ";
+      const std::string number = std::to_string(d.date.day);
+      if (style.markedDay == d.date.day) {
+        // Reverse video on the number alone; the escapes take no column.
+        numbers += Blanks(GridCellWidth - static_cast<int>(number.size())) + "\x1b[7m" + number + "\x1b[27m ";
+      } else {
+        numbers += PadLeftToWidth(number, GridCellWidth) + " ";
+      }
       std::string lunarText;
       if (HasLunarDate(d)) lunarText = d.dayOfMonth == 1 ? d.monthName : d.dayOfMonthName;
       lunar += PadLeftToWidth(lunarText, GridCellWidth) + " ";
@@ -187,6 +197,38 @@ std::vector<std::string> MonthLines(int year, int month, const std::vector<Lunar
     if (anyTerm) lines.push_back(trimmed(terms));
   }
   return lines;
+}
+
+std::vector<std::string> SideBySide(const std::vector<std::vector<std::string>>& months, int width) {
+  constexpr int MonthWidth = 7 * (GridCellWidth + 1) - 1, Gap = 3;
+  const size_t across = static_cast<size_t>(std::max(1, (width + Gap) / (MonthWidth + Gap)));
+  std::vector<std::string> lines;
+  for (size_t row = 0; row < months.size(); row += across) {
+    if (row > 0) lines.emplace_back();
+    const size_t end = std::min(months.size(), row + across);
+    size_t height = 0;
+    for (size_t m = row; m < end; ++m) height = std::max(height, months[m].size());
+    for (size_t l = 0; l < height; ++l) {
+      std::string line;
+      for (size_t m = row; m < end; ++m) {
+        const std::string part = l < months[m].size() ? months[m][l] : "";
+        if (m + 1 == end) {
+          line += part;
+        } else {
+          // A marked day's escapes take bytes but no columns.
+          const int escapes = part.find("\x1b[7m") != std::string::npos ? 9 : 0;
+          line += PadToWidth(part, MonthWidth + Gap + escapes);
+        }
+      }
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+std::string MonthJson(int year, int month, const std::vector<LunarDay>& days) {
+  return JsonObject().Add("year", JsonNumber(year)).Add("month", JsonNumber(month)).Add("days", ArrayOf(days, DayJson)).Text();
 }
 
 std::string DayJson(const LunarDay& d) {

@@ -36,14 +36,14 @@ MenuOutcome DispatchMenuKey(ConsoleLayer& console, ProgramValues& values) {
       break;
     case '+':
     case 'Q':  // 'Q' is also Page Down
-      if (year < LastConsoleYear) {
+      if (year < LastAlmanacYear) {
         ++year;
         values.YearStepped = true;
       }
       break;
     case '-':
     case 'I':  // 'I' is also Page Up
-      if (year > FirstConsoleYear) {
+      if (year > FirstAlmanacYear) {
         --year;
         values.YearStepped = true;
       }

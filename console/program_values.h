@@ -3,12 +3,9 @@
 #include <string>
 
 #include "almanac/year_almanac.h"
+#include "almanac/year_range.h"
 
 namespace tavoli {
-
-// The years the console program accepts.
-inline constexpr int FirstConsoleYear = -103;
-inline constexpr int LastConsoleYear = 11000;
 
 struct ProgramValues {
   // almanac.SelectedYear is the program's SelectedYear: the year compiled and shown.

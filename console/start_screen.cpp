@@ -53,7 +53,7 @@ bool StartScreen(ConsoleLayer& console, ProgramValues& values) {
         year = values.SystemYear;
       } else {
         const int typed = ParseInteger(values.YearText);
-        if (typed < FirstConsoleYear || typed > LastConsoleYear) continue;
+        if (typed < FirstAlmanacYear || typed > LastAlmanacYear) continue;
         year = typed;
       }
     }

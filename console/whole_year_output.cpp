@@ -30,7 +30,7 @@ std::string DateTimeText(const CalendarDateTime& instant) {
 
 void WriteJulianDayBody(TextWriter& out, const YearAlmanac& a) {
   Line(out, IntText(a.SelectedYear) + "  " + (a.IsLeapYear ? "366" : "365"));
-  Line(out, RightAligned(WrapStem(a.YearStem), 2) + "  " + RightAligned(WrapBranch(a.YearBranch), 2) + "  " +
+  Line(out, RightAligned(a.YearStem, 2) + "  " + RightAligned(a.YearBranch, 2) + "  " +
                 IntText(a.LeapMonth) + "  " + IntText(a.LunarYearDays));
   Line(out, "");
   for (int i = 0; i < ListedLunations(a); ++i) {

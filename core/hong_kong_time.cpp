@@ -1,5 +1,7 @@
 #include "core/hong_kong_time.h"
 
+#include "core/day_count.h"
+
 namespace tavoli {
 
 CalendarDateTime UtcOfHongKongMinute(const CalendarDateTime& hongKong) {
@@ -13,8 +15,7 @@ CalendarDateTime UtcOfHongKongMinute(const CalendarDateTime& hongKong) {
 }
 
 JD HongKongDayOf(std::chrono::sys_seconds ut) {
-  const auto day = std::chrono::floor<std::chrono::days>(ut + std::chrono::hours{HongKongOffsetHours});
-  return UnixEpochDay + day.time_since_epoch().count();
+  return DayValueOf(std::chrono::floor<std::chrono::days>(ut + std::chrono::hours{HongKongOffsetHours}));
 }
 
 }  // namespace tavoli

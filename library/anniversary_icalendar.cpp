@@ -48,10 +48,8 @@ std::string YearKey(int year) {
   return text;
 }
 
-long long DayNumberOf(sys_days day) { return day.time_since_epoch().count() + 2440588LL; }
-
 std::string DateValue(sys_days day) {
-  const CalendarDate d = ProlepticGregorianDate(DayNumberOf(day));
+  const CalendarDate d = ProlepticGregorianDateOf(day);
   char text[16];
   std::snprintf(text, sizeof text, "%04d%02d%02d", d.year, d.month, d.day);
   return text;

@@ -7,10 +7,6 @@
 
 namespace tavoli {
 
-std::chrono::sys_days SysDayOf(JD dayValue) {
-  return std::chrono::sys_days{std::chrono::days{std::llround(dayValue - UnixEpochDay)}};
-}
-
 bool HasCivilDate(std::chrono::sys_days day) {
   // Both ends are fixed days, named the same way in every run.
   static const std::chrono::sys_days first = SysDayOf(DateToJD(FirstCivilYear, 1, 1));

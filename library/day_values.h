@@ -5,13 +5,12 @@
 #include <string>
 
 #include "almanac/ganzhi_cycle.h"
+#include "core/day_count.h"
 #include "core/julian_day.h"
 #include "tavoli/dates.h"
 
 namespace tavoli {
 
-inline JD DayValueOf(std::chrono::sys_days day) { return UnixEpochDay + day.time_since_epoch().count(); }
-std::chrono::sys_days SysDayOf(JD dayValue);
 
 // Whether the day lies in FirstCivilYear..LastCivilYear, where JDToDate and DateToJD hold.
 bool HasCivilDate(std::chrono::sys_days day);

@@ -4,6 +4,10 @@
 #include "library/year_data.h"
 
 namespace tavoli {
+
+static_assert(FirstICalendarYear == FirstCalendarFileYear && LastICalendarYear == LastCalendarFileYear,
+              "the public range is the almanac's");
+
 namespace {
 
 CalendarFeeds AlmanacFeeds(const ICalendarFeeds& f) {

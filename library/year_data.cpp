@@ -61,7 +61,7 @@ std::shared_ptr<const Year::Data> CompileYearData(int gregorianYear) {
   CompileYear(a);
 
   data->gregorianLeap = a.IsLeapYear;
-  data->lunarYear.name = SexagenaryOf({WrapStem(a.YearStem), WrapBranch(a.YearBranch)});
+  data->lunarYear.name = SexagenaryOf({a.YearStem, a.YearBranch});
   data->lunarYear.days = a.LunarYearDays;
   data->lunarYear.leapMonth = a.LeapMonth;
   data->lunarYear.leap = IsLeapLunarYear(a);

@@ -39,6 +39,7 @@ class ColourMemo : public QPlainTextEdit {
   void changeEvent(QEvent* event) override;
 
  private:
+  void KeepLastLineReachable();
   // The text as Big5 bytes, with the document position of every byte and back.
   void MapText();
   ByteRange ScanRange();

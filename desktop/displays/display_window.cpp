@@ -12,6 +12,7 @@
 #include "desktop/look/fonts.h"
 #include "desktop/look/window_look.h"
 #include "desktop/program/desktop_context.h"
+#include "desktop/program/year_change.h"
 #include "desktop/windows/message_window.h"
 
 namespace tavoli {
@@ -71,6 +72,10 @@ int DisplayWindow::ButtonTop() const { return height() - Margin - ButtonHeight; 
 QStringList DisplayWindow::Lines() const { return view_->Lines(); }
 
 bool DisplayWindow::LoadReportFile(const std::string& name, QString& failure) {
+  if (view_->LoadFromFile(name, failure, context_.reportDirectory.Handle())) return true;
+  // A cleaner of the temporary directory may have taken the file, or the whole directory, since
+  // the year was compiled: the year's files are written again, once.
+  if (context_.reportDirectory.Holds(name) || !RewriteReportFiles(context_, failure)) return false;
   return view_->LoadFromFile(name, failure, context_.reportDirectory.Handle());
 }
 

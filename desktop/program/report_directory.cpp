@@ -238,6 +238,12 @@ bool PrivateReportDirectory::KeepPresent() {
   return Make();
 }
 
+bool PrivateReportDirectory::Holds(const std::string& name) const {
+  struct stat status {};
+  if (fd_ < 0 || fstat(fd_, &status) != 0 || status.st_nlink == 0) return false;
+  return fstatat(fd_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 void PrivateReportDirectory::Remove() {
   if (fd_ < 0) return;
   if (heldAtExit.directory == fd_) heldAtExit.directory = -1;

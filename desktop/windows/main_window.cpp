@@ -285,6 +285,7 @@ void MainWindow::StepYear(int step) {
   if (year < FirstDesktopYear || year > LastDesktopYear) return;
   ShowHourglass();
   HideConversionAndDisplayWindows();
+  values.ReportFilesMeant = false;
   DeleteReportFiles(values.Almanac, context_.reportDirectory.Handle());
   values.SelectedYear = year;
   CompileAndTakeUpYear(context_);
@@ -303,6 +304,7 @@ void MainWindow::OnPreviousYear() { StepYear(-1); }
 void MainWindow::OnNextYear() { StepYear(+1); }
 
 void MainWindow::OnAnotherYear() {
+  context_.values.ReportFilesMeant = false;
   DeleteReportFiles(context_.values.Almanac, context_.reportDirectory.Handle());
   HideConversionAndDisplayWindows();
   hide();

@@ -4,8 +4,10 @@ import fcntl
 import json
 import os
 import re
+import struct
 import subprocess
 import tempfile
+import termios
 import unittest
 
 import icalendar
@@ -16,11 +18,56 @@ from json_schema import problems
 TAVOLI = os.environ["TAVOLI"]
 with open(os.path.join(os.path.dirname(__file__), "..", "..", "docs", "tavoli.schema.json"), encoding="utf-8") as f:
     SCHEMA = json.load(f)
+FIXED_CLOCK = os.environ.get("FIXED_CLOCK", "")
 REFUSED, BAD_USAGE = 1, 2
 
 
 def run(*words):
     return subprocess.run([TAVOLI, *words], capture_output=True, text=True, encoding="utf-8", timeout=120)
+
+
+def clocked(seconds, *words, **options):
+    """tavoli run with the system clock at `seconds` since 1970 (tests/support/fixed_clock.c)."""
+    environment = dict(os.environ, LD_PRELOAD=FIXED_CLOCK, FIXED_CLOCK_SECONDS=str(seconds),
+                       ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
+    environment.update(options.pop("env", {}))
+    return subprocess.run([TAVOLI, *words], capture_output=True, env=environment, timeout=120, **options)
+
+
+def seconds_at(year, month, day, hour=0):
+    """Seconds since 1970 of a proleptic Gregorian UTC time, for any year."""
+    y = year - (month <= 2)
+    era = y // 400
+    yoe = y - era * 400
+    doy = (153 * (month + (-3 if month > 2 else 9)) + 2) // 5 + day - 1
+    days = era * 146097 + yoe * 365 + yoe // 4 - yoe // 100 + doy - 719468
+    return days * 86400 + hour * 3600
+
+
+def on_terminal(*words, env=None):
+    """What tavoli writes to a terminal (a pseudo-terminal of 80 columns)."""
+    leader, follower = os.openpty()
+    fcntl.ioctl(follower, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    environment = dict(os.environ, LD_PRELOAD=FIXED_CLOCK, TERM="xterm",
+                       ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
+    environment.pop("NO_COLOR", None)
+    environment.update(env or {})
+    child = subprocess.Popen([TAVOLI, *words], stdin=subprocess.DEVNULL, stdout=follower, stderr=subprocess.PIPE,
+                             env=environment)
+    os.close(follower)
+    received = b""
+    while True:
+        try:
+            piece = os.read(leader, 65536)
+        except OSError:  # EIO: the terminal's last writer has gone
+            break
+        if not piece:
+            break
+        received += piece
+    os.close(leader)
+    assert child.wait(timeout=120) == 0, child.stderr.read()
+    child.stderr.close()
+    return received.decode("utf-8").replace("\r\n", "\n")
 
 
 def run_json(*words):
@@ -72,6 +119,94 @@ class MustShowTest(unittest.TestCase):
         self.assertEqual(run("month", "2027", "3").stdout.splitlines()[0], "公元 2027 年 三月 (農曆丁未年)")
 
 
+def titles(text):
+    return [line for line in text.splitlines() if line.startswith("公元")]
+
+
+class MonthTest(unittest.TestCase):
+    def test_three_months_a_year_and_monday_first(self):
+        self.assertEqual(titles(run("month", "-3", "2027", "1").stdout),
+                         ["公元 2026 年 十二月 (農曆丙午年)", "公元 2027 年 一月 (農曆丙午年)",
+                          "公元 2027 年 二月 (農曆丙午年/丁未年)"])
+        self.assertEqual(run("month", "--three", "2027", "1").stdout, run("month", "-3", "2027", "1").stdout)
+        # At the ends of the range the month beyond is left out.
+        self.assertEqual(len(titles(run("month", "-3", "-103", "1").stdout)), 2)
+        self.assertEqual(len(titles(run("month", "-3", "11000", "12").stdout)), 2)
+        year = run("month", "2027").stdout
+        self.assertEqual(year, run("month", "-y", "2027").stdout)
+        self.assertEqual([t.split(" (")[0] for t in titles(year)],
+                         ["公元 2027 年 " + m for m in ("一月", "二月", "三月", "四月", "五月", "六月", "七月", "八月",
+                                                     "九月", "十月", "十一月", "十二月")])
+        # 1 February 2027 is a Monday: the first column when weeks begin on Monday, the second else.
+        sunday, monday = run("month", "2027", "2").stdout.splitlines(), run("month", "--monday", "2027", "2").stdout.splitlines()
+        self.assertEqual(sunday[1].split(), ["日", "一", "二", "三", "四", "五", "六"])
+        self.assertEqual(monday[1].split(), ["一", "二", "三", "四", "五", "六", "日"])
+        self.assertEqual(monday[2].index("1"), sunday[2].index("1") - 7)
+        self.assertEqual(monday[2].split()[:7], ["1", "2", "3", "4", "5", "6", "7"])
+        for words in (["-3", "-y"], ["-3", "2027"], ["2027", "13"], ["2027", "2", "3"]):
+            with self.subTest(words=words):
+                self.assertIn(run("month", *words).returncode, (REFUSED, BAD_USAGE))
+
+    def test_json(self):
+        one = run_json("month", "2027", "2")
+        check(self, one, "calendarMonths")
+        days = one["months"][0]["days"]
+        self.assertEqual([d["date"] for d in days][::27], ["2027-02-01", "2027-02-28"])
+        self.assertEqual(days[5], run_json("date", "2027-02-06"))
+        three = run_json("month", "-3", "2027", "1")
+        check(self, three, "calendarMonths")
+        self.assertEqual([(m["year"], m["month"], len(m["days"])) for m in three["months"]],
+                         [(2026, 12, 31), (2027, 1, 31), (2027, 2, 28)])
+        self.assertEqual(len(run_json("month", "-y", "1582")["months"][9]["days"]), 21)
+
+    def test_today_is_marked_on_a_terminal_alone(self):
+        if not FIXED_CLOCK:
+            self.skipTest("no fixed clock under an emulator")
+        noon = seconds_at(2027, 2, 6, 4)  # 12:00 in Hong Kong
+        marked = "\x1b[7m6\x1b[27m"
+        shown = on_terminal("month", env={"FIXED_CLOCK_SECONDS": str(noon)})
+        self.assertIn(marked, shown)
+        self.assertEqual(shown.count("\x1b["), 2)
+        self.assertEqual(shown.replace(marked, "6"), run("month", "2027", "2").stdout)
+        self.assertIn(marked, on_terminal("month", "-y", env={"FIXED_CLOCK_SECONDS": str(noon)}))
+        self.assertNotIn("\x1b", on_terminal("month", "2027", "3", env={"FIXED_CLOCK_SECONDS": str(noon)}))
+        self.assertNotIn("\x1b", on_terminal("month", env={"FIXED_CLOCK_SECONDS": str(noon), "NO_COLOR": "1"}))
+        piped = clocked(noon, "month")
+        self.assertEqual(piped.returncode, 0)
+        self.assertNotIn(b"\x1b", piped.stdout)
+
+
+class ClockTest(unittest.TestCase):
+    def setUp(self):
+        if not FIXED_CLOCK:
+            self.skipTest("no fixed clock under an emulator")
+
+    def test_today_is_the_day_in_hong_kong(self):
+        # 20:00 UTC on 5 February 2027 is 04:00 on the 6th in Hong Kong.
+        done = clocked(seconds_at(2027, 2, 5, 20), "date", "--json")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(json.loads(done.stdout)["date"], "2027-02-06")
+        self.assertIn("公元 1998", clocked(seconds_at(1998, 6, 1), "year").stdout.decode())
+
+    def test_a_clock_outside_the_range_is_refused(self):
+        for year in (11005, -300, 1_000_000, 2_000_000_000, -2_000_000_000):
+            for words in (["date"], ["year"], ["month"], ["month", "-3"], ["month", "-y"]):
+                with self.subTest(year=year, words=words):
+                    done = clocked(seconds_at(year, 6, 1), *words)
+                    self.assertEqual(done.returncode, REFUSED, done.stderr)
+                    self.assertEqual(done.stdout, b"")
+                    self.assertIn("系統時鐘的日期不在範圍內", done.stderr.decode())
+        # A date given needs no clock.
+        self.assertEqual(clocked(seconds_at(11005, 6, 1), "date", "1998-06-24").returncode, 0)
+        # The last day of the range and the first are today's date at their ends.
+        for seconds, date in ((seconds_at(11000, 12, 31, 15), "11000-12-31"), (seconds_at(11000, 12, 31, 16), None)):
+            with self.subTest(date=date):
+                done = clocked(seconds, "date", "--json")
+                self.assertEqual(done.returncode, 0 if date else REFUSED)
+                if date:
+                    self.assertEqual(json.loads(done.stdout)["date"], date)
+
+
 class UsageTest(unittest.TestCase):
     def test_bad_usage_names_the_argument_and_exits_2(self):
         cases = [
@@ -80,7 +215,7 @@ class UsageTest(unittest.TestCase):
             (["date", "1998/06/24"], "1998/06/24"),
             (["date", "--bogus"], "--bogus"),
             (["year", "20x7"], "20x7"),
-            (["month", "1998"], "month"),
+            (["month", "1998", "x"], "x"),
             (["ics", "--from", "1998", "--feeds", "lunar,moons"], "moons"),
             (["ics"], "--from"),
             (["frobnicate"], "frobnicate"),

@@ -32,6 +32,7 @@ inline void TakeUpCompiledYear(DesktopContext& context, int year) {
   values.Almanac.SelectedYear = year;
   ASSERT_TRUE(CompileYear(values.Almanac)) << year;
   ASSERT_TRUE(WriteReportFiles(values.Almanac, {context.reportDirectory.Handle(), values.ShowGanzhiDays}).ok()) << year;
+  values.ReportFilesMeant = true;
   context.windows.mainWindow->TakeUpYear();
   context.windows.termTable->LoadReport();
   context.windows.phaseTable->LoadReport();
