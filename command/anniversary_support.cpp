@@ -26,7 +26,13 @@ std::optional<YearWindow> WindowOf(const ParsedArguments& args, const Subcommand
     }
   }
   YearWindow window;
-  window.first = years[0] ? *years[0] : std::clamp(Today().year, lowest, highest);
+  if (years[0]) {
+    window.first = *years[0];
+  } else {
+    const std::optional<CivilDate> today = command.Today(status);
+    if (!today) return std::nullopt;
+    window.first = std::clamp(today->year, lowest, highest);
+  }
   window.last = years[1] ? *years[1] : std::min(window.first + 9, highest);
   if (window.last < window.first) {
     status = command.BadUsage("--to 的年份早於 --from 的年份");
