@@ -5,6 +5,9 @@
 
 namespace tavoli {
 
+// A clock set outside the almanac's years (-103 to 11000) gives the day just beyond them,
+// -104-12-31 or 11001-01-01, which every front end's range refuses; no year of it is compiled, and
+// nothing is computed from a clock set to the year 2,000,000,000.
 CalendarDate TodayInHongKong();
 
 }  // namespace tavoli

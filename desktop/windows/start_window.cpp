@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +18,7 @@
 #include "desktop/look/window_look.h"
 #include "desktop/program/desktop_context.h"
 #include "desktop/program/program_end.h"
+#include "desktop/program/system_date.h"
 #include "desktop/program/year_change.h"
 #include "desktop/pure/text_to_int.h"
 #include "desktop/windows/main_window.h"
@@ -31,7 +31,8 @@ namespace {
 
 constexpr const char* RangeRefusal = "輸入年份必須為公元-103年至4000年.";
 
-QString SystemYearText() { return QString::number(QDate::currentDate().year()); }
+// The one "today" of the programs, which also holds a clock set to any year.
+QString SystemYearText() { return QString::number(SystemDate().year); }
 
 int ReadYear(const QLineEdit& edit) { return TextToInt(edit.text().toStdString()); }
 

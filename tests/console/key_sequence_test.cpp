@@ -1,11 +1,11 @@
-#include "console/key_sequence.h"
+#include "console/terminal/key_sequence.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "console/console_layer.h"
+#include "console/terminal/console_layer.h"
 #include "tests/support/test_names.h"
 
 namespace tavoli {

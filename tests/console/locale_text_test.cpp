@@ -1,5 +1,5 @@
 // A typed name in the bytes of the terminal's character set.
-#include "console/locale_text.h"
+#include "console/terminal/locale_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/parse_integer.h"
+#include "console/terminal/parse_integer.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "almanac/report_files.h"
 #include "almanac/whole_year_text.h"
 #include "almanac/year_summary.h"
-#include "console/memory_console.h"
-#include "console/whole_year_output.h"
-#include "console/year_screen.h"
+#include "console/terminal/memory_console.h"
+#include "console/screens/whole_year_output.h"
+#include "console/screens/year_screen.h"
 
 namespace tavoli::testing {
 namespace {
