@@ -79,6 +79,6 @@ std::string TopHelp() {
          "(包括讀取的一方已關閉), 2 用法錯誤。\n";
 }
 
-std::string VersionText() { return std::string("tavoli ") + TAVOLI_VERSION + "\n"; }
+std::string VersionText() { return std::string("tavoli ") + TAVOLI_COMMAND_VERSION + "\n"; }
 
 }  // namespace tavoli::command

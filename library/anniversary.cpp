@@ -12,6 +12,7 @@
 #include "tavoli/cycles.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 namespace {
 
 using std::chrono::days;
@@ -209,4 +210,5 @@ std::string MoveNote(const Anniversary& a, const AnniversaryOccurrence& o) {
   return note;
 }
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

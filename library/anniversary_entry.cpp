@@ -6,6 +6,7 @@
 #include "tavoli/anniversary.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 namespace {
 
 std::string_view Trimmed(std::string_view text) {
@@ -68,4 +69,5 @@ Result<NamedAnniversary> ParseNamedAnniversary(std::string_view entry, Anniversa
   return NamedAnniversary{std::string(name), *anniversary};
 }
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

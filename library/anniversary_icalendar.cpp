@@ -14,6 +14,7 @@
 #include "library/year_data.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 namespace {
 
 using std::chrono::sys_days;
@@ -166,4 +167,5 @@ Result<std::string> AnniversaryRscaleICalendar(const Calendar& calendar, std::sp
   return text;
 }
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

@@ -6,6 +6,7 @@
 #include "core/hong_kong_time.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 
 bool HasCivilDate(std::chrono::sys_days day) {
   // Both ends are fixed days, named the same way in every run.
@@ -33,4 +34,5 @@ Instant InstantOf(JD hongKong, JD td) {
 
 Sexagenary SexagenaryOf(const Ganzhi& name) { return {name.stem, name.branch, GanzhiName(name)}; }
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

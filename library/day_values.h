@@ -10,6 +10,7 @@
 #include "tavoli/dates.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 
 
 // Whether the day lies in FirstCivilYear..LastCivilYear, where JDToDate and DateToJD hold.
@@ -22,4 +23,5 @@ inline CivilDate CivilOf(const CalendarDate& date) { return {date.year, date.mon
 Instant InstantOf(JD hongKong, JD td);
 Sexagenary SexagenaryOf(const Ganzhi& name);
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

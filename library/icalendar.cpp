@@ -4,6 +4,7 @@
 #include "library/year_data.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 
 static_assert(FirstICalendarYear == FirstCalendarFileYear && LastICalendarYear == LastCalendarFileYear,
               "the public range is the almanac's");
@@ -39,4 +40,5 @@ Refusal WriteICalendarOfYears(int first, int last, const ICalendarFeeds& feeds, 
   return Refusal::None;
 }
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

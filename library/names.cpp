@@ -5,6 +5,7 @@
 #include "core/calendar_names.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 
 std::string EraYearNameOf(int year) { return EraYearText(year); }
 
@@ -15,4 +16,5 @@ std::string GregorianMonthNameOf(int month) {
 
 std::string MonthSizeNameOf(int length) { return MonthSizeName(length); }
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

@@ -14,6 +14,7 @@
 #include "library/refusals.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 namespace {
 
 // Terms of the record: 0 the previous 冬至, 1..24 the year's, 25..32 the next year's.
@@ -133,11 +134,57 @@ LunarDay ShownLunarDay(const Year::Data& data, const ConvertedDate& converted) {
   return shown;
 }
 
-Result<LunarDay> ShownLunarDay(const Year::Data& data, std::chrono::sys_days day) {
+bool HoldsDay(const Year::Data& data, std::chrono::sys_days day) {
   // Compared before any subtraction, which the farthest days would overflow.
   const std::chrono::sys_days lastDay = data.firstDay + std::chrono::days{data.daysOfYear.size() - 1};
-  if (day < data.firstDay || day > lastDay) return Refusal::GregorianDateMissing;
+  return day >= data.firstDay && day <= lastDay;
+}
+
+Result<LunarDay> ShownLunarDay(const Year::Data& data, std::chrono::sys_days day) {
+  if (!HoldsDay(data, day)) return Refusal::DayOutsideYear;
   return ShownLunarDay(data, data.daysOfYear[(day - data.firstDay).count()]);
+}
+
+std::optional<LunarDay> ShownRecordDay(const Year::Data& data, std::chrono::sys_days day) {
+  if (!HasCivilDate(day)) return std::nullopt;
+  const JD dayValue = DayValueOf(day);
+  const std::optional<LunarMonthOfDay> month = FindLunarMonthOf(data.almanac, dayValue);
+  if (!month) return std::nullopt;
+  return ShownLunarDay(data, DescribeDayOfLunation(data.almanac, dayValue, month->lunation, month->day));
+}
+
+Sexagenary SexagenaryMonthOfDay(const Year::Data& data, std::chrono::sys_days day) {
+  const JD dayValue = DayValueOf(day);
+  const int year = data.almanac.SelectedYear;
+  // Months counted from 小寒 of year 0 (0: its 丑 month, 1: the 寅 month 立春 opens, ...); the
+  // days before 小寒 lie in the 子 month that 大雪 of the year before opened.
+  int months = (year - 1) * 12 + 11;
+  for (std::size_t t = 1; t < data.recordTerms.size(); t += 2) {
+    if (data.recordTermDays[t] > dayValue) break;
+    const SolarTerm& term = data.recordTerms[t];
+    months = term.year * 12 + (term.number - 1) / 2;
+  }
+  // 1984, a 甲子 year: its 小寒 month is 乙丑, cycle index 1.
+  constexpr int MonthsTo1984 = 1984 * 12;
+  const int index = ((months - MonthsTo1984 + 1) % 60 + 60) % 60;
+  return SexagenaryOf({index % 10, index % 12});
+}
+
+SolarTerm TermOnOrAfterDay(const Year::Data& data, std::chrono::sys_days day) {
+  const JD dayValue = DayValueOf(day);
+  // The record reaches from the 冬至 before the year to 穀雨 after it: some term is on or after.
+  for (std::size_t t = 0; t < data.recordTerms.size(); ++t) {
+    if (data.recordTermDays[t] >= dayValue) return data.recordTerms[t];
+  }
+  return data.recordTerms.back();
+}
+
+SolarTerm TermOnOrBeforeDay(const Year::Data& data, std::chrono::sys_days day) {
+  const JD dayValue = DayValueOf(day);
+  for (std::size_t t = data.recordTerms.size(); t-- > 0;) {
+    if (data.recordTermDays[t] <= dayValue) return data.recordTerms[t];
+  }
+  return data.recordTerms.front();
 }
 
 int CivilYearOf(std::chrono::sys_days day) {
@@ -147,4 +194,5 @@ int CivilYearOf(std::chrono::sys_days day) {
   return JDToDate(DayValueOf(day)).year;
 }
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

@@ -38,7 +38,7 @@ bool KeyPromptSaysLeave(ConsoleLayer& console, std::string_view prompt = KeyProm
 void WriteResultYear(ConsoleLayer& console, int year) { console.WriteText(AdBcYearText(year, 4, 4)); }
 
 // Lunar year, month and day in their lunar-year colour: "戊寅年  五月初一日".
-void WriteLunarDate(ConsoleLayer& console, const LunarDate& lunar) {
+void WriteLunarDate(ConsoleLayer& console, const ListedLunarDate& lunar) {
   console.SetColour(LunarMonthColour(lunar.year.place, lunar.isLeap()));
   console.WriteText(GanzhiName(lunar.year.name) + "年" + LunarMonthName(lunar.monthCode) +
                     LunarDayName(lunar.day) + "日");

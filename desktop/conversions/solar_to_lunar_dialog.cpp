@@ -89,7 +89,7 @@ void SolarToLunarDialog::OnConvert() {
     RefuseInput(found.refusal());
     return;
   }
-  const LunarDate& lunar = *found->lunar;
+  const ListedLunarDate& lunar = *found->lunar;
   lunarYear_->setText(LunarYearText(lunar.year.name));
   ShowLunarMonth(*lunarMonth_, lunar);
   lunarDay_->setText(ToQString(LunarDayName(lunar.day) + "日"));

@@ -27,6 +27,7 @@
 #include "tavoli/result.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 
 // How the rule places a date that a lunar year lacks; the default is the custom.
 struct AnniversaryRule {
@@ -129,4 +130,5 @@ struct NamedAnniversary {
 // month outside 1..12 or a day outside 1..30 with LunarDateMissing.
 TAVOLI_API Result<NamedAnniversary> ParseNamedAnniversary(std::string_view entry, AnniversaryRule rule = {});
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

@@ -17,6 +17,7 @@
 #include "tavoli/result.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 
 // The occurrences of the anniversaries in the civil years firstYear..lastYear, each an all-day
 // event "NAME (農曆八月十五)" with the lunar date it falls on and the rule's note (MoveNote) in its
@@ -41,4 +42,5 @@ TAVOLI_API Result<std::string> AnniversaryRscaleICalendar(const Calendar& calend
                                                          std::span<const NamedAnniversary> anniversaries, int firstYear,
                                                          std::chrono::sys_seconds stamp);
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

@@ -15,6 +15,7 @@
 #include "tavoli/year.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 
 // The years a file can hold, both included: every day and instant of them has a four-digit year.
 inline constexpr int FirstICalendarYear = 2;
@@ -44,4 +45,5 @@ TAVOLI_API Refusal WriteICalendarOfYears(int first, int last, const ICalendarFee
                                          std::chrono::sys_seconds stamp,
                                          const std::function<bool(std::string_view)>& sink);
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

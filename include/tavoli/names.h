@@ -6,6 +6,7 @@
 #include "tavoli/export.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 
 // A year as the programs name it: "公元 1998", "公元前 104" for -103 (astronomical 0 is 公元前 1).
 TAVOLI_API std::string EraYearNameOf(int year);
@@ -14,4 +15,5 @@ TAVOLI_API std::string GregorianMonthNameOf(int month);
 // A lunar month of 30 days is "大", one of 29 "小".
 TAVOLI_API std::string MonthSizeNameOf(int length);
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

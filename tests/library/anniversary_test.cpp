@@ -110,8 +110,9 @@ TEST(LibraryAnniversary, TheLunarDateOfABirthDay) {
   EXPECT_EQ(std::tuple(born->month(), born->day(), born->leap()), std::tuple(5, 1, true));
   EXPECT_EQ(born->rule(), NextDay);
   EXPECT_EQ(born->name(), "閏五月初一");
-  EXPECT_EQ(Anniversary::OfDay(calendar, *tavoli::DayOf({11001, 1, 1})).refusal(), Refusal::YearOutOfRange);
-  EXPECT_EQ(Anniversary::OfDay(calendar, *tavoli::DayOf({-104, 12, 31})).refusal(), Refusal::YearOutOfRange);
+  // Beyond the months of the first and the last year.
+  EXPECT_EQ(Anniversary::OfDay(calendar, *tavoli::DayOf({11001, 12, 31})).refusal(), Refusal::YearOutOfRange);
+  EXPECT_EQ(Anniversary::OfDay(calendar, *tavoli::DayOf({-104, 11, 1})).refusal(), Refusal::YearOutOfRange);
 }
 
 TEST(LibraryAnniversary, EveryMonthAndDayIsOneAndNothingElse) {
@@ -145,18 +146,18 @@ TEST(LibraryAnniversary, OccurrencesByGregorianDayEachWithItsLunarYear) {
   EXPECT_EQ((*in2027)[0].lunarYear, 2026);
   EXPECT_EQ((*in2027)[1].date, (CivilDate{2027, 12, 28}));
   EXPECT_EQ((*in2027)[1].lunarYear, 2027);
-  EXPECT_TRUE(tavoli::OccurrencesInYears(calendar, Date(12, 1, false), 2028, 2028)->empty());
+  EXPECT_TRUE(tavoli::OccurrencesInYears(calendar, Date(12, 1, false), 2028, 2028).value().empty());
   // A window of days holds its ends, and one day alone holds the occurrence on it.
   const sys_days day = *tavoli::DayOf({2027, 12, 28});
-  EXPECT_EQ(tavoli::OccurrencesOf(calendar, Date(12, 1, false), day, day)->size(), 1u);
-  EXPECT_TRUE(tavoli::OccurrencesOf(calendar, Date(12, 1, false), day + days{1}, day + days{300})->empty());
-  EXPECT_TRUE(tavoli::OccurrencesOf(calendar, Date(12, 1, false), day, day - days{1})->empty());
+  EXPECT_EQ(tavoli::OccurrencesOf(calendar, Date(12, 1, false), day, day).value().size(), 1u);
+  EXPECT_TRUE(tavoli::OccurrencesOf(calendar, Date(12, 1, false), day + days{1}, day + days{300}).value().empty());
+  EXPECT_TRUE(tavoli::OccurrencesOf(calendar, Date(12, 1, false), day, day - days{1}).value().empty());
   // The first and last years compiled.
   const auto whole = tavoli::OccurrencesInYears(calendar, Date(6, 15, false), -103, -100);
   ASSERT_TRUE(whole.ok());
   ASSERT_EQ(whole->size(), 4u);
   EXPECT_EQ(whole->front().lunarYear, -103);
-  EXPECT_EQ(tavoli::OccurrencesInYears(calendar, Date(1, 1, false), 10999, 11000)->size(), 2u);
+  EXPECT_EQ(tavoli::OccurrencesInYears(calendar, Date(1, 1, false), 10999, 11000).value().size(), 2u);
   // Outside them.
   for (const auto& [first, last] : {std::pair{-104, 2000}, {2000, 11001}}) {
     EXPECT_EQ(tavoli::OccurrencesInYears(calendar, Date(1, 1, false), first, last).refusal(), Refusal::YearOutOfRange);
