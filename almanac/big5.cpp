@@ -1,11 +1,9 @@
 #include "almanac/big5.h"
 
-#include <iconv.h>
-
 #include <algorithm>
-#include <cerrno>
 
 #include "core/utf8.h"
+#include "system/charset_conversion.h"
 
 namespace tavoli {
 namespace {
@@ -19,39 +17,19 @@ size_t Big5SequenceLength(unsigned char b) { return b >= 0x81 && b <= 0xFE ? 2 :
 Big5Conversion Convert(std::string_view input, const char* to, const char* from,
                        size_t (*sequenceLength)(unsigned char)) {
   Big5Conversion result;
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
-    result.failedCharacter = std::string(input.substr(0, input.empty() ? 0 : sequenceLength(input[0])));
-    return result;
-  }
-  std::string out(input.size() * 2 + 16, '\0');
-  char* in = const_cast<char*>(input.data());
-  size_t inLeft = input.size();
-  size_t written = 0;
-  bool failed = false;
-  while (inLeft > 0) {
-    char* outPtr = out.data() + written;
-    size_t outLeft = out.size() - written;
-    size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-    written = out.size() - outLeft;
-    if (rc != static_cast<size_t>(-1)) break;
-    if (errno == E2BIG) {
-      out.resize(out.size() * 2);
-      continue;
-    }
-    // EILSEQ (no code, or a broken sequence) or EINVAL (a sequence cut off at the end).
-    size_t offset = input.size() - inLeft;
-    size_t length = std::min(sequenceLength(static_cast<unsigned char>(input[offset])), inLeft);
+  ConvertedText converted = ConvertCharset(input, to, from);
+  if (!converted.whole()) {
+    // EILSEQ (no code, or a broken sequence) or EINVAL (a sequence cut off at the end); a set
+    // unknown here stops at the first character.
+    const size_t offset = converted.consumed;
+    const size_t left = input.size() - offset;
+    const size_t length = left > 0 ? std::min(sequenceLength(static_cast<unsigned char>(input[offset])), left) : 0;
     result.failedCharacter = std::string(input.substr(offset, length));
     result.failedOffset = offset;
-    failed = true;
-    break;
+    return result;
   }
-  iconv_close(cd);
-  if (failed) return result;
-  out.resize(written);
   result.ok = true;
-  result.text = std::move(out);
+  result.text = std::move(converted.text);
   return result;
 }
 

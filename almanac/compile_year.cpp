@@ -5,6 +5,7 @@
 
 #include "almanac/compile_year_instants.h"
 #include "almanac/compile_year_numbering.h"
+#include "almanac/ganzhi_cycle.h"
 #include "almanac/gregorian_calendar.h"
 #include "almanac/lunar_year.h"
 #include "core/delta_t.h"
@@ -154,8 +155,9 @@ bool CompileYear(YearAlmanac& a, const CompileProgress& progress) {
   if (!leap) return false;
   a.LeapMonth = *leap;
   a.IsLeapYear = IsGregorianLeapYear(year);
-  a.YearStem = (year - 1984) % 10;
-  a.YearBranch = (year - 1984) % 12;
+  // 1984 is a 甲子 year.
+  a.YearStem = WrapStem(year - 1984);
+  a.YearBranch = WrapBranch(year - 1984);
   return true;
 }
 

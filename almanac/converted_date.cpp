@@ -15,7 +15,7 @@ ConvertedDate DescribeGregorianDay(JD day) {
 
 ConvertedDate DescribeDayOfLunation(const YearAlmanac& almanac, JD day, int lunation, int lunarDay) {
   ConvertedDate result = DescribeGregorianDay(day);
-  LunarDate lunar;
+  ListedLunarDate lunar;
   lunar.lunation = lunation;
   lunar.monthCode = almanac.MonthCode[lunation];
   lunar.day = lunarDay;

@@ -9,7 +9,7 @@
 
 namespace tavoli {
 
-struct LunarDate {
+struct ListedLunarDate {
   int lunation = 0;   // index into the compiled month list
   int monthCode = 0;  // LunarMonthCode
   int day = 0;        // 1..30
@@ -23,7 +23,7 @@ struct ConvertedDate {
   int weekday = 0;     // WeekdayIndex, 0 = Sunday
   Ganzhi dayGanzhi;    // sexagenary day
   // Missing only for a sexagenary-day search in a year other than the compiled one (shown "不詳").
-  std::optional<LunarDate> lunar;
+  std::optional<ListedLunarDate> lunar;
 };
 
 // The Gregorian side of a civil day (a 0 h JD), without its lunar date.

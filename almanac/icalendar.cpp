@@ -11,7 +11,10 @@
 #include "almanac/lunar_year.h"
 #include "almanac/solar_to_lunar.h"
 #include "almanac/text_format.h"
+#include "almanac/year_phases.h"
 #include "core/calendar_names.h"
+#include "core/day_count.h"
+#include "core/hong_kong_time.h"
 #include "core/month_code.h"
 #include "core/utf8.h"
 
@@ -20,12 +23,10 @@ namespace {
 
 // RFC 5545 3.1: a content line is at most 75 octets, the CR LF not counted.
 inline constexpr size_t FoldWidth = 75;
-inline constexpr int HongKongOffsetMinutes = 8 * 60;
-inline constexpr int MinutesPerDay = 24 * 60;
 inline constexpr std::string_view UidDomain = "@tavoli";
 inline constexpr std::string_view ProductId = "-//Tavoli//Tavoli Almanac//ZH";
 
-long long DayNumber(JD day) { return static_cast<long long>(std::floor(day + 0.5L)); }
+long long DayNumber(JD day) { return DayNumberOf(SysDayOf(day)); }
 
 std::string Digits(long long n, int width) {
   char text[32];
@@ -70,17 +71,12 @@ CalendarEvent InstantEvent(const YearAlmanac& a, JD hkt, std::string uid, const 
                            std::string category) {
   const CalendarDateTime when = JDToDateTime(hkt);
   const JD day = DateToJD(when.date.year, when.date.month, when.date.day);
-  long long dayNumber = DayNumber(day);
-  long long minute = when.hour * 60 + when.minute - HongKongOffsetMinutes;
-  if (minute < 0) {
-    minute += MinutesPerDay;
-    --dayNumber;
-  }
+  const CalendarDateTime utc = UtcOfHongKongMinute(when);
   CalendarEvent e;
   e.uid = std::move(uid);
   e.allDay = false;
-  e.day = dayNumber;
-  e.utcMinute = minute;
+  e.day = DayNumber(DateToJD(utc.date.year, utc.date.month, utc.date.day));
+  e.utcMinute = utc.hour * 60 + utc.minute;
   e.summary = name + " (香港時間 " + Digits(when.hour, 2) + ":" + Digits(when.minute, 2) + ")";
   e.description = "香港時間 " + IntText(when.date.year) + "年" + IntText(when.date.month) + "月" +
                   IntText(when.date.day) + "日 " + Digits(when.hour, 2) + ":" + Digits(when.minute, 2) + "，" +
@@ -120,17 +116,9 @@ void AddTerms(const YearAlmanac& a, std::vector<CalendarEvent>& events) {
 }
 
 void AddPhases(const YearAlmanac& a, std::vector<CalendarEvent>& events) {
-  std::vector<std::pair<JD, int>> instants;
-  for (int i = 0; i <= a.LastLunation; ++i) {
-    for (int kind = 0; kind < 4; ++kind) {
-      const JD hkt = a.PhaseHKT[kind][i];
-      if (JDToDate(hkt).year == a.SelectedYear) instants.emplace_back(hkt, kind);
-    }
-  }
-  std::sort(instants.begin(), instants.end());
-  for (const auto& [hkt, kind] : instants) {
-    const std::string uid = CivilDateKey(DayStartJD(hkt)) + "-phase-" + IntText(kind) + std::string(UidDomain);
-    events.push_back(InstantEvent(a, hkt, uid, PhaseName(kind), "月相"));
+  for (const PhaseOfYear& p : PhasesOfYear(a)) {
+    const std::string uid = CivilDateKey(DayStartJD(p.hkt)) + "-phase-" + IntText(p.kind) + std::string(UidDomain);
+    events.push_back(InstantEvent(a, p.hkt, uid, PhaseName(p.kind), "月相"));
   }
 }
 
@@ -163,17 +151,7 @@ void AddLine(std::string& text, std::string_view line) { text += FoldedContentLi
 
 bool CalendarFileHoldsYear(int year) { return year >= FirstCalendarFileYear && year <= LastCalendarFileYear; }
 
-CalendarDate ProlepticGregorianDate(long long dayNumber) {
-  // Richards' algorithm, in integers.
-  const long long f = dayNumber + 1401 + (((4 * dayNumber + 274277) / 146097) * 3) / 4 - 38;
-  const long long e = 4 * f + 3;
-  const long long g = (e % 1461) / 4;
-  const long long h = 5 * g + 2;
-  const int day = static_cast<int>((h % 153) / 5 + 1);
-  const int month = static_cast<int>((h / 153 + 2) % 12 + 1);
-  const int year = static_cast<int>(e / 1461 - 4716 + (12 + 2 - month) / 12);
-  return {year, month, day};
-}
+CalendarDate ProlepticGregorianDate(long long dayNumber) { return ProlepticGregorianDateOf(SysDayOfNumber(dayNumber)); }
 
 std::string EscapedText(std::string_view text) {
   std::string out;
@@ -223,15 +201,19 @@ std::string CalendarName(int firstYear, int lastYear) {
   return name;
 }
 
-std::string CalendarFileText(const std::vector<CalendarEvent>& events, std::string_view name, std::time_t stamp) {
-  const std::string dtstamp = "DTSTAMP:" + StampValue(stamp);
+namespace {
+
+std::string CalendarHead(std::string_view name) {
   std::string text;
   AddLine(text, "BEGIN:VCALENDAR");
   AddLine(text, "VERSION:2.0");
   AddLine(text, "PRODID:" + std::string(ProductId));
   AddLine(text, "CALSCALE:GREGORIAN");
-  AddLine(text, "METHOD:PUBLISH");
   AddLine(text, "X-WR-CALNAME:" + EscapedText(name));
+  return text;
+}
+
+void AddEvents(std::string& text, const std::vector<CalendarEvent>& events, std::string_view dtstamp) {
   for (const CalendarEvent& e : events) {
     AddLine(text, "BEGIN:VEVENT");
     AddLine(text, "UID:" + e.uid);
@@ -241,6 +223,8 @@ std::string CalendarFileText(const std::vector<CalendarEvent>& events, std::stri
       AddLine(text, "DTEND;VALUE=DATE:" + DateValue(e.day + 1));
     } else {
       AddLine(text, "DTSTART:" + DateTimeValue(e.day, e.utcMinute));
+      // An instant as one minute: with no end, readers take an hour (or the whole day).
+      AddLine(text, "DURATION:PT1M");
     }
     AddLine(text, "SUMMARY:" + EscapedText(e.summary));
     if (!e.description.empty()) AddLine(text, "DESCRIPTION:" + EscapedText(e.description));
@@ -248,8 +232,31 @@ std::string CalendarFileText(const std::vector<CalendarEvent>& events, std::stri
     AddLine(text, "TRANSP:TRANSPARENT");
     AddLine(text, "END:VEVENT");
   }
-  AddLine(text, "END:VCALENDAR");
-  return text;
+}
+
+std::string CalendarTail() { return FoldedContentLine("END:VCALENDAR"); }
+
+}  // namespace
+
+std::string CalendarFileText(const std::vector<CalendarEvent>& events, std::string_view name, std::time_t stamp) {
+  std::string text = CalendarHead(name);
+  AddEvents(text, events, "DTSTAMP:" + StampValue(stamp));
+  return text + CalendarTail();
+}
+
+bool WriteCalendarFileOfYears(int first, int last, const CalendarFeeds& feeds, std::time_t stamp,
+                              const std::function<bool(std::string_view)>& sink) {
+  if (!sink(CalendarHead(CalendarName(first, last)))) return false;
+  const std::string dtstamp = "DTSTAMP:" + StampValue(stamp);
+  for (int year = first; year <= last; ++year) {
+    YearAlmanac a;
+    a.SelectedYear = year;
+    CompileYear(a);
+    std::string text;
+    AddEvents(text, YearCalendarEvents(a, feeds), dtstamp);
+    if (!sink(text)) return false;
+  }
+  return sink(CalendarTail());
 }
 
 std::string YearCalendarFileText(const YearAlmanac& a, const CalendarFeeds& feeds, std::time_t stamp) {
@@ -257,15 +264,12 @@ std::string YearCalendarFileText(const YearAlmanac& a, const CalendarFeeds& feed
 }
 
 std::string CalendarFileTextOfYears(int first, int last, const CalendarFeeds& feeds, std::time_t stamp) {
-  std::vector<CalendarEvent> events;
-  for (int year = first; year <= last; ++year) {
-    YearAlmanac a;
-    a.SelectedYear = year;
-    CompileYear(a);
-    const std::vector<CalendarEvent> of = YearCalendarEvents(a, feeds);
-    events.insert(events.end(), of.begin(), of.end());
-  }
-  return CalendarFileText(events, CalendarName(first, last), stamp);
+  std::string text;
+  WriteCalendarFileOfYears(first, last, feeds, stamp, [&text](std::string_view piece) {
+    text += piece;
+    return true;
+  });
+  return text;
 }
 
 }  // namespace tavoli

@@ -6,6 +6,7 @@
 // their summary gives. The same event carries the same UID in every file, so importing a file
 // again replaces events instead of adding them.
 #include <ctime>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,12 @@ std::string YearCalendarFileText(const YearAlmanac& almanac, const CalendarFeeds
 // The calendar of the years first..last (each compiled in turn), as the command writes it; both
 // years must be held (CalendarFileHoldsYear).
 std::string CalendarFileTextOfYears(int first, int last, const CalendarFeeds& feeds, std::time_t stamp);
+
+// The same file handed to sink in pieces, its head, one year's events at a time and its end, so
+// that what is held does not grow with the number of years; stops when sink returns false, and
+// then gives false.
+bool WriteCalendarFileOfYears(int first, int last, const CalendarFeeds& feeds, std::time_t stamp,
+                              const std::function<bool(std::string_view)>& sink);
 
 // One content line folded at 75 octets, never inside a UTF-8 character, each line ended by CR LF.
 std::string FoldedContentLine(std::string_view line);

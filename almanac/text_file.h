@@ -1,75 +1,23 @@
 #pragma once
-// Text files of the almanac: Big5 bytes, every line ended by CR LF. A regular file is written
-// whole under a temporary name beside it and then renamed over the old one, so a failure never
-// leaves a half-written file behind and never harms the file that was there. The writer never
-// replaces what the user may not write: an existing file the user has no write permission for is
-// refused and left as it was; a file with other hard links or another owner is written in place so
-// that its links and owner stay; a device or a named pipe is written in place (a pipe nobody reads
-// is a failure, not a wait). A new file gets the permissions 0644 less the umask; a replaced one
-// keeps its own.
-//
-// The name is walked one directory at a time from a held handle, so what is checked is what is
-// written. A symbolic link is followed (and the file it names created when missing) only where the
-// kernel's protected_symlinks rule would follow it: in a sticky directory every user may write to
-// (/tmp), only a link of the user's own or of the directory's owner; another user's link there is
-// refused whatever the machine's settings. In such a directory the file itself must be the user's
-// or the directory owner's (the kernel's protected_regular and protected_fifos rules), and a file
-// with more than one hard link is replaced rather than written in place, since anyone may have
-// made that link.
-#include <fcntl.h>
-
+// Text files of the almanac: Big5 bytes, every line ended by CR LF, written and read by the safe
+// file writer (system/file_writer.h).
 #include <string>
 #include <string_view>
 
 #include "almanac/text_format.h"
+#include "system/file_writer.h"
 
 namespace tavoli {
-
-struct FileResult {
-  bool ok = false;
-  std::string file;      // the file meant
-  std::string reason;    // why it failed, in Chinese (SystemErrorText, or the character without a Big5 code)
-  bool reading = false;  // the failure came from reading the file
-  // "無法寫入檔案 <file>: <reason>" (or "無法讀取檔案 ..." for a read) for a failure, "" otherwise.
-  std::string Message() const;
-};
-
-// The reason for a system error, in Chinese: "沒有寫入的權限", or "沒有讀取的權限" for a read;
-// an error without a text of its own is "系統錯誤 <number>".
-std::string SystemErrorText(int error, bool reading = false);
-
-// Where relative paths start: a directory the caller holds open (fd, not owned: the caller closes
-// it) together with the name it is shown by in messages, or a directory reached by its name alone
-// (fd AT_FDCWD), whose name is then put in front of the path. Either way a file is shown as
-// shown + path; "" is the current directory, a name ends in "/".
-struct DirectoryHandle {
-  DirectoryHandle() = default;
-  DirectoryHandle(std::string prefix) : shown(std::move(prefix)) {}  // NOLINT: a name is a directory
-  DirectoryHandle(const char* prefix) : shown(prefix) {}              // NOLINT
-  DirectoryHandle(int held, std::string name) : fd(held), shown(std::move(name)) {}
-  int fd = AT_FDCWD;
-  std::string shown;
-};
-
-// The start of the temporary name a file is written under before it replaces the old one.
-inline constexpr std::string_view TemporaryFilePrefix = ".tavoli-";
 
 // path is relative to directory (an absolute path ignores it).
 FileResult WriteBig5TextFile(const std::string& path, const TextLines& lines, const DirectoryHandle& directory = {});
 // utf8 as it stands, with its own line ends, in Big5.
 FileResult WriteBig5Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory = {});
-// utf8 as it stands, kept in UTF-8 (for a format that asks for it), by the same rules.
-FileResult WriteUtf8Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory = {});
-// Bytes as they are (a printed PDF), by the same rules.
-FileResult WriteFileBytes(const std::string& path, std::string_view bytes, const DirectoryHandle& directory = {});
 
 struct TextFileContent {
   FileResult result;
   TextLines lines;  // UTF-8, without line ends
 };
-
-// Removes the file (not a directory); false when there was none or it could not be removed.
-bool RemoveFile(const std::string& path, const DirectoryHandle& directory = {});
 
 // Reads a Big5 file back into UTF-8 lines; CR LF, and a lone LF, end a line. Links are followed
 // under the same rule as for writing.

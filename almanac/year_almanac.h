@@ -26,8 +26,8 @@ struct YearAlmanac {
   std::array<int, MonthCapacity> MonthLength{};
   int LeapMonth = 0;
   int LunarYearDays = 0;
-  int YearStem = 0;
-  int YearBranch = 0;
+  int YearStem = 0;    // of the lunar year that begins in SelectedYear: 0..9 (甲..癸)
+  int YearBranch = 0;  // 0..11 (子..亥)
   bool IsLeapYear = false;
   JD PerihelionDay = 0;
   JD AphelionDay = 0;

@@ -5,9 +5,9 @@
 #include <chrono>
 
 #include "almanac/compile_year.h"
-#include "console/compile_step.h"
-#include "console/memory_console.h"
-#include "console/program_values.h"
+#include "console/screens/compile_step.h"
+#include "console/terminal/memory_console.h"
+#include "console/screens/program_values.h"
 
 namespace {
 

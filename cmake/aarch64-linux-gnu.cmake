@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-building for 64-bit ARM Linux with Debian's g++-aarch64-linux-gnu, against the arm64
 # packages installed beside the native ones (multiarch: headers in /usr/include, libraries and
 # CMake packages in /usr/lib/aarch64-linux-gnu). scripts/install-deps.sh --arm64 installs them.

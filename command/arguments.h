@@ -14,11 +14,15 @@ enum ExitStatus { Success = 0, Refused = 1, BadUsage = 2 };
 struct AcceptedArguments {
   std::set<std::string> flags;         // "--json"
   std::set<std::string> valueOptions;  // "--from", "-o"
+  // Other names of an option or flag ("--output" for "-o"): the value is kept under the name it
+  // stands for, so that the last of them given wins.
+  std::map<std::string, std::string> aliases = {};
 };
 
 struct ParsedArguments {
   std::set<std::string> flags;
-  std::map<std::string, std::string> values;
+  std::map<std::string, std::string> values;   // the last value of each option
+  std::map<std::string, std::vector<std::string>> lists;  // every value of each, in order
   std::vector<std::string> positional;
   std::string error;  // what was wrong, naming the argument; empty when all was well
   bool has(const std::string& flag) const { return flags.count(flag) > 0; }
@@ -27,7 +31,8 @@ struct ParsedArguments {
 // "--" ends the options; a word starting with "-" followed by a digit is a (negative) number.
 ParsedArguments ParseArguments(const std::vector<std::string>& words, const AcceptedArguments& accepted);
 
-// A whole decimal integer ("-103", "2027"), at most 9 digits; none for anything else.
+// A whole decimal integer ("-103", "2027"); none for anything else. One beyond what an int holds
+// is held at the int's end of its sign, outside every range the command takes.
 std::optional<int> ParseInt(const std::string& text);
 
 struct DateWord {
@@ -35,7 +40,7 @@ struct DateWord {
   int month = 0;
   int day = 0;
 };
-// "1998-06-24", "-103-3-1": a year of at most six characters with an optional sign, then a month
+// "1998-06-24", "-103-3-1": a year with an optional sign, then a month
 // and a day of one or two digits; none for anything else. Whether the date exists is not asked.
 std::optional<DateWord> ParseIsoDate(const std::string& text);
 

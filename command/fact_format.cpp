@@ -1,11 +1,9 @@
 #include "command/fact_format.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 
-#include "almanac/lunar_year.h"  // MonthSizeName
-#include "almanac/text_format.h"
-#include "core/calendar_names.h"
+#include "command/text_columns.h"
 
 namespace tavoli::command {
 namespace {
@@ -13,51 +11,49 @@ namespace {
 inline constexpr int GridCellWidth = 6;
 inline constexpr const char* PhaseKeys[] = {"new", "first-quarter", "full", "last-quarter"};
 
-std::string Padded(long long n, int width) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%0*lld", width, n);
-  return text;
+template <class Time>
+std::string IsoMinute(const Time& time) {
+  return IsoDate(time.date) + "T" + ZeroPadded(time.hour, 2) + ":" + ZeroPadded(time.minute, 2);
 }
 
-std::string IsoMinute(const MinuteInstant& instant) {
-  return IsoDate(instant.date) + "T" + Padded(instant.hour, 2) + ":" + Padded(instant.minute, 2);
-}
+// A day the compiled months hold: the record reaches beyond every day of its Gregorian year.
+bool HasLunarDate(const LunarDay& day) { return day.dayOfMonth != 0; }
 
-std::string CycleJson(const CycleName& c) {
+std::string CycleJson(const Sexagenary& c) {
   return JsonObject().Add("stem", JsonNumber(c.stem)).Add("branch", JsonNumber(c.branch)).Add("name", JsonString(c.name)).Text();
 }
 
-std::string LunarJson(const LunarDateFacts& l) {
+std::string LunarJson(const LunarDay& l) {
   return JsonObject()
-      .Add("year", JsonNumber(l.lunarYear))
-      .Add("yearName", CycleJson(l.yearName))
+      .Add("year", JsonNumber(l.lunarYearBegins))
+      .Add("yearName", CycleJson(l.lunarYear))
       .Add("month", JsonNumber(l.month))
       .Add("leap", JsonBool(l.leap))
       .Add("monthName", JsonString(l.monthName))
-      .Add("day", JsonNumber(l.day))
-      .Add("dayName", JsonString(l.dayName))
+      .Add("day", JsonNumber(l.dayOfMonth))
+      .Add("dayName", JsonString(l.dayOfMonthName))
       .Text();
 }
 
-std::string TermJson(const TermFacts& t) {
+std::string TermJson(const SolarTerm& t) {
   return JsonObject()
       .Add("number", JsonNumber(t.number))
       .Add("name", JsonString(t.name))
-      .Add("hkt", JsonString(IsoMinute(t.hkt)))
-      .Add("utc", JsonString(IsoMinute(t.utc) + "Z"))
+      .Add("hkt", JsonString(IsoMinute(t.instant.hongKong)))
+      .Add("utc", JsonString(IsoMinute(UtcTimeOf(t.instant)) + "Z"))
       .Text();
 }
 
-std::string PhaseJson(const PhaseFacts& p) {
+std::string PhaseJson(const MoonPhase& p) {
   return JsonObject()
       .Add("kind", JsonString(PhaseKeys[p.kind]))
       .Add("name", JsonString(p.name))
-      .Add("hkt", JsonString(IsoMinute(p.hkt)))
-      .Add("utc", JsonString(IsoMinute(p.utc) + "Z"))
+      .Add("hkt", JsonString(IsoMinute(p.instant.hongKong)))
+      .Add("utc", JsonString(IsoMinute(UtcTimeOf(p.instant)) + "Z"))
       .Text();
 }
 
-std::string HolidayJson(const HolidayFacts& h) {
+std::string HolidayJson(const Observance& h) {
   return JsonObject()
       .Add("name", JsonString(h.name))
       .Add("kind", JsonString(h.publicHoliday ? "public" : "festival"))
@@ -65,7 +61,16 @@ std::string HolidayJson(const HolidayFacts& h) {
       .Text();
 }
 
-std::string HolidayKind(const HolidayFacts& h) { return h.publicHoliday ? "公眾假期" : "節日"; }
+std::string HolidayKind(const Observance& h) { return h.publicHoliday ? "公眾假期" : "節日"; }
+
+// The months of the lunar year that begins in the Gregorian year.
+std::vector<LunarMonth> MonthsOfLunarYear(const Year& y) {
+  std::vector<LunarMonth> months;
+  for (const LunarMonth& m : y.months()) {
+    if (m.lunarYearBegins == y.gregorianYear()) months.push_back(m);
+  }
+  return months;
+}
 
 template <class T, class F>
 std::string ArrayOf(const std::vector<T>& items, F json) {
@@ -76,87 +81,109 @@ std::string ArrayOf(const std::vector<T>& items, F json) {
 
 }  // namespace
 
-std::string IsoDate(const CalendarDate& d) {
-  const std::string year = Padded(std::llabs(d.year), 4);
-  return (d.year < 0 ? "-" : "") + year + "-" + Padded(d.month, 2) + "-" + Padded(d.day, 2);
+std::string IsoDate(const CivilDate& d) {
+  const std::string year = ZeroPadded(std::llabs(d.year), 4);
+  return (d.year < 0 ? "-" : "") + year + "-" + ZeroPadded(d.month, 2) + "-" + ZeroPadded(d.day, 2);
 }
 
-std::string MinuteText(const MinuteInstant& instant) {
-  return IsoDate(instant.date) + " " + Padded(instant.hour, 2) + ":" + Padded(instant.minute, 2);
+std::string MinuteText(const HongKongTime& time) {
+  return IsoDate(time.date) + " " + ZeroPadded(time.hour, 2) + ":" + ZeroPadded(time.minute, 2);
 }
 
-std::string LunarDateText(const DayFacts& day) {
-  if (!day.lunar) return {};
-  return day.lunar->yearName.name + "年 " + day.lunar->monthName + " " + day.lunar->dayName;
+std::string LunarDateText(const LunarDay& day) {
+  if (!HasLunarDate(day)) return {};
+  return day.lunarYear.name + "年 " + day.monthName + " " + day.dayOfMonthName;
 }
 
-std::vector<std::string> DayLines(const DayFacts& day) {
+std::vector<std::string> DayLines(const LunarDay& day) {
   std::vector<std::string> lines;
   lines.push_back("公曆 " + IsoDate(day.date) + " " + day.weekdayName);
-  if (day.lunar) lines.push_back("農曆 " + LunarDateText(day));
+  if (HasLunarDate(day)) lines.push_back("農曆 " + LunarDateText(day));
   lines.push_back("日干支 " + day.dayName.name);
-  if (day.term) lines.push_back("節氣 " + day.term->name + " 香港時間 " + MinuteText(day.term->hkt));
-  for (const HolidayFacts& h : day.holidays) lines.push_back(HolidayKind(h) + " " + h.name);
+  if (day.term) lines.push_back("節氣 " + day.term->name + " 香港時間 " + MinuteText(day.term->instant.hongKong));
+  for (const Observance& h : day.observances) lines.push_back(HolidayKind(h) + " " + h.name);
   return lines;
 }
 
-std::vector<std::string> YearLines(const YearFacts& y) {
+std::vector<std::string> YearLines(const Year& y) {
   std::vector<std::string> lines;
-  std::string heading = EraYearText(y.year) + " 年 農曆" + y.lunarYearName.name + "年 (" +
-                        IntText(y.lunarYearDays) + " 天";
-  for (const MonthFacts& m : y.months) {
+  const LunarYearFacts& lunarYear = y.lunarYear();
+  std::string heading = EraYearNameOf(y.gregorianYear()) + " 年 農曆" + lunarYear.name.name + "年 (" +
+                        std::to_string(lunarYear.days) + " 天";
+  for (const LunarMonth& m : MonthsOfLunarYear(y)) {
     if (m.leap) heading += ", " + m.name;
   }
   lines.push_back(heading + ")");
   lines.push_back("");
   lines.push_back("農曆月份:");
-  for (const MonthFacts& m : y.months) {
-    lines.push_back("  " + PadLeftToWidth(m.name, 6) + MonthSizeName(m.days) + " 初一 " + IsoDate(m.start));
+  for (const LunarMonth& m : MonthsOfLunarYear(y)) {
+    lines.push_back("  " + PadLeftToWidth(m.name, 6) + MonthSizeNameOf(m.length) + " 初一 " + IsoDate(m.firstDate));
   }
   lines.push_back("");
   lines.push_back("二十四節氣 (香港時間):");
-  for (const TermFacts& t : y.terms) lines.push_back("  " + t.name + " " + MinuteText(t.hkt));
+  for (const SolarTerm& t : y.terms()) lines.push_back("  " + t.name + " " + MinuteText(t.instant.hongKong));
   lines.push_back("");
   lines.push_back("月相 (香港時間):");
-  for (const PhaseFacts& p : y.phases) lines.push_back("  " + PadToWidth(p.name, 4) + " " + MinuteText(p.hkt));
-  if (!y.holidays.empty()) {
+  for (const MoonPhase& p : y.phasesOfYear()) {
+    lines.push_back("  " + PadToWidth(p.name, 4) + " " + MinuteText(p.instant.hongKong));
+  }
+  if (!y.holidays().empty() || !y.festivals().empty()) {
     lines.push_back("");
     lines.push_back("公眾假期及節日:");
-    for (const HolidayFacts& h : y.holidays) {
-      lines.push_back("  " + IsoDate(h.date) + " " + PadToWidth(HolidayKind(h), 8) + " " + h.name);
+    for (const auto* list : {&y.holidays(), &y.festivals()}) {
+      for (const Observance& h : *list) {
+        lines.push_back("  " + IsoDate(h.date) + " " + PadToWidth(HolidayKind(h), 8) + " " + h.name);
+      }
     }
   }
   lines.push_back("");
   lines.push_back("附註:");
-  for (const std::string& note : y.notes) lines.push_back(note.empty() ? note : "  " + note);
+  for (const std::string& note : y.notes().lines) lines.push_back(note.empty() ? note : "  " + note);
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   return lines;
 }
 
-std::vector<std::string> MonthLines(int year, int month, const std::vector<DayFacts>& days) {
+std::vector<std::string> MonthLines(int year, int month, const std::vector<LunarDay>& days, const GridStyle& style) {
   std::vector<std::string> lines;
-  std::string title = EraYearText(year) + " 年 " + TrimLeadingBlanks(GregorianMonthName(month));
-  if (!days.empty() && days.front().lunar) title += " (農曆" + days.front().lunar->yearName.name + "年)";
+  std::string title = EraYearNameOf(year) + " 年 " + GregorianMonthNameOf(month);
+  // A month in which a lunar year begins names both years: "(農曆丙午年/丁未年)".
+  std::string lunarYears;
+  int lastYear = 0;
+  for (const LunarDay& d : days) {
+    if (!HasLunarDate(d) || (!lunarYears.empty() && d.lunarYearBegins == lastYear)) continue;
+    lunarYears += (lunarYears.empty() ? "" : "/") + d.lunarYear.name + "年";
+    lastYear = d.lunarYearBegins;
+  }
+  if (!lunarYears.empty()) title += " (農曆" + lunarYears + ")";
   lines.push_back(title);
+  static constexpr const char* Weekdays[] = {"日", "一", "二", "三", "四", "五", "六"};
   std::string heading;
-  for (const char* weekday : {"日", "一", "二", "三", "四", "五", "六"}) heading += PadLeftToWidth(weekday, GridCellWidth) + " ";
+  for (int column = 0; column < 7; ++column) {
+    heading += PadLeftToWidth(Weekdays[(column + (style.mondayFirst ? 1 : 0)) % 7], GridCellWidth) + " ";
+  }
   while (heading.back() == ' ') heading.pop_back();
   lines.push_back(heading);
   size_t i = 0;
   while (i < days.size()) {
     std::string numbers, lunar, terms;
     bool anyTerm = false;
-    const int first = i == 0 ? days[0].weekday : 0;
+    const int first = i == 0 ? (static_cast<int>(days[0].weekday.c_encoding()) + (style.mondayFirst ? 6 : 0)) % 7 : 0;
     for (int column = 0; column < first; ++column) {
       numbers += Blanks(GridCellWidth + 1);
       lunar += Blanks(GridCellWidth + 1);
       terms += Blanks(GridCellWidth + 1);
     }
     for (int column = first; column < 7 && i < days.size(); ++column, ++i) {
-      const DayFacts& d = days[i];
-      numbers += PadLeftToWidth(IntText(d.date.day), GridCellWidth) + " ";
+      const LunarDay& d = days[i];
+      const std::string number = std::to_string(d.date.day);
+      if (style.markedDay == d.date.day) {
+        // Reverse video on the number alone; the escapes take no column.
+        numbers += Blanks(GridCellWidth - static_cast<int>(number.size())) + "\x1b[7m" + number + "\x1b[27m ";
+      } else {
+        numbers += PadLeftToWidth(number, GridCellWidth) + " ";
+      }
       std::string lunarText;
-      if (d.lunar) lunarText = d.lunar->day == 1 ? d.lunar->monthName : d.lunar->dayName;
+      if (HasLunarDate(d)) lunarText = d.dayOfMonth == 1 ? d.monthName : d.dayOfMonthName;
       lunar += PadLeftToWidth(lunarText, GridCellWidth) + " ";
       terms += PadLeftToWidth(d.term ? d.term->name : "", GridCellWidth) + " ";
       anyTerm = anyTerm || d.term.has_value();
@@ -172,43 +199,80 @@ std::vector<std::string> MonthLines(int year, int month, const std::vector<DayFa
   return lines;
 }
 
-std::string DayJson(const DayFacts& d) {
+std::vector<std::string> SideBySide(const std::vector<std::vector<std::string>>& months, int width) {
+  constexpr int MonthWidth = 7 * (GridCellWidth + 1) - 1, Gap = 3;
+  const size_t across = static_cast<size_t>(std::max(1, (width + Gap) / (MonthWidth + Gap)));
+  std::vector<std::string> lines;
+  for (size_t row = 0; row < months.size(); row += across) {
+    if (row > 0) lines.emplace_back();
+    const size_t end = std::min(months.size(), row + across);
+    size_t height = 0;
+    for (size_t m = row; m < end; ++m) height = std::max(height, months[m].size());
+    for (size_t l = 0; l < height; ++l) {
+      std::string line;
+      for (size_t m = row; m < end; ++m) {
+        const std::string part = l < months[m].size() ? months[m][l] : "";
+        if (m + 1 == end) {
+          line += part;
+        } else {
+          // A marked day's escapes take bytes but no columns.
+          const int escapes = part.find("\x1b[7m") != std::string::npos ? 9 : 0;
+          line += PadToWidth(part, MonthWidth + Gap + escapes);
+        }
+      }
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+std::string MonthJson(int year, int month, const std::vector<LunarDay>& days) {
+  return JsonObject().Add("year", JsonNumber(year)).Add("month", JsonNumber(month)).Add("days", ArrayOf(days, DayJson)).Text();
+}
+
+std::string DayJson(const LunarDay& d) {
   std::vector<std::string> holidays;
-  for (const HolidayFacts& h : d.holidays) holidays.push_back(HolidayJson(h));
+  for (const Observance& h : d.observances) holidays.push_back(HolidayJson(h));
   return JsonObject()
       .Add("date", JsonString(IsoDate(d.date)))
-      .Add("weekday", JsonNumber(d.weekday))
+      .Add("weekday", JsonNumber(d.weekday.c_encoding()))
       .Add("weekdayName", JsonString(d.weekdayName))
       .Add("dayName", CycleJson(d.dayName))
-      .Add("lunar", d.lunar ? LunarJson(*d.lunar) : std::string(JsonNull))
+      .Add("lunar", HasLunarDate(d) ? LunarJson(d) : std::string(JsonNull))
       .Add("term", d.term ? TermJson(*d.term) : std::string(JsonNull))
       .Add("holidays", JsonArray(holidays))
       .Text();
 }
 
-std::string YearJson(const YearFacts& y) {
-  auto month = [](const MonthFacts& m) {
+std::string YearJson(const Year& y) {
+  auto month = [](const LunarMonth& m) {
     return JsonObject()
-        .Add("month", JsonNumber(m.month))
+        .Add("month", JsonNumber(m.number))
         .Add("leap", JsonBool(m.leap))
         .Add("name", JsonString(m.name))
-        .Add("start", JsonString(IsoDate(m.start)))
-        .Add("days", JsonNumber(m.days))
+        .Add("start", JsonString(IsoDate(m.firstDate)))
+        .Add("days", JsonNumber(m.length))
         .Text();
   };
   std::vector<std::string> notes;
-  for (const std::string& note : y.notes) notes.push_back(JsonString(note));
+  for (const std::string& note : y.notes().lines) notes.push_back(JsonString(note));
+  std::vector<std::string> holidays;
+  for (const auto* list : {&y.holidays(), &y.festivals()}) {
+    for (const Observance& h : *list) holidays.push_back(HolidayJson(h));
+  }
+  const LunarYearFacts& lunarYear = y.lunarYear();
   return JsonObject()
-      .Add("year", JsonNumber(y.year))
+      .Add("year", JsonNumber(y.gregorianYear()))
       .Add("lunarYear", JsonObject()
-                            .Add("name", CycleJson(y.lunarYearName))
-                            .Add("days", JsonNumber(y.lunarYearDays))
-                            .Add("leapMonth", y.leapMonth ? JsonNumber(y.leapMonth) : std::string(JsonNull))
+                            .Add("name", CycleJson(lunarYear.name))
+                            .Add("days", JsonNumber(lunarYear.days))
+                            .Add("leapMonth", lunarYear.leapMonth ? JsonNumber(lunarYear.leapMonth) : std::string(JsonNull))
                             .Text())
-      .Add("months", ArrayOf(y.months, month))
-      .Add("terms", ArrayOf(y.terms, TermJson))
-      .Add("phases", ArrayOf(y.phases, PhaseJson))
-      .Add("holidays", ArrayOf(y.holidays, HolidayJson))
+      .Add("months", ArrayOf(MonthsOfLunarYear(y), month))
+      .Add("terms", ArrayOf(y.terms(), TermJson))
+      .Add("phases", ArrayOf(y.phasesOfYear(), PhaseJson))
+      .Add("holidays", JsonArray(holidays))
       .Add("notes", JsonArray(notes))
       .Text();
 }

@@ -1,27 +1,36 @@
 #pragma once
-// The calendar facts as text lines for people and as JSON for scripts (docs/tavoli-json.md).
+// The library's values as text lines for people and as JSON for scripts (docs/tavoli-json.md).
 #include <string>
 #include <vector>
 
-#include "command/calendar_facts.h"
 #include "command/json_text.h"
+#include "tavoli/tavoli.h"
 
 namespace tavoli::command {
 
 // ISO 8601: "1998-06-24", "-0103-03-01", "11000-01-01".
-std::string IsoDate(const CalendarDate& date);
+std::string IsoDate(const CivilDate& date);
 // "1998-06-21 17:49".
-std::string MinuteText(const MinuteInstant& instant);
-// "戊寅年閏五月初一", or "" for a day outside the compiled months.
-std::string LunarDateText(const DayFacts& day);
+std::string MinuteText(const HongKongTime& time);
+// "戊寅年 閏五月 初一", or "" for a day outside the compiled months.
+std::string LunarDateText(const LunarDay& day);
 
-std::vector<std::string> DayLines(const DayFacts& day);
-std::vector<std::string> YearLines(const YearFacts& year);
-// A cal-style grid: the day numbers, under each its lunar day (初一 gives the month's name), and a
-// row with the solar terms of the week when it has any.
-std::vector<std::string> MonthLines(int year, int month, const std::vector<DayFacts>& days);
+std::vector<std::string> DayLines(const LunarDay& day);
+std::vector<std::string> YearLines(const Year& year);
+struct GridStyle {
+  bool mondayFirst = false;
+  int markedDay = 0;  // the day of the month shown in reverse video (today on a terminal), or 0
+};
+// A cal-style grid: the title with the lunar years the month has days of, the day numbers, under
+// each its lunar day (初一 gives the month's name), and a row with the solar terms of the week
+// when it has any.
+std::vector<std::string> MonthLines(int year, int month, const std::vector<LunarDay>& days, const GridStyle& style = {});
+// Month grids side by side, as many as `width` columns hold (at least one), in rows of them.
+std::vector<std::string> SideBySide(const std::vector<std::vector<std::string>>& months, int width);
+// {"year":2027,"month":2,"days":[...]}, each day as DayJson gives it.
+std::string MonthJson(int year, int month, const std::vector<LunarDay>& days);
 
-std::string DayJson(const DayFacts& day);
-std::string YearJson(const YearFacts& year);
+std::string DayJson(const LunarDay& day);
+std::string YearJson(const Year& year);
 
 }  // namespace tavoli::command

@@ -23,9 +23,11 @@ int RunLunar(const Words& words, std::ostream& out, std::ostream& err) {
   const std::optional<int> year = command.Year(args.positional[0], status);
   if (!year) return status;
   const int month = numbers[1], day = numbers[2];
-  const std::optional<CalendarDate> date = DateOfLunarDay(*year, month, args.has("--leap"), day);
+  const std::optional<CivilDate> date = DateOfLunarDay(*year, month, args.has("--leap"), day);
   if (!date) return command.Refuse(LunarDateMissing());
-  const DayFacts facts = DayFactsOf(*date);
+  // The last lunar months of 11000 run into 11001, a year the almanac does not compile.
+  if (!YearInRange(date->year)) return command.Refuse(IsoDate(*date) + ": " + YearRangeRefusal());
+  const LunarDay facts = DayOfDate(*date);
   if (args.has("--json")) {
     out << DayJson(facts) << "\n";
   } else {

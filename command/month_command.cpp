@@ -1,29 +1,97 @@
-// tavoli month [YEAR MONTH]
+// tavoli month [YEAR [MONTH]] [-3 | -y] [--monday] [--json]
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "command/fact_format.h"
 #include "command/subcommand_support.h"
 
 namespace tavoli::command {
+namespace {
+
+struct MonthOfYear {
+  int year = 0;
+  int month = 0;
+};
+
+MonthOfYear MonthsAfter(MonthOfYear m, int count) {
+  const int index = m.year * 12 + (m.month - 1) + count;
+  const int year = index >= 0 ? index / 12 : -((-index + 11) / 12);
+  return {year, index - year * 12 + 1};
+}
+
+// Today is marked only for a person at a terminal that has not asked for no colour (NO_COLOR).
+bool MarksToday() {
+  const char* noColor = std::getenv("NO_COLOR");
+  const char* term = std::getenv("TERM");
+  return ::isatty(STDOUT_FILENO) && (noColor == nullptr || *noColor == '\0') &&
+         !(term != nullptr && std::string(term) == "dumb");
+}
+
+// The terminal's width, for how many months go side by side; 80 columns elsewhere.
+int OutputWidth() {
+  winsize size{};
+  if (::isatty(STDOUT_FILENO) && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+  return 80;
+}
+
+}  // namespace
 
 int RunMonth(const Words& words, std::ostream& out, std::ostream& err) {
   const Subcommand command("month", out, err);
   if (Subcommand::AsksHelp(words)) return command.Help();
-  const ParsedArguments args = ParseArguments(words, {{}, {}});
+  const ParsedArguments args = ParseArguments(words, {{"-3", "-y", "--monday", "--json"}, {}, {{"--three", "-3"}, {"--year", "-y"}}});
   if (!args.error.empty()) return command.BadUsage(args.error);
-  if (args.positional.size() == 1) return command.BadUsage("需要年和月兩個參數, 或不給參數");
   if (args.positional.size() > 2) return command.BadUsage("多餘的參數 '" + args.positional[2] + "'");
-  const CalendarDate today = TodayInHongKong();
-  int year = today.year, month = today.month;
-  if (args.positional.size() == 2) {
-    int status = Success;
+  const bool threeMonths = args.has("-3");
+  const bool wholeYear = args.has("-y") || args.positional.size() == 1;
+  if (threeMonths && wholeYear) return command.BadUsage("-3 只用於一個月, 不用於全年");
+  int status = Success;
+  const std::optional<CivilDate> today = Today();
+  MonthOfYear shown;
+  if (args.positional.empty()) {
+    if (!today) return command.Refuse(ClockOutOfRange());
+    shown = {today->year, today->month};
+  } else {
     const std::optional<int> y = command.Year(args.positional[0], status);
     if (!y) return status;
-    const std::optional<int> m = command.Number(args.positional[1], "月份", status);
-    if (!m) return status;
-    if (*m < 1 || *m > 12) return command.Refuse(args.positional[1] + ": " + GregorianDateMissing());
-    year = *y;
-    month = *m;
+    shown = {*y, 1};
+    if (args.positional.size() == 2) {
+      const std::optional<int> m = command.Number(args.positional[1], "月份", status);
+      if (!m) return status;
+      if (*m < 1 || *m > 12) return command.Refuse(args.positional[1] + ": " + GregorianDateMissing());
+      shown.month = *m;
+    }
   }
-  WriteLines(out, MonthLines(year, month, MonthDays(year, month)));
+  std::vector<MonthOfYear> months;
+  if (wholeYear) {
+    for (int m = 1; m <= 12; ++m) months.push_back({shown.year, m});
+  } else if (threeMonths) {
+    // At the ends of the range the month beyond it is left out.
+    for (int step = -1; step <= 1; ++step) {
+      const MonthOfYear m = MonthsAfter(shown, step);
+      if (YearInRange(m.year)) months.push_back(m);
+    }
+  } else {
+    months.push_back(shown);
+  }
+
+  if (args.has("--json")) {
+    std::vector<std::string> json;
+    for (const MonthOfYear& m : months) json.push_back(MonthJson(m.year, m.month, MonthDays(m.year, m.month)));
+    out << JsonObject().Add("months", JsonArray(json)).Text() << "\n";
+    return Success;
+  }
+  const bool mark = today && MarksToday();
+  std::vector<std::vector<std::string>> grids;
+  for (const MonthOfYear& m : months) {
+    GridStyle style;
+    style.mondayFirst = args.has("--monday");
+    if (mark && today->year == m.year && today->month == m.month) style.markedDay = today->day;
+    grids.push_back(MonthLines(m.year, m.month, MonthDays(m.year, m.month), style));
+  }
+  WriteLines(out, SideBySide(grids, OutputWidth()));
   return Success;
 }
 

@@ -44,6 +44,12 @@ std::optional<int> Subcommand::Year(const std::string& word, int& status) const 
   return year;
 }
 
+std::optional<CivilDate> Subcommand::Today(int& status) const {
+  const std::optional<CivilDate> today = command::Today();
+  if (!today) status = Refuse(ClockOutOfRange());
+  return today;
+}
+
 void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) out << line << "\n";
 }

@@ -25,6 +25,8 @@ class Subcommand {
   // A year in -103..11000: none after writing the usage failure (not a number) or the refusal (out
   // of range) and setting status.
   std::optional<int> Year(const std::string& word, int& status) const;
+  // Today in Hong Kong: none after writing the refusal for a clock out of range and setting status.
+  std::optional<CivilDate> Today(int& status) const;
   // A whole number, named `what` in the usage failure.
   std::optional<int> Number(const std::string& word, const std::string& what, int& status) const;
 

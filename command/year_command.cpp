@@ -10,14 +10,15 @@ int RunYear(const Words& words, std::ostream& out, std::ostream& err) {
   const ParsedArguments args = ParseArguments(words, {{"--json"}, {}});
   if (!args.error.empty()) return command.BadUsage(args.error);
   if (args.positional.size() > 1) return command.BadUsage("多餘的參數 '" + args.positional[1] + "'");
-  int year = TodayInHongKong().year;
-  if (!args.positional.empty()) {
-    int status = Success;
-    const std::optional<int> given = command.Year(args.positional[0], status);
-    if (!given) return status;
-    year = *given;
+  int status = Success;
+  std::optional<int> year;
+  if (args.positional.empty()) {
+    if (const std::optional<CivilDate> today = command.Today(status)) year = today->year;
+  } else {
+    year = command.Year(args.positional[0], status);
   }
-  const YearFacts facts = YearFactsOf(year);
+  if (!year) return status;
+  const Year facts = CompiledYear(*year);
   if (args.has("--json")) {
     out << YearJson(facts) << "\n";
   } else {

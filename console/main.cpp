@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "console/main_menu.h"
-#include "console/terminal_console.h"
+#include "console/screens/main_menu.h"
+#include "console/terminal/terminal_console.h"
 
 int main() {
   std::string whyNot;

@@ -31,6 +31,9 @@ constexpr std::array<std::string_view, 10> StemTexts = {"甲", "乙", "丙", "�
 constexpr std::array<std::string_view, 12> BranchTexts = {"子", "丑", "寅", "卯", "辰", "巳",
                                                           "午", "未", "申", "酉", "戌", "亥"};
 
+constexpr std::array<std::string_view, 12> ZodiacTexts = {"鼠", "牛", "虎", "兔", "龍", "蛇",
+                                                          "馬", "羊", "猴", "雞", "狗", "豬"};
+
 constexpr std::array<std::string_view, 7> WeekdayTexts = {
     "星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
 
@@ -78,6 +81,8 @@ std::string LunarDayName(int day) { return At(LunarDayTexts, day - 1); }
 std::string StemName(int i) { return At(StemTexts, WrapOnce(i, 10)); }
 
 std::string BranchName(int i) { return At(BranchTexts, WrapOnce(i, 12)); }
+
+std::string ZodiacName(int branch) { return At(ZodiacTexts, branch); }
 
 std::string WeekdayName(JD jd) { return At(WeekdayTexts, WeekdayOf(jd)); }
 

@@ -20,6 +20,8 @@ std::string LunarDayName(int day);
 std::string StemName(int i);
 // i -12..23 accepted.
 std::string BranchName(int i);
+// The 生肖 of branch 0..11 (子 鼠 .. 亥 豬); anything else gives "".
+std::string ZodiacName(int branch);
 std::string WeekdayName(JD jd);
 // PhaseKind 0..3: "朔", "上弦", "望", "下弦"; anything else gives "".
 std::string PhaseName(int kind);

@@ -1,5 +1,7 @@
 #include "core/delta_t.h"
 
+#include "core/hong_kong_time.h"
+
 namespace tavoli {
 
 const std::array<std::int16_t, 187> DeltaTTable = {
@@ -44,6 +46,6 @@ Real DeltaT(JD j) {
   return seconds / 86400;
 }
 
-JD HKTFromTD(JD jde, Real deltaTDays) { return jde + 1.0L / 3 - deltaTDays; }
+JD HKTFromTD(JD jde, Real deltaTDays) { return jde + HongKongOffsetDays - deltaTDays; }
 
 }  // namespace tavoli

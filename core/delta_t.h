@@ -12,7 +12,7 @@ extern const std::array<std::int16_t, 187> DeltaTTable;
 
 // j: JDE of an instant or JD of a date (the scale does not matter). Returns TD - UT in days.
 Real DeltaT(JD j);
-// HKT = jde + 1/3 - deltaTDays.
+// HKT = jde + 8 h - deltaTDays.
 JD HKTFromTD(JD jde, Real deltaTDays);
 
 }  // namespace tavoli

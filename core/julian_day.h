@@ -7,6 +7,9 @@ namespace tavoli {
 
 using JD = long double;
 
+// 0 h of 1 January 1970, where std::chrono counts its days from.
+inline constexpr JD UnixEpochDay = 2440587.5L;
+
 struct CalendarDate {
   int year = 0;
   int month = 0;

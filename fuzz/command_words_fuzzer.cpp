@@ -1,6 +1,7 @@
 // The tavoli command's reading of its words (options, whole numbers, dates) and the folding of
 // iCalendar lines, on any bytes: the input is split at NUL bytes into words.
 #include <charconv>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,16 +17,17 @@ namespace {
 using tavoli::fuzz::Check;
 using tavoli::fuzz::Hex;
 
-// Sign, one to nine digits, nothing else: the whole-number form, read by std::from_chars.
+// Sign and digits, nothing else: the whole-number form. A magnitude beyond an int's is held at the
+// int's end of its sign, outside every range the command takes.
 std::optional<int> Expected(const std::string& text) {
   size_t start = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
   const std::string digits = text.substr(start);
-  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) {
-    return std::nullopt;
-  }
-  int magnitude = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
-  return text[0] == '-' ? -magnitude : magnitude;
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  const bool negative = text[0] == '-';
+  long long magnitude = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+  if (error == std::errc::result_out_of_range || magnitude > INT_MAX) return negative ? INT_MIN : INT_MAX;
+  return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
 // Whether every character is a whole UTF-8 sequence.

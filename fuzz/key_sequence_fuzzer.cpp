@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "console/console_layer.h"
-#include "console/key_sequence.h"
-#include "console/locale_text.h"
+#include "console/terminal/console_layer.h"
+#include "console/terminal/key_sequence.h"
+#include "console/terminal/locale_text.h"
 #include "core/utf8.h"
 #include "fuzz_check.h"
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/line_editor.h"
-#include "console/memory_console.h"
+#include "console/terminal/line_editor.h"
+#include "console/terminal/memory_console.h"
 #include "core/utf8.h"
 #include "fuzz_check.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/parse_integer.h"
+#include "console/terminal/parse_integer.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every fuzzer of a TAVOLI_FUZZ build for a fixed number of runs (not a time), starting from
 # its seed corpus in fuzz/corpus/<name>/; new inputs go to a scratch directory, never into the
 # tree. Fails on the first crash and names the input that caused it, to be kept as a regular test.

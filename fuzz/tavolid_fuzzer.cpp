@@ -13,8 +13,8 @@
 
 #include "almanac/compile_year.h"
 #include "almanac/year_almanac.h"
-#include "console/main_menu.h"
-#include "console/memory_console.h"
+#include "console/screens/main_menu.h"
+#include "console/terminal/memory_console.h"
 #include "fuzz_check.h"
 
 namespace tavoli {

@@ -3,9 +3,23 @@
 #include "almanac/ganzhi_day.h"
 #include "almanac/gregorian_calendar.h"
 #include "core/calendar_names.h"
+#include "core/month_code.h"
+#include "core/hong_kong_time.h"
 #include "library/day_values.h"
 
+#include <cstdio>
+
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
+
+std::chrono::sys_days HongKongDay(std::chrono::sys_seconds ut) { return SysDayOf(HongKongDayOf(ut)); }
+
+UtcTime UtcTimeOf(const Instant& instant) {
+  const HongKongTime& shown = instant.hongKong;
+  const CalendarDateTime utc =
+      UtcOfHongKongMinute({{shown.date.year, shown.date.month, shown.date.day}, shown.hour, shown.minute, 0});
+  return {CivilOf(utc.date), utc.hour, utc.minute};
+}
 
 Result<CivilDate> CivilDateOf(std::chrono::sys_days day) {
   if (!HasCivilDate(day)) return Refusal::GregorianDateMissing;
@@ -28,4 +42,35 @@ Result<Sexagenary> SexagenaryDayOf(std::chrono::sys_days day) {
   return SexagenaryOf(GanzhiOfDay(DayValueOf(day)));
 }
 
+std::string ToString(const CivilDate& date) {
+  // ISO 8601's form: four digits at least, a sign before years before 1 BC.
+  char text[48];
+  std::snprintf(text, sizeof text, date.year < 0 ? "-%04d-%02d-%02d" : "%04d-%02d-%02d",
+                date.year < 0 ? -date.year : date.year, date.month, date.day);
+  return text;
+}
+
+std::string ToString(const LunarDate& date) {
+  if (date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 30) {
+    return PlainLunarMonthName(date.leap ? LeapCodeOf(date.month) : date.month) + LunarDayName(date.day);
+  }
+  return (date.leap ? "閏" : "") + std::to_string(date.month) + "月" + std::to_string(date.day) + "日";
+}
+
+std::string ToString(const Sexagenary& name) { return name.name; }
+
+std::string ToString(const Instant& instant) {
+  using namespace std::chrono;
+  const sys_days day = floor<days>(instant.ut);
+  const year_month_day date{day};
+  const hh_mm_ss<milliseconds> time{instant.ut - day};
+  char text[64];
+  std::snprintf(text, sizeof text, "T%02d:%02d:%02d.%03dZ", static_cast<int>(time.hours().count()),
+                static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
+                static_cast<int>(time.subseconds().count()));
+  return ToString(CivilDate{static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                            static_cast<int>(static_cast<unsigned>(date.day()))}) + text;
+}
+
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

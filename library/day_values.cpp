@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "almanac/day_lookup.h"
+#include "core/hong_kong_time.h"
 
 namespace tavoli {
-
-std::chrono::sys_days SysDayOf(JD dayValue) {
-  return std::chrono::sys_days{std::chrono::days{std::llround(dayValue - UnixEpochDay)}};
-}
+TAVOLI_INLINE_NAMESPACE_BEGIN
 
 bool HasCivilDate(std::chrono::sys_days day) {
   // Both ends are fixed days, named the same way in every run.
@@ -25,7 +23,6 @@ bool InCompiledDays(std::chrono::sys_days day) {
 
 Instant InstantOf(JD hongKong, JD td) {
   constexpr long double MillisecondsPerDay = 86400000.0L;
-  constexpr long double HongKongOffsetDays = 8.0L / 24.0L;
   const long double ms = std::floor((hongKong - HongKongOffsetDays - UnixEpochDay) * MillisecondsPerDay);
   Instant instant;
   instant.ut = std::chrono::sys_time<std::chrono::milliseconds>{std::chrono::milliseconds{std::llround(ms)}};
@@ -37,4 +34,5 @@ Instant InstantOf(JD hongKong, JD td) {
 
 Sexagenary SexagenaryOf(const Ganzhi& name) { return {name.stem, name.branch, GanzhiName(name)}; }
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

@@ -5,16 +5,13 @@
 #include <string>
 
 #include "almanac/ganzhi_cycle.h"
+#include "core/day_count.h"
 #include "core/julian_day.h"
 #include "tavoli/dates.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 
-// 0 h of 1 January 1970.
-inline constexpr JD UnixEpochDay = 2440587.5L;
-
-inline JD DayValueOf(std::chrono::sys_days day) { return UnixEpochDay + day.time_since_epoch().count(); }
-std::chrono::sys_days SysDayOf(JD dayValue);
 
 // Whether the day lies in FirstCivilYear..LastCivilYear, where JDToDate and DateToJD hold.
 bool HasCivilDate(std::chrono::sys_days day);
@@ -26,4 +23,5 @@ inline CivilDate CivilOf(const CalendarDate& date) { return {date.year, date.mon
 Instant InstantOf(JD hongKong, JD td);
 Sexagenary SexagenaryOf(const Ganzhi& name);
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

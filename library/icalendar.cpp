@@ -4,6 +4,11 @@
 #include "library/year_data.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
+
+static_assert(FirstICalendarYear == FirstCalendarFileYear && LastICalendarYear == LastCalendarFileYear,
+              "the public range is the almanac's");
+
 namespace {
 
 CalendarFeeds AlmanacFeeds(const ICalendarFeeds& f) {
@@ -26,4 +31,14 @@ Result<std::string> ICalendarOfYears(int first, int last, const ICalendarFeeds& 
   return CalendarFileTextOfYears(first, last, AlmanacFeeds(feeds), StampOf(stamp));
 }
 
+Refusal WriteICalendarOfYears(int first, int last, const ICalendarFeeds& feeds, std::chrono::sys_seconds stamp,
+                              const std::function<bool(std::string_view)>& sink) {
+  if (!CalendarFileHoldsYear(first) || !CalendarFileHoldsYear(last) || last < first) {
+    return Refusal::ICalendarYearOutOfRange;
+  }
+  WriteCalendarFileOfYears(first, last, AlmanacFeeds(feeds), StampOf(stamp), sink);
+  return Refusal::None;
+}
+
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

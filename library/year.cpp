@@ -10,6 +10,7 @@
 #include "library/year_data.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 
 Year::Year(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
 
@@ -22,20 +23,21 @@ Result<Year> Year::Compile(int gregorianYear) {
 
 int Year::gregorianYear() const { return data_->almanac.SelectedYear; }
 bool Year::gregorianLeap() const { return data_->gregorianLeap; }
-const LunarYearFacts& Year::lunarYear() const { return data_->lunarYear; }
-const std::vector<LunarMonth>& Year::months() const { return data_->months; }
-const std::vector<LunationPhases>& Year::phases() const { return data_->phases; }
-const std::vector<SolarTerm>& Year::terms() const { return data_->terms; }
-const std::vector<SolarTerm>& Year::recordTerms() const { return data_->recordTerms; }
-const Instant& Year::perihelion() const { return data_->perihelion; }
-const Instant& Year::aphelion() const { return data_->aphelion; }
+const LunarYearFacts& Year::lunarYear() const& { return data_->lunarYear; }
+const std::vector<LunarMonth>& Year::months() const& { return data_->months; }
+const std::vector<LunationPhases>& Year::phases() const& { return data_->phases; }
+const std::vector<SolarTerm>& Year::terms() const& { return data_->terms; }
+const std::vector<SolarTerm>& Year::recordTerms() const& { return data_->recordTerms; }
+const Instant& Year::perihelion() const& { return data_->perihelion; }
+const Instant& Year::aphelion() const& { return data_->aphelion; }
+const std::vector<MoonPhase>& Year::phasesOfYear() const& { return data_->phasesOfYear; }
 std::chrono::duration<long double> Year::tdMinusUt() const {
   return std::chrono::duration<long double>{data_->tdMinusUtSeconds};
 }
-const std::string& Year::tdMinusUtText() const { return data_->tdMinusUtText; }
-const std::vector<Observance>& Year::holidays() const { return data_->holidays; }
-const std::vector<Observance>& Year::festivals() const { return data_->festivals; }
-const YearNotes& Year::notes() const { return data_->notes; }
+const std::string& Year::tdMinusUtText() const& { return data_->tdMinusUtText; }
+const std::vector<Observance>& Year::holidays() const& { return data_->holidays; }
+const std::vector<Observance>& Year::festivals() const& { return data_->festivals; }
+const YearNotes& Year::notes() const& { return data_->notes; }
 
 Result<LunarDay> Year::ToLunar(std::chrono::sys_days day) const { return ShownLunarDay(*data_, day); }
 
@@ -45,7 +47,8 @@ Result<LunarDay> Year::ToLunar(int month, int day) const {
   return ShownLunarDay(*data_, *converted);
 }
 
-Result<std::vector<LunarDay>> Year::FromLunar(int month, bool leap, int day) const {
+Result<std::vector<LunarDay>> Year::FromLunar(LunarDate date) const {
+  const auto [month, leap, day] = date;
   if (month < 1 || month > 12) return Refusal::LunarDateMissing;
   const int code = leap ? LeapCodeOf(month) : month;
   std::vector<LunarDay> found;
@@ -60,8 +63,8 @@ Result<std::vector<LunarDay>> Year::FromLunar(int month, bool leap, int day) con
   return found;
 }
 
-Result<LunarDay> Year::DayOfLunarYear(int month, bool leap, int day) const {
-  const Result<std::vector<LunarDay>> found = FromLunar(month, leap, day);
+Result<LunarDay> Year::DayOfLunarYear(LunarDate date) const {
+  const Result<std::vector<LunarDay>> found = FromLunar(date);
   if (!found) return found.refusal();
   for (const LunarDay& d : *found) {
     if (d.lunarYear == lunarYear().name) return d;
@@ -89,4 +92,20 @@ Result<std::vector<LunarDay>> Year::DaysNamed(int stem, int branch) const {
   return days;
 }
 
+Result<Sexagenary> Year::SexagenaryMonthOf(std::chrono::sys_days day) const {
+  if (!HoldsDay(*data_, day)) return Refusal::DayOutsideYear;
+  return SexagenaryMonthOfDay(*data_, day);
+}
+
+Result<SolarTerm> Year::TermOnOrAfter(std::chrono::sys_days day) const {
+  if (!HoldsDay(*data_, day)) return Refusal::DayOutsideYear;
+  return TermOnOrAfterDay(*data_, day);
+}
+
+Result<SolarTerm> Year::TermOnOrBefore(std::chrono::sys_days day) const {
+  if (!HoldsDay(*data_, day)) return Refusal::DayOutsideYear;
+  return TermOnOrBeforeDay(*data_, day);
+}
+
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

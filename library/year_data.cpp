@@ -5,6 +5,7 @@
 #include "almanac/holidays.h"
 #include "almanac/lunar_year.h"
 #include "almanac/solar_to_lunar.h"
+#include "almanac/year_phases.h"
 #include "almanac/year_summary.h"
 #include "core/calendar_names.h"
 #include "core/delta_t.h"
@@ -13,6 +14,7 @@
 #include "library/refusals.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 namespace {
 
 // Terms of the record: 0 the previous 冬至, 1..24 the year's, 25..32 the next year's.
@@ -60,7 +62,7 @@ std::shared_ptr<const Year::Data> CompileYearData(int gregorianYear) {
   CompileYear(a);
 
   data->gregorianLeap = a.IsLeapYear;
-  data->lunarYear.name = SexagenaryOf({WrapStem(a.YearStem), WrapBranch(a.YearBranch)});
+  data->lunarYear.name = SexagenaryOf({a.YearStem, a.YearBranch});
   data->lunarYear.days = a.LunarYearDays;
   data->lunarYear.leapMonth = a.LeapMonth;
   data->lunarYear.leap = IsLeapLunarYear(a);
@@ -74,6 +76,7 @@ std::shared_ptr<const Year::Data> CompileYearData(int gregorianYear) {
     const auto phase = [&](int kind) { return InstantOf(a.PhaseHKT[kind][i], a.PhaseTD[kind][i]); };
     data->phases.push_back({phase(NewMoon), phase(FirstQuarter), phase(FullMoon), phase(LastQuarter)});
   }
+  for (const PhaseOfYear& p : PhasesOfYear(a)) data->phasesOfYear.push_back({p.kind, PhaseName(p.kind), InstantOf(p.hkt, p.td)});
   for (int t = 0; t < TermCapacity; ++t) {
     data->recordTerms.push_back(RecordTerm(a, t));
     data->recordTermDays.push_back(DayStartJD(a.TermHKT[t]));
@@ -83,7 +86,7 @@ std::shared_ptr<const Year::Data> CompileYearData(int gregorianYear) {
   data->perihelion = ApsisInstant(a.PerihelionTD);
   data->aphelion = ApsisInstant(a.AphelionTD);
   data->tdMinusUtSeconds = DeltaT(DateToJD(gregorianYear, 7, 1)) * 86400.0L;
-  data->tdMinusUtText = YearLabels(a).delt;
+  data->tdMinusUtText = YearLabels(a).tdMinusUt;
 
   if (HasHolidayList(gregorianYear)) {
     data->holidays = ObservancesOf(PublicHolidays(a), true);
@@ -131,11 +134,57 @@ LunarDay ShownLunarDay(const Year::Data& data, const ConvertedDate& converted) {
   return shown;
 }
 
-Result<LunarDay> ShownLunarDay(const Year::Data& data, std::chrono::sys_days day) {
+bool HoldsDay(const Year::Data& data, std::chrono::sys_days day) {
   // Compared before any subtraction, which the farthest days would overflow.
   const std::chrono::sys_days lastDay = data.firstDay + std::chrono::days{data.daysOfYear.size() - 1};
-  if (day < data.firstDay || day > lastDay) return Refusal::GregorianDateMissing;
+  return day >= data.firstDay && day <= lastDay;
+}
+
+Result<LunarDay> ShownLunarDay(const Year::Data& data, std::chrono::sys_days day) {
+  if (!HoldsDay(data, day)) return Refusal::DayOutsideYear;
   return ShownLunarDay(data, data.daysOfYear[(day - data.firstDay).count()]);
+}
+
+std::optional<LunarDay> ShownRecordDay(const Year::Data& data, std::chrono::sys_days day) {
+  if (!HasCivilDate(day)) return std::nullopt;
+  const JD dayValue = DayValueOf(day);
+  const std::optional<LunarMonthOfDay> month = FindLunarMonthOf(data.almanac, dayValue);
+  if (!month) return std::nullopt;
+  return ShownLunarDay(data, DescribeDayOfLunation(data.almanac, dayValue, month->lunation, month->day));
+}
+
+Sexagenary SexagenaryMonthOfDay(const Year::Data& data, std::chrono::sys_days day) {
+  const JD dayValue = DayValueOf(day);
+  const int year = data.almanac.SelectedYear;
+  // Months counted from 小寒 of year 0 (0: its 丑 month, 1: the 寅 month 立春 opens, ...); the
+  // days before 小寒 lie in the 子 month that 大雪 of the year before opened.
+  int months = (year - 1) * 12 + 11;
+  for (std::size_t t = 1; t < data.recordTerms.size(); t += 2) {
+    if (data.recordTermDays[t] > dayValue) break;
+    const SolarTerm& term = data.recordTerms[t];
+    months = term.year * 12 + (term.number - 1) / 2;
+  }
+  // 1984, a 甲子 year: its 小寒 month is 乙丑, cycle index 1.
+  constexpr int MonthsTo1984 = 1984 * 12;
+  const int index = ((months - MonthsTo1984 + 1) % 60 + 60) % 60;
+  return SexagenaryOf({index % 10, index % 12});
+}
+
+SolarTerm TermOnOrAfterDay(const Year::Data& data, std::chrono::sys_days day) {
+  const JD dayValue = DayValueOf(day);
+  // The record reaches from the 冬至 before the year to 穀雨 after it: some term is on or after.
+  for (std::size_t t = 0; t < data.recordTerms.size(); ++t) {
+    if (data.recordTermDays[t] >= dayValue) return data.recordTerms[t];
+  }
+  return data.recordTerms.back();
+}
+
+SolarTerm TermOnOrBeforeDay(const Year::Data& data, std::chrono::sys_days day) {
+  const JD dayValue = DayValueOf(day);
+  for (std::size_t t = data.recordTerms.size(); t-- > 0;) {
+    if (data.recordTermDays[t] <= dayValue) return data.recordTerms[t];
+  }
+  return data.recordTerms.front();
 }
 
 int CivilYearOf(std::chrono::sys_days day) {
@@ -145,4 +194,5 @@ int CivilYearOf(std::chrono::sys_days day) {
   return JDToDate(DayValueOf(day)).year;
 }
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails on any message of `mandoc -T lint` or `groff -ww -z` about a page.
 # cmake -DMANDOC=... -DGROFF=... -DPAGES="a.1;b.1" -P lint_man_pages.cmake
 foreach(page ${PAGES})

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fails, naming them, when programs of the project are still running: the three programs by name
 # and anything started from this checkout's build trees. Given a few seconds to end first.
 set -u

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "command/calendar_facts.h"
+#include "tavoli/icalendar.h"
 
 namespace tavoli::server {
 namespace {
@@ -59,8 +59,8 @@ std::string FoldedLine(const std::string& line) {
 
 std::string FeedText(int first, int last, const ICalendarFeeds& feeds, const std::string& name,
                      std::chrono::sys_seconds stamp) {
-  const std::string file =
-      command::CalendarFile(first, last, feeds, static_cast<std::time_t>(stamp.time_since_epoch().count()));
+  // The library's own writer, which `tavoli ics` writes through.
+  const std::string file = ICalendarOfYears(first, last, feeds, stamp).value();
   // The header ends where the first event or the end of the calendar begins.
   std::size_t headerEnd = file.find("\r\nBEGIN:VEVENT\r\n");
   if (headerEnd == std::string::npos) headerEnd = file.find("\r\nEND:VCALENDAR\r\n");

@@ -20,6 +20,7 @@
 #include <ostream>
 #include <thread>
 
+#include "command/shown_text.h"
 #include "server/percent_decoding.h"
 #include "server/server_texts.h"
 
@@ -208,7 +209,8 @@ void LibraryMessage(void* cls, const char* format, va_list arguments) {
   std::vsnprintf(text, sizeof text, format, arguments);
   std::string line = text;
   while (!line.empty() && line.back() == '\n') line.pop_back();
-  static_cast<ServerState*>(cls)->log.Write("tavoli serve: " + line);
+  // The library's messages may quote a request: shown as any message to a terminal is.
+  static_cast<ServerState*>(cls)->log.Write("tavoli serve: " + command::ShownText(line));
 }
 
 // The listening socket, bound here so that its port is known before the first request.

@@ -11,8 +11,6 @@
 namespace tavoli::server {
 namespace {
 
-using command::CalendarDate;
-using command::DayFacts;
 
 std::string Hex(RgbColour c) {
   char text[8];
@@ -79,30 +77,31 @@ std::vector<std::string> WeekdayNames() {
   return names;
 }
 
-std::string DayCell(const DayFacts& d, const CalendarDate& today) {
+std::string DayCell(const LunarDay& d, const CivilDate& today) {
   std::string classes = "day";
-  if (d.weekday == 0) classes += " sunday";
-  if (!d.holidays.empty()) classes += " has-holiday";
+  const bool sunday = d.weekday == std::chrono::Sunday;
+  if (sunday) classes += " sunday";
+  if (!d.observances.empty()) classes += " has-holiday";
   const bool isToday = d.date == today;
   if (isToday) classes += " today";
   std::string cell = "<td class=\"" + classes + "\"" + (isToday ? " aria-current=\"date\"" : "") + ">";
-  cell += "<time class=\"n" + std::string(d.weekday == 0 ? " sunday" : "") + "\" datetime=\"" + command::IsoDate(d.date) +
+  cell += "<time class=\"n" + std::string(sunday ? " sunday" : "") + "\" datetime=\"" + command::IsoDate(d.date) +
           "\">" + std::to_string(d.date.day) + "</time>";
-  if (d.lunar) {
-    const bool monthStart = d.lunar->day == 1;
+  if (d.dayOfMonth > 0) {
+    const bool monthStart = d.dayOfMonth == 1;
     std::string kind = monthStart ? "lunar month-start" : "lunar";
-    if (monthStart && d.lunar->leap) kind += " leap";
-    cell += "<span class=\"" + kind + "\">" + HtmlEscaped(monthStart ? d.lunar->monthName : d.lunar->dayName) + "</span>";
+    if (monthStart && d.leap) kind += " leap";
+    cell += "<span class=\"" + kind + "\">" + HtmlEscaped(monthStart ? d.monthName : d.dayOfMonthName) + "</span>";
   }
   if (d.term) cell += "<span class=\"term\">" + HtmlEscaped(d.term->name) + "</span>";
-  for (const command::HolidayFacts& h : d.holidays) {
+  for (const Observance& h : d.observances) {
     cell += "<span class=\"" + std::string(h.publicHoliday ? "holiday public" : "holiday") + "\">" +
             HtmlEscaped(h.name) + "</span>";
   }
   return cell + "</td>";
 }
 
-std::string MonthGrid(int year, int month, const std::vector<DayFacts>& days, const CalendarDate& today,
+std::string MonthGrid(int year, int month, const std::vector<LunarDay>& days, const CivilDate& today,
                       std::string_view headingTag) {
   // The title `tavoli month` gives the month: "公元 2027 年 二月 (農曆丙午年)".
   const std::string caption = command::MonthLines(year, month, days).front();
@@ -120,7 +119,7 @@ std::string MonthGrid(int year, int month, const std::vector<DayFacts>& days, co
   std::size_t i = 0;
   while (i < days.size()) {
     html += "<tr>";
-    const int first = i == 0 ? days[0].weekday : 0;
+    const int first = i == 0 ? static_cast<int>(days[0].weekday.c_encoding()) : 0;
     for (int column = 0; column < first; ++column) html += "<td></td>";
     int column = first;
     for (; column < 7 && i < days.size(); ++column, ++i) html += DayCell(days[i], today);
@@ -145,11 +144,11 @@ std::string MonthNavigation(int year, int month) {
   return html + "</ul></nav>\n";
 }
 
-std::string LunarDateLine(const DayFacts& d) {
-  if (!d.lunar) return {};
-  std::string month = HtmlEscaped(d.lunar->monthName);
-  if (d.lunar->leap) month = "<span class=\"leap\">" + month + "</span>";
-  return "農曆" + HtmlEscaped(d.lunar->yearName.name) + "年" + month + HtmlEscaped(d.lunar->dayName);
+std::string LunarDateLine(const LunarDay& d) {
+  if (d.dayOfMonth == 0) return {};
+  std::string month = HtmlEscaped(d.monthName);
+  if (d.leap) month = "<span class=\"leap\">" + month + "</span>";
+  return "農曆" + HtmlEscaped(d.lunarYear.name) + "年" + month + HtmlEscaped(d.dayOfMonthName);
 }
 
 // The subscription addresses: webcal:// for programs that subscribe on a click, the plain URL for
@@ -175,16 +174,16 @@ std::string SubscriptionList(const SubscriptionLinks& links) {
 
 }  // namespace
 
-std::string HomePage(const DayFacts& today, const std::vector<DayFacts>& month, const SubscriptionLinks& links) {
+std::string HomePage(const LunarDay& today, const std::vector<LunarDay>& month, const SubscriptionLinks& links) {
   std::string body = "<header>\n<h1>香港今天: " + command::IsoDate(today.date) + " " + HtmlEscaped(today.weekdayName) +
                      "</h1>\n</header>\n<main>\n<dl class=\"today\">\n";
-  if (today.lunar) body += "<dt>農曆</dt><dd>" + LunarDateLine(today) + "</dd>\n";
+  if (today.dayOfMonth > 0) body += "<dt>農曆</dt><dd>" + LunarDateLine(today) + "</dd>\n";
   body += "<dt>日干支</dt><dd>" + HtmlEscaped(today.dayName.name) + "</dd>\n";
   if (today.term) {
     body += "<dt>節氣</dt><dd class=\"term\">" + HtmlEscaped(today.term->name) + " (香港時間 " +
-            command::MinuteText(today.term->hkt) + ")</dd>\n";
+            command::MinuteText(today.term->instant.hongKong) + ")</dd>\n";
   }
-  for (const command::HolidayFacts& h : today.holidays) {
+  for (const Observance& h : today.observances) {
     body += std::string("<dt>") + (h.publicHoliday ? "公眾假期" : "節日") + "</dt><dd class=\"holiday\">" +
             HtmlEscaped(h.name) + "</dd>\n";
   }
@@ -196,58 +195,64 @@ std::string HomePage(const DayFacts& today, const std::vector<DayFacts>& month, 
   return Page("Tavoli 香港農曆 " + command::IsoDate(today.date), body);
 }
 
-std::string MonthPage(int year, int month, const std::vector<DayFacts>& days, const CalendarDate& today) {
+std::string MonthPage(int year, int month, const std::vector<LunarDay>& days, const CivilDate& today) {
   std::string body = "<main>\n" + MonthGrid(year, month, days, today, "h1") + MonthNavigation(year, month) + "</main>\n";
   return Page("Tavoli " + MonthTitle(year, month), body);
 }
 
-std::string YearPage(const command::YearFacts& y) {
+std::string YearPage(const Year& y) {
+  const int year = y.gregorianYear();
   // The first line of `tavoli year`: "公元 2027 年 農曆丁未年 (354 天)".
   const std::string heading = command::YearLines(y).front();
   std::string body = "<header>\n<h1>" + HtmlEscaped(heading) + "</h1>\n<nav aria-label=\"月份\"><ul>";
-  for (int month = 1; month <= 12; ++month) body += "<li>" + Link(MonthPath(y.year, month), std::to_string(month) + " 月") + "</li>";
-  if (y.year > FirstYear) body += "<li>" + Link(YearPath(y.year - 1), std::to_string(y.year - 1) + " 年", "prev") + "</li>";
-  if (y.year < LastYear) body += "<li>" + Link(YearPath(y.year + 1), std::to_string(y.year + 1) + " 年", "next") + "</li>";
+  for (int month = 1; month <= 12; ++month) body += "<li>" + Link(MonthPath(year, month), std::to_string(month) + " 月") + "</li>";
+  if (year > FirstYear) body += "<li>" + Link(YearPath(year - 1), std::to_string(year - 1) + " 年", "prev") + "</li>";
+  if (year < LastYear) body += "<li>" + Link(YearPath(year + 1), std::to_string(year + 1) + " 年", "next") + "</li>";
   body += "</ul></nav>\n</header>\n<main>\n";
 
   body += "<section aria-labelledby=\"months\">\n<h2 id=\"months\">農曆月份</h2>\n<table>\n"
-          "<thead><tr><th scope=\"col\">月份</th><th scope=\"col\">日數</th><th scope=\"col\">初一</th></tr></thead>\n<tbody>\n";
-  for (const command::MonthFacts& m : y.months) {
+          "<thead><tr><th scope=\"col\">月份</th><th scope=\"col\">初一</th></tr></thead>\n<tbody>\n";
+  for (const LunarMonth& m : y.months()) {
+    if (m.lunarYearBegins != year) continue;
     body += "<tr><th scope=\"row\"" + std::string(m.leap ? " class=\"leap\"" : "") + ">" + HtmlEscaped(m.name) +
-            "</th><td>" + std::to_string(m.days) + "</td><td><time datetime=\"" + command::IsoDate(m.start) + "\">" +
-            command::IsoDate(m.start) + "</time></td></tr>\n";
+            HtmlEscaped(MonthSizeNameOf(m.length)) + "</th><td><time datetime=\"" + command::IsoDate(m.firstDate) + "\">" +
+            command::IsoDate(m.firstDate) + "</time></td></tr>\n";
   }
   body += "</tbody>\n</table>\n</section>\n";
 
   body += "<section aria-labelledby=\"terms\">\n<h2 id=\"terms\">二十四節氣 (香港時間)</h2>\n<table>\n"
           "<thead><tr><th scope=\"col\">節氣</th><th scope=\"col\">香港時間</th></tr></thead>\n<tbody>\n";
-  for (const command::TermFacts& t : y.terms) {
-    body += "<tr><th scope=\"row\" class=\"term\">" + HtmlEscaped(t.name) + "</th><td>" + command::MinuteText(t.hkt) + "</td></tr>\n";
+  for (const SolarTerm& t : y.terms()) {
+    body += "<tr><th scope=\"row\" class=\"term\">" + HtmlEscaped(t.name) + "</th><td>" +
+            command::MinuteText(t.instant.hongKong) + "</td></tr>\n";
   }
   body += "</tbody>\n</table>\n</section>\n";
 
   body += "<section aria-labelledby=\"phases\">\n<h2 id=\"phases\">月相 (香港時間)</h2>\n<table>\n"
           "<thead><tr><th scope=\"col\">月相</th><th scope=\"col\">香港時間</th></tr></thead>\n<tbody>\n";
-  for (const command::PhaseFacts& p : y.phases) {
-    body += "<tr><th scope=\"row\">" + HtmlEscaped(p.name) + "</th><td>" + command::MinuteText(p.hkt) + "</td></tr>\n";
+  for (const MoonPhase& p : y.phasesOfYear()) {
+    body += "<tr><th scope=\"row\">" + HtmlEscaped(p.name) + "</th><td>" + command::MinuteText(p.instant.hongKong) +
+            "</td></tr>\n";
   }
   body += "</tbody>\n</table>\n</section>\n";
 
-  if (!y.holidays.empty()) {
+  if (!y.holidays().empty() || !y.festivals().empty()) {
     body += "<section aria-labelledby=\"holidays\">\n<h2 id=\"holidays\">公眾假期及節日</h2>\n<table>\n"
             "<thead><tr><th scope=\"col\">日期</th><th scope=\"col\">類別</th><th scope=\"col\">名稱</th></tr></thead>\n<tbody>\n";
-    for (const command::HolidayFacts& h : y.holidays) {
-      body += "<tr><td><time datetime=\"" + command::IsoDate(h.date) + "\">" + command::IsoDate(h.date) + "</time></td><td>" +
-              (h.publicHoliday ? "公眾假期" : "節日") + "</td><th scope=\"row\" class=\"holiday\">" + HtmlEscaped(h.name) +
-              "</th></tr>\n";
+    for (const auto* list : {&y.holidays(), &y.festivals()}) {
+      for (const Observance& h : *list) {
+        body += "<tr><td><time datetime=\"" + command::IsoDate(h.date) + "\">" + command::IsoDate(h.date) + "</time></td><td>" +
+                (h.publicHoliday ? "公眾假期" : "節日") + "</td><th scope=\"row\" class=\"holiday\">" + HtmlEscaped(h.name) +
+                "</th></tr>\n";
+      }
     }
     body += "</tbody>\n</table>\n</section>\n";
   }
 
   body += "<section aria-labelledby=\"notes\">\n<h2 id=\"notes\">附註</h2>\n<div class=\"notes\">\n";
-  for (const std::string& note : y.notes) body += note.empty() ? "<br>\n" : "<p>" + HtmlEscaped(note) + "</p>\n";
+  for (const std::string& note : y.notes().lines) body += note.empty() ? "<br>\n" : "<p>" + HtmlEscaped(note) + "</p>\n";
   body += "</div>\n</section>\n</main>\n";
-  return Page("Tavoli " + std::to_string(y.year) + " 年", body);
+  return Page("Tavoli " + std::to_string(year) + " 年", body);
 }
 
 std::string FailurePage(int status, std::string_view text) {

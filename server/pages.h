@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "command/calendar_facts.h"
+#include "tavoli/tavoli.h"
 
 namespace tavoli::server {
 
@@ -15,13 +15,11 @@ struct SubscriptionLinks {
 };
 
 // "/": today in Hong Kong, its month and the subscription links.
-std::string HomePage(const command::DayFacts& today, const std::vector<command::DayFacts>& month,
-                     const SubscriptionLinks& links);
+std::string HomePage(const LunarDay& today, const std::vector<LunarDay>& month, const SubscriptionLinks& links);
 // "/2027/02": the month's grid, today marked when it lies in it.
-std::string MonthPage(int year, int month, const std::vector<command::DayFacts>& days,
-                      const command::CalendarDate& today);
+std::string MonthPage(int year, int month, const std::vector<LunarDay>& days, const CivilDate& today);
 // "/2027": the year's lunar months, terms, phases, holidays and notes.
-std::string YearPage(const command::YearFacts& year);
+std::string YearPage(const Year& year);
 // A refusal: the status and its text.
 std::string FailurePage(int status, std::string_view text);
 

@@ -1,5 +1,6 @@
 // tavoli serve [--listen ADDRESS:PORT] [--base-url URL] [--threads N] [--today YYYY-MM-DD]
 #include <algorithm>
+#include <iostream>
 #include <thread>
 
 #include "command/subcommand_support.h"
@@ -40,12 +41,14 @@ int RunServe(const Words& words, std::ostream& out, std::ostream& err) {
     const std::string& text = args.values.at("--today");
     const std::optional<DateWord> today = ParseIsoDate(text);
     if (!today) return command.BadUsage("日期 '" + text + "' 不是 YYYY-MM-DD");
-    const CalendarDate date{today->year, today->month, today->day};
+    const CivilDate date{today->year, today->month, today->day};
     if (!YearInRange(date.year)) return command.Refuse(text + ": " + YearRangeRefusal());
     if (!DateExists(date)) return command.Refuse(text + ": " + GregorianDateMissing());
     site.today = date;
   }
-  return server::Serve(*address, limits, std::move(site), err);
+  // The ready line and the log go to standard error as they happen, not with the command's
+  // messages when it ends.
+  return server::Serve(*address, limits, std::move(site), std::cerr);
 }
 
 }  // namespace tavoli::command

@@ -14,7 +14,6 @@ namespace tavoli::server {
 namespace {
 
 using namespace std::chrono;
-using command::CalendarDate;
 
 inline constexpr std::string_view HtmlType = "text/html; charset=utf-8";
 inline constexpr std::string_view JsonType = "application/json";
@@ -50,7 +49,7 @@ std::vector<std::string_view> Items(std::string_view header) {
 }
 
 // The instant the Hong Kong day begins (00:00 at UT + 8 h): the stamp of that day's feeds.
-sys_seconds StartOfHongKongDay(const CalendarDate& day) { return sys_seconds{*DayOf(day) - hours{8}}; }
+sys_seconds StartOfHongKongDay(const CivilDate& day) { return sys_seconds{*DayOf(day) - hours{8}}; }
 
 // "Sun, 03 Jan 2027 16:00:00 GMT"
 std::string HttpDate(sys_seconds instant) {
@@ -123,15 +122,15 @@ bool MatchesEntityTag(std::string_view ifNoneMatch, std::string_view etag) {
 
 Site::Site(SiteOptions options) : options_(std::move(options)), cache_(options_.cacheEntries, options_.cacheBytes) {}
 
-CalendarDate Site::Today() const { return options_.today ? *options_.today : command::TodayInHongKong(); }
+std::optional<CivilDate> Site::Today() const { return options_.today ? options_.today : command::Today(); }
 
-FeedYears Site::WindowOf(const CalendarDate& today) {
+FeedYears Site::WindowOf(const CivilDate& today) {
   const int first = std::clamp(today.year - 1, FirstICalendarYear, LastICalendarYear);
   const int last = std::clamp(today.year + 2, FirstICalendarYear, LastICalendarYear);
   return {first, last};
 }
 
-ResponseCache::Body Site::Make(const Target& t, const CalendarDate& today, Reply& failure) {
+ResponseCache::Body Site::Make(const Target& t, const CivilDate& today, Reply& failure) {
   const bool json = t.answer == Answer::DayJson || t.answer == Answer::LunarJson || t.answer == Answer::YearJson;
   auto refuse = [&](Refusal refusal) {
     failure = Refused(400, TextOf(refusal), json);
@@ -142,7 +141,7 @@ ResponseCache::Body Site::Make(const Target& t, const CalendarDate& today, Reply
     case Answer::Home:
       return cache_.Get("home|" + todayKey, [&] {
         return Made(HtmlType,
-                    HomePage(command::DayFactsOf(today), command::MonthDays(today.year, today.month), {options_.baseUrl}),
+                    HomePage(command::DayOfDate(today), command::MonthDays(today.year, today.month), {options_.baseUrl}),
                     DailyCaching);
       });
     case Answer::MonthPage: {
@@ -154,21 +153,21 @@ ResponseCache::Body Site::Make(const Target& t, const CalendarDate& today, Reply
     }
     case Answer::YearPage:
       return cache_.Get("year|" + std::to_string(t.year),
-                        [&] { return Made(HtmlType, YearPage(command::YearFactsOf(t.year)), LastingCaching); });
+                        [&] { return Made(HtmlType, YearPage(command::CompiledYear(t.year)), LastingCaching); });
     case Answer::YearJson:
       return cache_.Get("api-year|" + std::to_string(t.year),
-                        [&] { return Made(JsonType, command::YearJson(command::YearFactsOf(t.year)) + "\n", LastingCaching); });
+                        [&] { return Made(JsonType, command::YearJson(command::CompiledYear(t.year)) + "\n", LastingCaching); });
     case Answer::DayJson: {
-      const CalendarDate date{t.year, t.month, t.day};
+      const CivilDate date{t.year, t.month, t.day};
       if (!command::DateExists(date)) return refuse(Refusal::GregorianDateMissing);
       return cache_.Get("api-date|" + command::IsoDate(date),
-                        [&] { return Made(JsonType, command::DayJson(command::DayFactsOf(date)) + "\n", LastingCaching); });
+                        [&] { return Made(JsonType, command::DayJson(command::DayOfDate(date)) + "\n", LastingCaching); });
     }
     case Answer::LunarJson: {
-      const std::optional<CalendarDate> date = command::DateOfLunarDay(t.year, t.month, t.leap, t.day);
+      const std::optional<CivilDate> date = command::DateOfLunarDay(t.year, t.month, t.leap, t.day);
       if (!date) return refuse(Refusal::LunarDateMissing);
       return cache_.Get("api-date|" + command::IsoDate(*date),
-                        [&] { return Made(JsonType, command::DayJson(command::DayFactsOf(*date)) + "\n", LastingCaching); });
+                        [&] { return Made(JsonType, command::DayJson(command::DayOfDate(*date)) + "\n", LastingCaching); });
     }
     case Answer::Feed: {
       const FeedYears years = t.years ? *t.years : WindowOf(today);
@@ -196,8 +195,10 @@ Reply Site::Answer(const Request& request, const RequestHeaders& headers) {
   if (const ReadFailure* failure = std::get_if<ReadFailure>(&read)) {
     return Refused(failure->status, failure->refusal == Refusal::None ? std::string_view(failure->text) : TextOf(failure->refusal), json);
   }
+  const std::optional<CivilDate> today = Today();
+  if (!today) return Refused(400, command::ClockOutOfRange(), json);
   Reply reply;
-  const ResponseCache::Body body = Make(std::get<Target>(read), Today(), reply);
+  const ResponseCache::Body body = Make(std::get<Target>(read), *today, reply);
   if (!body) return reply;
   const bool gzip = AcceptsGzip(headers.acceptEncoding) && !body->gzipBody().empty();
   const std::string& etag = gzip ? body->gzipEtag() : body->etag();

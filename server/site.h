@@ -15,7 +15,7 @@
 namespace tavoli::server {
 
 struct SiteOptions {
-  std::optional<command::CalendarDate> today;  // none: the Hong Kong date of the clock
+  std::optional<CivilDate> today;  // none: the Hong Kong date of the clock
   std::string baseUrl;                         // "https://example.org", no final "/"
   std::size_t cacheEntries = 256;
   std::size_t cacheBytes = 64u << 20;
@@ -42,12 +42,14 @@ class Site {
   // The refusal of a request with the server's own text, as a page or JSON by its path.
   Reply Refuse(const Request& request, int status, std::string_view text) const;
 
-  command::CalendarDate Today() const;
+  // The Hong Kong date of the clock (or of SiteOptions::today); none when the clock lies outside
+  // the years the almanac holds.
+  std::optional<CivilDate> Today() const;
   // The rolling window of a feed on `today`: the Hong Kong year before to two years after.
-  static FeedYears WindowOf(const command::CalendarDate& today);
+  static FeedYears WindowOf(const CivilDate& today);
 
  private:
-  ResponseCache::Body Make(const Target& target, const command::CalendarDate& today, Reply& failure);
+  ResponseCache::Body Make(const Target& target, const CivilDate& today, Reply& failure);
 
   SiteOptions options_;
   ResponseCache cache_;

@@ -103,7 +103,7 @@ QString GregorianDayText(int day) { return ToQString(IntText(day) + " 日"); }
 QString GanzhiText(const Ganzhi& name) { return ToQString(GanzhiName(name)); }
 QString LunarYearText(const Ganzhi& name) { return GanzhiText(name) + "年"; }
 
-void ShowLunarMonth(QLabel& label, const LunarDate& lunar) {
+void ShowLunarMonth(QLabel& label, const ListedLunarDate& lunar) {
   ShowResult(label, ToQString(LunarMonthName(lunar.monthCode)), lunar.isLeap() ? colours::Red : colours::Aqua);
 }
 

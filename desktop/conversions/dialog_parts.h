@@ -59,7 +59,7 @@ QString GregorianDayText(int day);
 QString GanzhiText(const Ganzhi& name);
 QString LunarYearText(const Ganzhi& name);
 // The lunar month's name, red for a leap month and aqua otherwise.
-void ShowLunarMonth(QLabel& label, const LunarDate& lunar);
+void ShowLunarMonth(QLabel& label, const ListedLunarDate& lunar);
 // Result text and its colour together, for labels whose colour varies.
 void ShowResult(QLabel& label, const QString& text, QColor colour);
 

@@ -11,6 +11,7 @@
 #include "core/calendar_names.h"
 #include "core/month_code.h"
 #include "desktop/conversions/dialog_parts.h"
+#include "desktop/look/accessible_names.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
@@ -55,12 +56,16 @@ LunarToSolarDialog::LunarToSolarDialog(DesktopContext& context) : ConversionDial
   AddCaption(this, "Label9", " 月", {142, 34, 24, 20});
   QPushButton* monthUp = AddButton(this, "addmonth", "+", {168, 33, 22, 22});
   QPushButton* monthDown = AddButton(this, "minusmonth", "-", {192, 33, 22, 22});
+  NameStepButton(*monthUp, "農曆月份", 1);
+  NameStepButton(*monthDown, "農曆月份", -1);
 
   AddCaption(this, "Label2", "農曆日", {captionX, 60, 62, 20});
   lunarDayEdit_ = AddEditField(this, "lun_day_Edit", "1", ShortFieldLength, "農曆日", {114, 59, 28, 22});
   AddCaption(this, "Label11", " 日", {142, 60, 24, 20});
   QPushButton* dayUp = AddButton(this, "addday", "+", {168, 59, 22, 22});
   QPushButton* dayDown = AddButton(this, "minusday", "-", {192, 59, 22, 22});
+  NameStepButton(*dayUp, "農曆日", 1);
+  NameStepButton(*dayDown, "農曆日", -1);
 
   AddCaption(this, "Label3", "干支日", {captionX, 86, 62, 20});
   dayGanzhi_ = AddResult(this, "lun_kc", colours::Aqua, {valueX, 86, 96, 20});

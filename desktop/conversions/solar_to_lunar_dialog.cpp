@@ -8,6 +8,7 @@
 #include "almanac/text_format.h"
 #include "core/calendar_names.h"
 #include "desktop/conversions/dialog_parts.h"
+#include "desktop/look/accessible_names.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
@@ -38,12 +39,16 @@ SolarToLunarDialog::SolarToLunarDialog(DesktopContext& context) : ConversionDial
   AddCaption(this, "Label9", " 月", {100, 34, 24, 20});
   QPushButton* monthUp = AddButton(this, "addmonth", "+", {126, 33, 22, 22});
   QPushButton* monthDown = AddButton(this, "minusmonth", "-", {150, 33, 22, 22});
+  NameStepButton(*monthUp, "公曆月份", 1);
+  NameStepButton(*monthDown, "公曆月份", -1);
 
   AddCaption(this, "Label2", "公曆日", {captionX, 60, 62, 20});
   gregorianDayEdit_ = AddEditField(this, "new_day", "1", ShortFieldLength, "公曆日", {valueX, 59, 28, 22});
   AddCaption(this, "Label10", " 日", {100, 60, 24, 20});
   QPushButton* dayUp = AddButton(this, "addday", "+", {126, 59, 22, 22});
   QPushButton* dayDown = AddButton(this, "minusday", "-", {150, 59, 22, 22});
+  NameStepButton(*dayUp, "公曆日", 1);
+  NameStepButton(*dayDown, "公曆日", -1);
 
   systemDateButton_ = AddButton(this, "defaultdate", "設定為系統日期", {182, 45, 116, 26});
   systemDateButton_->setEnabled(false);
@@ -84,7 +89,7 @@ void SolarToLunarDialog::OnConvert() {
     RefuseInput(found.refusal());
     return;
   }
-  const LunarDate& lunar = *found->lunar;
+  const ListedLunarDate& lunar = *found->lunar;
   lunarYear_->setText(LunarYearText(lunar.year.name));
   ShowLunarMonth(*lunarMonth_, lunar);
   lunarDay_->setText(ToQString(LunarDayName(lunar.day) + "日"));

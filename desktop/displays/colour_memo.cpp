@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "almanac/big5.h"
 #include "almanac/text_file.h"
@@ -38,10 +39,11 @@ ColourMemo::ColourMemo(QWidget* parent) : QPlainTextEdit(parent) {
   });
   connect(this, &QPlainTextEdit::selectionChanged, this, repaint);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, repaint);
+  connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &ColourMemo::KeepLastLineReachable);
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, repaint);
 }
 
-void ColourMemo::SetColorRules(TDrawRules rules) {
+void ColourMemo::SetColorRules(ColourRules rules) {
   rules_ = std::move(rules);
   prepared_ = PrepareRules(rules_);
   viewport()->update();
@@ -57,7 +59,28 @@ bool ColourMemo::LoadFromFile(const std::string& path, QString& failure, const D
   return true;
 }
 
-void ColourMemo::SetLines(const QStringList& lines) { setPlainText(lines.join('\n')); }
+void ColourMemo::SetLines(const QStringList& lines) {
+  setPlainText(lines.join('\n'));
+  KeepLastLineReachable();
+}
+
+// The view's own scroll range counts the lines' natural heights and may stop short of the last
+// line when the lines stand further apart (and after a change of font, before the lines are laid
+// out again): the range is made to reach the first line from which all the rest fit.
+void ColourMemo::KeepLastLineReachable() {
+  if (!isVisible()) return;
+  const int height = viewport()->height();
+  int first = document()->blockCount();
+  int needed = 0;
+  for (QTextBlock block = document()->lastBlock(); block.isValid(); block = block.previous()) {
+    const int blockHeight = static_cast<int>(std::ceil(blockBoundingRect(block).height()));
+    if (needed + blockHeight > height) break;
+    needed += blockHeight;
+    --first;
+  }
+  QScrollBar* bar = verticalScrollBar();
+  if (first > bar->maximum()) bar->setMaximum(first);
+}
 
 QStringList ColourMemo::Lines() const { return toPlainText().split('\n'); }
 
@@ -122,7 +145,7 @@ ByteRange ColourMemo::ScanRange() {
       break;
     }
   }
-  const int keyMaxHeight = rules_.empty() ? 1 : rules_.front().KeyMaxHeight;
+  const int keyMaxHeight = rules_.empty() ? 1 : rules_.front().maxHeight;
   return LineScanRange(big5_, firstLine, firstPartlyVisible, keyMaxHeight);
 }
 
@@ -191,11 +214,13 @@ void ColourMemo::paintEvent(QPaintEvent* event) {
 
 void ColourMemo::resizeEvent(QResizeEvent* event) {
   QPlainTextEdit::resizeEvent(event);
+  KeepLastLineReachable();
   viewport()->update();  // another line may now be whole, or no longer
 }
 
 void ColourMemo::changeEvent(QEvent* event) {
   QPlainTextEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange) KeepLastLineReachable();
   if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
       event->type() == QEvent::EnabledChange)
     viewport()->update();

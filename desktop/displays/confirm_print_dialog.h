@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 
 namespace tavoli {
@@ -27,8 +28,11 @@ class PrintConfirmDialog : public QDialog {
   void OnPrint();
   void OnCancel();
   void OnPrinterSetup();
+  // "準備列印至預設印表機", or the file or the printer the setup chose.
+  void ShowTarget();
 
   DesktopContext& context_;
+  QLabel* target_ = nullptr;
   QPushButton* printButton_ = nullptr;
   bool printConfirmed_ = false;
 };

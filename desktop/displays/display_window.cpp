@@ -7,10 +7,12 @@
 
 #include "desktop/displays/colour_memo.h"
 #include "desktop/displays/print_command.h"
+#include "desktop/look/accessible_names.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
 #include "desktop/look/window_look.h"
 #include "desktop/program/desktop_context.h"
+#include "desktop/program/year_change.h"
 #include "desktop/windows/message_window.h"
 
 namespace tavoli {
@@ -46,12 +48,12 @@ DisplayWindow::DisplayWindow(DesktopContext& context, const Layout& layout) : co
   quitButton_ = AddButton(this, "quit", "離開", QRect(left, ButtonTop(), 64, ButtonHeight));
   left += 64 + 8;
   largerButton_ = AddButton(this, "BitBtn1", "＋", QRect(left, ButtonTop(), ButtonHeight, ButtonHeight));
-  largerButton_->setAccessibleName("字體放大");
-  largerButton_->setToolTip("字體放大");
+  largerButton_->setAccessibleName(LargerTextName);
+  largerButton_->setToolTip(LargerTextName);
   left += ButtonHeight + 4;
   smallerButton_ = AddButton(this, "BitBtn2", "－", QRect(left, ButtonTop(), ButtonHeight, ButtonHeight));
-  smallerButton_->setAccessibleName("字體縮小");
-  smallerButton_->setToolTip("字體縮小");
+  smallerButton_->setAccessibleName(SmallerTextName);
+  smallerButton_->setToolTip(SmallerTextName);
   left += ButtonHeight + 6;
   fontSizeLabel_ = AddLabel(this, "Label1", QString(), colours::Red, fonts::System(14),
                     QRect(left, ButtonTop(), layout.clientWidth - Margin - left, ButtonHeight),
@@ -70,6 +72,10 @@ int DisplayWindow::ButtonTop() const { return height() - Margin - ButtonHeight; 
 QStringList DisplayWindow::Lines() const { return view_->Lines(); }
 
 bool DisplayWindow::LoadReportFile(const std::string& name, QString& failure) {
+  if (view_->LoadFromFile(name, failure, context_.reportDirectory.Handle())) return true;
+  // A cleaner of the temporary directory may have taken the file, or the whole directory, since
+  // the year was compiled: the year's files are written again, once.
+  if (context_.reportDirectory.Holds(name) || !RewriteReportFiles(context_, failure)) return false;
   return view_->LoadFromFile(name, failure, context_.reportDirectory.Handle());
 }
 

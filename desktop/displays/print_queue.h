@@ -14,7 +14,8 @@ struct PrintQueueJob {
   QString title;
 };
 
-// Hands pdf to lp; "" when the queue took the job, else the reason in Chinese.
+// Hands pdf to lp, found on PATH; "" when the queue took the job, else the reason: lp's own
+// message when it gave one, else in Chinese.
 QString SubmitToPrintQueue(const PrintQueueJob& job, std::string_view pdf);
 
 }  // namespace tavoli

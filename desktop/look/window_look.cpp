@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "desktop/look/title_bar_hints.h"
+
 namespace tavoli {
 
 void SetWindowLook(QWidget& window, int clientWidth, int clientHeight, QColor background,
@@ -21,6 +23,7 @@ void SetWindowLook(QWidget& window, int clientWidth, int clientHeight, QColor ba
   }
   if (alwaysOnTop) flags |= Qt::WindowStaysOnTopHint;
   window.setWindowFlags(flags);
+  KeepTitleBarToFlags(window);
 }
 
 void BringToFront(QWidget& window) {

@@ -23,6 +23,10 @@ class DesktopDevices {
   virtual QString AskCalendarFileName(QWidget* parent) = 0;
   // The printer-setup dialog; the printer chosen there is the one printed on afterwards.
   virtual void RunPrinterSetup(QWidget* parent) = 0;
+  // Where the next print goes, as the setup dialog chose it: a PDF file, or a printer by its
+  // name; both empty while the default printer is the one.
+  virtual QString ChosenPrintFile() const { return {}; }
+  virtual QString ChosenPrinterName() const { return {}; }
   // The chosen (at first the default) printer opened as a text device, or null with the reason in
   // failure (naming the printer).
   virtual std::unique_ptr<PrinterTextDevice> OpenPrinter(int fontPoints, QString& failure) = 0;

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "almanac/year_almanac.h"
+#include "almanac/year_range.h"
 
 namespace tavoli {
 
 inline constexpr const char* VersionText = "中文視窗九五 1.3.2 版";
 inline constexpr const char* ReleaseDateText = "一九九八年十二月二十日";
-inline constexpr int FirstDesktopYear = -103;
+inline constexpr int FirstDesktopYear = FirstAlmanacYear;
 inline constexpr int LastDesktopYear = 4000;
 
 struct DesktopValues {
@@ -18,6 +19,10 @@ struct DesktopValues {
   bool ShowGanzhiDays = false;
   // The year last compiled, which every window reads.
   YearAlmanac Almanac;
+  // Whether Almanac is whole and taken up and its report files are meant to be there (not while a
+  // year is compiled, nor after its files were deleted): only then may a window that misses one
+  // have them written again.
+  bool ReportFilesMeant = false;
 };
 
 }  // namespace tavoli

@@ -8,6 +8,7 @@
 namespace tavoli {
 
 void LeaveProgram(DesktopContext& context) {
+  context.values.ReportFilesMeant = false;
   DeleteReportFiles(context.values.Almanac, context.reportDirectory.Handle());
   // exit() rather than quit(): quit() would first ask every window to close, and closing a window
   // leads back here.

@@ -33,6 +33,8 @@ class PrivateReportDirectory {
   // Makes a new directory when this one has been removed (a cleaner of the temporary directory);
   // false, with Failure(), when that fails.
   bool KeepPresent();
+  // Whether the directory is still there and holds a file of this name.
+  bool Holds(const std::string& name) const;
   // Removes the directory and its files now (the destructor does it otherwise).
   void Remove();
 

@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include "desktop/look/fitted_text.h"
+
 namespace tavoli {
 
 QString SaveNameRefusal(const QString& typed, const QString& path) {
@@ -43,7 +45,8 @@ void SaveTextFileDialog::accept() {
   const QStringList files = selectedFiles();
   const QString refusal = SaveNameRefusal(typed, files.isEmpty() ? typed : files.first());
   if (!refusal.isEmpty() && !(files.size() == 1 && QFileInfo(files.first()).isDir())) {
-    QMessageBox::warning(this, windowTitle(), refusal);
+    // A name too long for the file system is too long for the screen too.
+    QMessageBox::warning(this, windowTitle(), ElideLongRuns(refusal, fontMetrics(), WidestMessageLine(*this)));
     return;
   }
   QFileDialog::accept();

@@ -1,6 +1,6 @@
 #include "desktop/program/system_date.h"
 
-#include <QDate>
+#include "almanac/today.h"
 
 namespace tavoli {
 
@@ -15,8 +15,7 @@ std::optional<CalendarDate>& FixedDate() {
 
 CalendarDate SystemDate() {
   if (FixedDate()) return *FixedDate();
-  const QDate today = QDate::currentDate();
-  return {today.year(), today.month(), today.day()};
+  return TodayInHongKong();
 }
 
 void FixSystemDate(std::optional<CalendarDate> date) { FixedDate() = date; }

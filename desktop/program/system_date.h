@@ -1,6 +1,6 @@
 #pragma once
-// Today's date as the windows read it: the system clock's local date, behind one seam so that a
-// test can fix "today".
+// Today's date as the windows read it: today in Hong Kong (almanac/today.h), behind one seam so
+// that a test can fix "today".
 #include <optional>
 
 #include "core/julian_day.h"

@@ -1,12 +1,12 @@
 #include "desktop/program/system_devices.h"
 
 #include <QApplication>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include "desktop/displays/calendar_file_export.h"
 #include "desktop/displays/printer_text_device.h"
+#include "desktop/program/printer_setup_dialog.h"
 #include "desktop/program/save_file_dialog.h"
 
 namespace tavoli {
@@ -47,11 +47,19 @@ void SystemDevices::RunPrinterSetup(QWidget* parent) {
     fresh = NewPrinter();
     printer = fresh.get();
   }
-  QPrintDialog dialog(printer, parent);
-  dialog.setWindowTitle("設定印表機");
+  PrinterSetupDialog dialog(printer, parent);
   if (dialog.exec() != QDialog::Accepted) return;
   if (fresh) chosenPrinter_ = std::move(fresh);
   chosenQueue_.clear();
+}
+
+QString SystemDevices::ChosenPrintFile() const {
+  return chosenQueue_.isEmpty() && chosenPrinter_ ? PrintTargetOf(*chosenPrinter_).file : QString();
+}
+
+QString SystemDevices::ChosenPrinterName() const {
+  if (!chosenQueue_.isEmpty()) return chosenQueue_;
+  return chosenPrinter_ ? PrintTargetOf(*chosenPrinter_).queue : QString();
 }
 
 void SystemDevices::ChoosePdfFile(const QString& path) {

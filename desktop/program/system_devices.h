@@ -18,6 +18,8 @@ class SystemDevices : public DesktopDevices {
   QString AskSaveFileName(QWidget* parent) override;
   QString AskCalendarFileName(QWidget* parent) override;
   void RunPrinterSetup(QWidget* parent) override;
+  QString ChosenPrintFile() const override;
+  QString ChosenPrinterName() const override;
   std::unique_ptr<PrinterTextDevice> OpenPrinter(int fontPoints, QString& failure) override;
 
   // As choosing "print to file" in the setup dialog: later prints go into this PDF file.

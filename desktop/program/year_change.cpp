@@ -26,6 +26,7 @@ void ReportWritten(void* wait, int percent) { static_cast<WaitWindow*>(wait)->Se
 bool CompileAndTakeUpYear(DesktopContext& context) {
   DesktopValues& values = context.values;
   WindowSet& windows = context.windows;
+  values.ReportFilesMeant = false;
   ShowHourglass();
   windows.mainWindow->EnableHolidayItem(HasHolidayList(values.SelectedYear));
   windows.wait->ShowAtStart();
@@ -42,6 +43,7 @@ bool CompileAndTakeUpYear(DesktopContext& context) {
     written.failure = {false, context.reportDirectory.Path(), context.reportDirectory.Failure(), false};
   }
 
+  values.ReportFilesMeant = true;
   windows.mainWindow->TakeUpYear();
   if (written.ok()) {
     windows.termTable->LoadReport();
@@ -60,6 +62,20 @@ bool CompileAndTakeUpYear(DesktopContext& context) {
     return false;
   }
   return true;
+}
+
+bool RewriteReportFiles(DesktopContext& context, QString& failure) {
+  if (!context.values.ReportFilesMeant) return false;
+  PrivateReportDirectory& directory = context.reportDirectory;
+  if (!directory.KeepPresent()) {
+    failure = QString::fromStdString(directory.Failure());
+    return false;
+  }
+  const ReportFilesResult written =
+      WriteReportFiles(context.values.Almanac, {directory.Handle(), context.values.ShowGanzhiDays});
+  if (written.ok()) return true;
+  failure = QString::fromStdString(written.failure.Message());
+  return false;
 }
 
 }  // namespace tavoli

@@ -6,7 +6,7 @@
 
 namespace tavoli {
 
-TDrawRules HolidayWindowRules() {
+ColourRules HolidayWindowRules() {
   using namespace rule_data;
   return {
       Show(0, false, role_colours::Holiday.screen,

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "desktop/look/accessible_names.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
 #include "desktop/look/text_lines.h"
@@ -76,13 +77,13 @@ HelpWindow::HelpWindow(DesktopContext& context, const Layout& layout)
   largerButton_ = AddButton(this, "BitBtn1", "", QRect(400, 328, 40, 28));
   largerButton_->setIcon(SizeIcon(true));
   largerButton_->setIconSize(QSize(24, 20));
-  largerButton_->setAccessibleName("放大字體");
-  largerButton_->setToolTip("放大字體");
+  largerButton_->setAccessibleName(LargerTextName);
+  largerButton_->setToolTip(LargerTextName);
   smallerButton_ = AddButton(this, "BitBtn2", "", QRect(446, 328, 40, 28));
   smallerButton_->setIcon(SizeIcon(false));
   smallerButton_->setIconSize(QSize(24, 20));
-  smallerButton_->setAccessibleName("縮小字體");
-  smallerButton_->setToolTip("縮小字體");
+  smallerButton_->setAccessibleName(SmallerTextName);
+  smallerButton_->setToolTip(SmallerTextName);
   connect(quitButton_, &QPushButton::clicked, this, &HelpWindow::OnQuit);
   connect(largerButton_, &QPushButton::clicked, this, &HelpWindow::OnLarger);
   connect(smallerButton_, &QPushButton::clicked, this, &HelpWindow::OnSmaller);

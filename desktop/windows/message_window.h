@@ -17,7 +17,9 @@ class MessageWindow : public QDialog {
   explicit MessageWindow(DesktopContext& context);
 
   // Puts text into the message label and shows the window on top (a shown one is brought forward).
+  // The window grows, within the screen, until the whole text shows.
   void ShowMessage(const QString& text);
+  // The text as given (the label may show a long path elided).
   QString MessageText() const;
 
  public slots:
@@ -28,7 +30,10 @@ class MessageWindow : public QDialog {
   void reject() override;
 
  private:
+  void FitToText();
+
   DesktopContext& context_;
+  QString text_;
   QLabel* message_;
   QPushButton* okButton_;
 };

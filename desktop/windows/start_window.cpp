@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,12 +11,14 @@
 #include "almanac/credits.h"
 #include "almanac/text_format.h"
 #include "desktop/look/busy_cursor.h"
+#include "desktop/look/accessible_names.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
 #include "desktop/program/desktop_context.h"
 #include "desktop/program/program_end.h"
+#include "desktop/program/system_date.h"
 #include "desktop/program/year_change.h"
 #include "desktop/pure/text_to_int.h"
 #include "desktop/windows/main_window.h"
@@ -30,13 +31,15 @@ namespace {
 
 constexpr const char* RangeRefusal = "輸入年份必須為公元-103年至4000年.";
 
-QString SystemYearText() { return QString::number(QDate::currentDate().year()); }
+// The one "today" of the programs, which also holds a clock set to any year.
+QString SystemYearText() { return QString::number(SystemDate().year); }
 
 int ReadYear(const QLineEdit& edit) { return TextToInt(edit.text().toStdString()); }
 
 }  // namespace
 
 StartWindow::StartWindow(DesktopContext& context) : context_(context) {
+  InstallWindowRoles();
   setObjectName("TStartMenu");
   setWindowTitle("Tavoli");
   SetWindowLook(*this, 524, 312, colours::Black, TitleButtons::SystemMenuAndMinimise, false);
@@ -113,6 +116,7 @@ void StartWindow::BuildControls() {
 
 void StartWindow::AddStepButton(const char* name, int step, QRect geometry) {
   QPushButton* button = AddButton(this, name, step > 0 ? QString("+%1").arg(step) : QString::number(step), geometry);
+  NameStepButton(*button, QStringLiteral("年份"), step);
   // Tab passes the step buttons by; a click still presses them.
   button->setFocusPolicy(Qt::ClickFocus);
   connect(button, &QPushButton::clicked, this,

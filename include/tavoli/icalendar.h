@@ -6,13 +6,16 @@
 // time in their summary. UTF-8, CR LF line ends, lines folded at 75 octets; the same event has
 // the same UID in every file, so a file imported again replaces its events.
 #include <chrono>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "tavoli/export.h"
 #include "tavoli/result.h"
 #include "tavoli/year.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 
 // The years a file can hold, both included: every day and instant of them has a four-digit year.
 inline constexpr int FirstICalendarYear = 2;
@@ -33,5 +36,14 @@ TAVOLI_API Result<std::string> ICalendarOf(const Year& year, const ICalendarFeed
 // The file of the years first..last (first <= last), each compiled in turn.
 TAVOLI_API Result<std::string> ICalendarOfYears(int first, int last, const ICalendarFeeds& feeds,
                                                std::chrono::sys_seconds stamp);
+// The same file handed to sink in pieces (its head, each year's events, its end), so that what is
+// held stays one year's worth however many years the file has: for the whole range, a file of
+// over a gigabyte. Stops at the first piece sink refuses (returns false). Refusal::None when the
+// years are held (whether or not sink took every piece), else ICalendarYearOutOfRange and sink is
+// not called.
+TAVOLI_API Refusal WriteICalendarOfYears(int first, int last, const ICalendarFeeds& feeds,
+                                         std::chrono::sys_seconds stamp,
+                                         const std::function<bool(std::string_view)>& sink);
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

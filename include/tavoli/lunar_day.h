@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "tavoli/dates.h"
+#include "tavoli/export.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 
 // A solar term: number 1 (小寒) .. 24 (冬至) within the Gregorian year it falls in.
 struct SolarTerm {
@@ -40,6 +42,9 @@ struct LunarDay {
   std::string dayOfMonthName;    // "初一".."三十"
   std::optional<SolarTerm> term; // the solar term whose Hong Kong day this is, if any
   std::vector<Observance> observances;  // holidays first, then festivals, in the list's order
+
+  LunarDate lunarDate() const { return {month, leap, dayOfMonth}; }
 };
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

@@ -15,6 +15,7 @@
 #include "tavoli/result.h"
 
 namespace tavoli {
+TAVOLI_INLINE_NAMESPACE_BEGIN
 
 struct LunarMonth {
   std::chrono::sys_days firstDay;
@@ -33,6 +34,13 @@ struct LunationPhases {
   Instant firstQuarter;
   Instant fullMoon;
   Instant lastQuarter;
+};
+
+// One moon phase: kind 0 朔 (new moon), 1 上弦 (first quarter), 2 望 (full moon), 3 下弦.
+struct MoonPhase {
+  int kind = 0;
+  std::string name;  // "朔"
+  Instant instant;
 };
 
 // The lunar year that begins in the Gregorian year.
@@ -57,56 +65,96 @@ class Year {
   // Compiles a Gregorian year FirstYear..LastYear; refuses others with YearOutOfRange.
   TAVOLI_API static Result<Year> Compile(int gregorianYear);
 
+  // Copies share the compiled data; a Year moved from keeps its year as a copy would.
+  Year(const Year&) = default;
+  Year(Year&& other) noexcept : data_(other.data_) {}
+  Year& operator=(const Year&) = default;
+  Year& operator=(Year&& other) noexcept {
+    data_ = other.data_;
+    return *this;
+  }
+  ~Year() = default;
+
   TAVOLI_API int gregorianYear() const;
   TAVOLI_API bool gregorianLeap() const;  // 366 days
-  TAVOLI_API const LunarYearFacts& lunarYear() const;
+  // What the accessors below give of a Year that is a temporary is a copy, as a reference would
+  // outlive it: `for (auto& m : Year::Compile(1998).value().months())` is safe.
+  TAVOLI_API const LunarYearFacts& lunarYear() const&;
+  LunarYearFacts lunarYear() const&& { return Self().lunarYear(); }
 
   // The months from the one in progress on 1 January to the third that opens in the next year
   // (16 or 17), each with its lunar year.
-  TAVOLI_API const std::vector<LunarMonth>& months() const;
+  TAVOLI_API const std::vector<LunarMonth>& months() const&;
+  std::vector<LunarMonth> months() const&& { return Self().months(); }
   // The phases of the lunations of months(), index by index.
-  TAVOLI_API const std::vector<LunationPhases>& phases() const;
+  TAVOLI_API const std::vector<LunationPhases>& phases() const&;
+  std::vector<LunationPhases> phases() const&& { return Self().phases(); }
+  // The phases whose Hong Kong day lies in this Gregorian year, in time order.
+  TAVOLI_API const std::vector<MoonPhase>& phasesOfYear() const&;
+  std::vector<MoonPhase> phasesOfYear() const&& { return Self().phasesOfYear(); }
   // The 24 terms of the year, 小寒 to 冬至.
-  TAVOLI_API const std::vector<SolarTerm>& terms() const;
+  TAVOLI_API const std::vector<SolarTerm>& terms() const&;
+  std::vector<SolarTerm> terms() const&& { return Self().terms(); }
   // Those the year's record holds in all: the previous 冬至, the 24, the next year's 小寒..穀雨.
-  TAVOLI_API const std::vector<SolarTerm>& recordTerms() const;
-  TAVOLI_API const Instant& perihelion() const;
-  TAVOLI_API const Instant& aphelion() const;
+  TAVOLI_API const std::vector<SolarTerm>& recordTerms() const&;
+  std::vector<SolarTerm> recordTerms() const&& { return Self().recordTerms(); }
+  TAVOLI_API const Instant& perihelion() const&;
+  Instant perihelion() const&& { return Self().perihelion(); }
+  TAVOLI_API const Instant& aphelion() const&;
+  Instant aphelion() const&& { return Self().aphelion(); }
   // TD - UT at 1 July, and as the programs show it, "0 時 1 分 3 秒".
   TAVOLI_API std::chrono::duration<long double> tdMinusUt() const;
-  TAVOLI_API const std::string& tdMinusUtText() const;
+  TAVOLI_API const std::string& tdMinusUtText() const&;
+  std::string tdMinusUtText() const&& { return Self().tdMinusUtText(); }
   // Hong Kong's public holidays (none before 1843) and the festivals, each in the list's order.
-  TAVOLI_API const std::vector<Observance>& holidays() const;
-  TAVOLI_API const std::vector<Observance>& festivals() const;
-  TAVOLI_API const YearNotes& notes() const;
+  TAVOLI_API const std::vector<Observance>& holidays() const&;
+  std::vector<Observance> holidays() const&& { return Self().holidays(); }
+  TAVOLI_API const std::vector<Observance>& festivals() const&;
+  std::vector<Observance> festivals() const&& { return Self().festivals(); }
+  TAVOLI_API const YearNotes& notes() const&;
+  YearNotes notes() const&& { return Self().notes(); }
 
   // A day of this Gregorian year, with its term and its holidays and festivals; refuses a day of
-  // another year with GregorianDateMissing.
+  // another year with DayOutsideYear ("此公曆日期並不在這一年內!").
   TAVOLI_API Result<LunarDay> ToLunar(std::chrono::sys_days day) const;
   // Month 1..12 and day of this year; refuses a date that does not exist with GregorianDateMissing.
   TAVOLI_API Result<LunarDay> ToLunar(int month, int day) const;
-  // Every day of months() that is lunar day `day` of month `month` (leap or not), in order: at
-  // most two, of the lunar years before, of and after this year. Refuses with LunarDateMissing
-  // when there is none (also for month outside 1..12, day outside 1..30, or a leap month the list
-  // does not hold). A day outside this Gregorian year carries its term but not its holidays
-  // (Calendar::FromLunar gives those too).
-  TAVOLI_API Result<std::vector<LunarDay>> FromLunar(int month, bool leap, int day) const;
+  // Every day of months() that is lunar day `date` (leap or not), in order: at most two, of the
+  // lunar years before, of and after this year. Refuses with LunarDateMissing when there is none
+  // (also for month outside 1..12, day outside 1..30, or a leap month the list does not hold). A
+  // day outside this Gregorian year carries its term but not its holidays (Calendar::FromLunar
+  // gives those too).
+  TAVOLI_API Result<std::vector<LunarDay>> FromLunar(LunarDate date) const;
+  Result<std::vector<LunarDay>> FromLunar(int month, bool leap, int day) const { return FromLunar({month, leap, day}); }
   // The day of the lunar year that begins in this Gregorian year (lunarYear()) with that month
   // and day; refuses with LunarDateMissing as FromLunar does, and when that lunar year has no
   // such day. Its 十二月 may lie in the next Gregorian year, with the same limit as FromLunar.
-  TAVOLI_API Result<LunarDay> DayOfLunarYear(int month, bool leap, int day) const;
+  TAVOLI_API Result<LunarDay> DayOfLunarYear(LunarDate date) const;
+  Result<LunarDay> DayOfLunarYear(int month, bool leap, int day) const { return DayOfLunarYear({month, leap, day}); }
   // The days of Gregorian month 1..12; refuses another month with GregorianDateMissing.
   TAVOLI_API Result<std::vector<LunarDay>> DaysOfMonth(int month) const;
   // The days of this year named stem + branch; refuses a mismatched name with GanzhiMismatch.
   TAVOLI_API Result<std::vector<LunarDay>> DaysNamed(int stem, int branch) const;
 
+  // The stem and branch of the month a day of this year lies in, as the almanacs count months:
+  // from one sectional term (節: 立春, 驚蟄, ... 大雪, 小寒) to the next, on their Hong Kong days, 立春
+  // opening the 寅 month; the stem follows the year that 立春 opens (甲 and 己 years begin with
+  // 丙寅). 2027-02-06 lies in 壬寅. Refuses a day of another year with DayOutsideYear.
+  TAVOLI_API Result<Sexagenary> SexagenaryMonthOf(std::chrono::sys_days day) const;
+  // The solar term whose Hong Kong day is `day` or the first one after it, and the one on or last
+  // before it, from the terms of the record; refuses a day of another year with DayOutsideYear.
+  TAVOLI_API Result<SolarTerm> TermOnOrAfter(std::chrono::sys_days day) const;
+  TAVOLI_API Result<SolarTerm> TermOnOrBefore(std::chrono::sys_days day) const;
+
   struct Data;
 
  private:
   explicit Year(std::shared_ptr<const Data> data);
+  const Year& Self() const { return *this; }
   friend class Calendar;
   friend const Data& DataOf(const Year& year);
   std::shared_ptr<const Data> data_;
 };
 
+TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

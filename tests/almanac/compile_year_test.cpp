@@ -53,8 +53,9 @@ TEST(CompileYear, StemsBranchesAndLeapYearsKeepTheirRules) {
     int year, stem, branch;
     bool leap;
   };
-  for (const Case c : {Case{1984, 0, 0, true}, Case{1983, -1, -1, false}, Case{1900, -4, 0, false},
-                       Case{1500, -4, -4, true}, Case{-100, -4, -8, true}, Case{2000, 6, 4, true}}) {
+  // Always within 0..9 and 0..11: 甲子, 癸亥, 庚子, 庚申, 庚辰, 庚辰.
+  for (const Case c : {Case{1984, 0, 0, true}, Case{1983, 9, 11, false}, Case{1900, 6, 0, false},
+                       Case{1500, 6, 8, true}, Case{-100, 6, 4, true}, Case{2000, 6, 4, true}}) {
     const YearAlmanac& a = CompiledYear(c.year);
     EXPECT_EQ(a.YearStem, c.stem) << c.year;
     EXPECT_EQ(a.YearBranch, c.branch) << c.year;

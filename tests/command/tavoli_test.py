@@ -1,9 +1,13 @@
 """The tavoli command run as a user runs it: its words, its answers, its exit status."""
+import datetime
+import fcntl
 import json
 import os
 import re
+import struct
 import subprocess
 import tempfile
+import termios
 import unittest
 
 import icalendar
@@ -14,11 +18,56 @@ from json_schema import problems
 TAVOLI = os.environ["TAVOLI"]
 with open(os.path.join(os.path.dirname(__file__), "..", "..", "docs", "tavoli.schema.json"), encoding="utf-8") as f:
     SCHEMA = json.load(f)
+FIXED_CLOCK = os.environ.get("FIXED_CLOCK", "")
 REFUSED, BAD_USAGE = 1, 2
 
 
 def run(*words):
     return subprocess.run([TAVOLI, *words], capture_output=True, text=True, encoding="utf-8", timeout=120)
+
+
+def clocked(seconds, *words, **options):
+    """tavoli run with the system clock at `seconds` since 1970 (tests/support/fixed_clock.c)."""
+    environment = dict(os.environ, LD_PRELOAD=FIXED_CLOCK, FIXED_CLOCK_SECONDS=str(seconds),
+                       ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
+    environment.update(options.pop("env", {}))
+    return subprocess.run([TAVOLI, *words], capture_output=True, env=environment, timeout=120, **options)
+
+
+def seconds_at(year, month, day, hour=0):
+    """Seconds since 1970 of a proleptic Gregorian UTC time, for any year."""
+    y = year - (month <= 2)
+    era = y // 400
+    yoe = y - era * 400
+    doy = (153 * (month + (-3 if month > 2 else 9)) + 2) // 5 + day - 1
+    days = era * 146097 + yoe * 365 + yoe // 4 - yoe // 100 + doy - 719468
+    return days * 86400 + hour * 3600
+
+
+def on_terminal(*words, env=None):
+    """What tavoli writes to a terminal (a pseudo-terminal of 80 columns)."""
+    leader, follower = os.openpty()
+    fcntl.ioctl(follower, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    environment = dict(os.environ, LD_PRELOAD=FIXED_CLOCK, TERM="xterm",
+                       ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
+    environment.pop("NO_COLOR", None)
+    environment.update(env or {})
+    child = subprocess.Popen([TAVOLI, *words], stdin=subprocess.DEVNULL, stdout=follower, stderr=subprocess.PIPE,
+                             env=environment)
+    os.close(follower)
+    received = b""
+    while True:
+        try:
+            piece = os.read(leader, 65536)
+        except OSError:  # EIO: the terminal's last writer has gone
+            break
+        if not piece:
+            break
+        received += piece
+    os.close(leader)
+    assert child.wait(timeout=120) == 0, child.stderr.read()
+    child.stderr.close()
+    return received.decode("utf-8").replace("\r\n", "\n")
 
 
 def run_json(*words):
@@ -64,6 +113,158 @@ class MustShowTest(unittest.TestCase):
         self.assertIn("閏五月", grid)
         self.assertIn("夏至", grid)
 
+    def test_a_month_in_which_a_lunar_year_begins_names_both_years(self):
+        # 丁未 begins on 6 February 2027.
+        self.assertEqual(run("month", "2027", "2").stdout.splitlines()[0], "公元 2027 年 二月 (農曆丙午年/丁未年)")
+        self.assertEqual(run("month", "2027", "3").stdout.splitlines()[0], "公元 2027 年 三月 (農曆丁未年)")
+
+
+def titles(text):
+    return [line for line in text.splitlines() if line.startswith("公元")]
+
+
+class MonthTest(unittest.TestCase):
+    def test_three_months_a_year_and_monday_first(self):
+        self.assertEqual(titles(run("month", "-3", "2027", "1").stdout),
+                         ["公元 2026 年 十二月 (農曆丙午年)", "公元 2027 年 一月 (農曆丙午年)",
+                          "公元 2027 年 二月 (農曆丙午年/丁未年)"])
+        self.assertEqual(run("month", "--three", "2027", "1").stdout, run("month", "-3", "2027", "1").stdout)
+        # At the ends of the range the month beyond is left out.
+        self.assertEqual(len(titles(run("month", "-3", "-103", "1").stdout)), 2)
+        self.assertEqual(len(titles(run("month", "-3", "11000", "12").stdout)), 2)
+        year = run("month", "2027").stdout
+        self.assertEqual(year, run("month", "-y", "2027").stdout)
+        self.assertEqual([t.split(" (")[0] for t in titles(year)],
+                         ["公元 2027 年 " + m for m in ("一月", "二月", "三月", "四月", "五月", "六月", "七月", "八月",
+                                                     "九月", "十月", "十一月", "十二月")])
+        # 1 February 2027 is a Monday: the first column when weeks begin on Monday, the second else.
+        sunday, monday = run("month", "2027", "2").stdout.splitlines(), run("month", "--monday", "2027", "2").stdout.splitlines()
+        self.assertEqual(sunday[1].split(), ["日", "一", "二", "三", "四", "五", "六"])
+        self.assertEqual(monday[1].split(), ["一", "二", "三", "四", "五", "六", "日"])
+        self.assertEqual(monday[2].index("1"), sunday[2].index("1") - 7)
+        self.assertEqual(monday[2].split()[:7], ["1", "2", "3", "4", "5", "6", "7"])
+        for words in (["-3", "-y"], ["-3", "2027"], ["2027", "13"], ["2027", "2", "3"]):
+            with self.subTest(words=words):
+                self.assertIn(run("month", *words).returncode, (REFUSED, BAD_USAGE))
+
+    def test_json(self):
+        one = run_json("month", "2027", "2")
+        check(self, one, "calendarMonths")
+        days = one["months"][0]["days"]
+        self.assertEqual([d["date"] for d in days][::27], ["2027-02-01", "2027-02-28"])
+        self.assertEqual(days[5], run_json("date", "2027-02-06"))
+        three = run_json("month", "-3", "2027", "1")
+        check(self, three, "calendarMonths")
+        self.assertEqual([(m["year"], m["month"], len(m["days"])) for m in three["months"]],
+                         [(2026, 12, 31), (2027, 1, 31), (2027, 2, 28)])
+        self.assertEqual(len(run_json("month", "-y", "1582")["months"][9]["days"]), 21)
+
+    def test_today_is_marked_on_a_terminal_alone(self):
+        if not FIXED_CLOCK:
+            self.skipTest("no fixed clock under an emulator")
+        noon = seconds_at(2027, 2, 6, 4)  # 12:00 in Hong Kong
+        marked = "\x1b[7m6\x1b[27m"
+        shown = on_terminal("month", env={"FIXED_CLOCK_SECONDS": str(noon)})
+        self.assertIn(marked, shown)
+        self.assertEqual(shown.count("\x1b["), 2)
+        self.assertEqual(shown.replace(marked, "6"), run("month", "2027", "2").stdout)
+        self.assertIn(marked, on_terminal("month", "-y", env={"FIXED_CLOCK_SECONDS": str(noon)}))
+        self.assertNotIn("\x1b", on_terminal("month", "2027", "3", env={"FIXED_CLOCK_SECONDS": str(noon)}))
+        self.assertNotIn("\x1b", on_terminal("month", env={"FIXED_CLOCK_SECONDS": str(noon), "NO_COLOR": "1"}))
+        piped = clocked(noon, "month")
+        self.assertEqual(piped.returncode, 0)
+        self.assertNotIn(b"\x1b", piped.stdout)
+
+
+class ClockTest(unittest.TestCase):
+    def setUp(self):
+        if not FIXED_CLOCK:
+            self.skipTest("no fixed clock under an emulator")
+
+    def test_today_is_the_day_in_hong_kong(self):
+        # 20:00 UTC on 5 February 2027 is 04:00 on the 6th in Hong Kong.
+        done = clocked(seconds_at(2027, 2, 5, 20), "date", "--json")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(json.loads(done.stdout)["date"], "2027-02-06")
+        self.assertIn("公元 1998", clocked(seconds_at(1998, 6, 1), "year").stdout.decode())
+
+    def test_a_clock_outside_the_range_is_refused(self):
+        for year in (11005, -300, 1_000_000, 2_000_000_000, -2_000_000_000):
+            for words in (["date"], ["year"], ["month"], ["month", "-3"], ["month", "-y"]):
+                with self.subTest(year=year, words=words):
+                    done = clocked(seconds_at(year, 6, 1), *words)
+                    self.assertEqual(done.returncode, REFUSED, done.stderr)
+                    self.assertEqual(done.stdout, b"")
+                    self.assertIn("系統時鐘的日期不在範圍內", done.stderr.decode())
+        # A date given needs no clock.
+        self.assertEqual(clocked(seconds_at(11005, 6, 1), "date", "1998-06-24").returncode, 0)
+        # The last day of the range and the first are today's date at their ends.
+        for seconds, date in ((seconds_at(11000, 12, 31, 15), "11000-12-31"), (seconds_at(11000, 12, 31, 16), None)):
+            with self.subTest(date=date):
+                done = clocked(seconds, "date", "--json")
+                self.assertEqual(done.returncode, 0 if date else REFUSED)
+                if date:
+                    self.assertEqual(json.loads(done.stdout)["date"], date)
+
+
+class CompletionTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.prefix = tempfile.TemporaryDirectory()
+        done = subprocess.run([os.environ["CMAKE_COMMAND"], "--install", os.environ["TAVOLI_BUILD"], "--prefix",
+                               cls.prefix.name, "--component", "completions"], capture_output=True, text=True, timeout=120)
+        assert done.returncode == 0, done.stderr
+        cls.share = os.path.join(cls.prefix.name, "share")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.prefix.cleanup()
+
+    def test_bash_finds_and_completes_it(self):
+        # bash-completion loads a command's completion from bash-completion/completions under
+        # each directory of XDG_DATA_DIRS, the first time the command is completed.
+        with tempfile.TemporaryDirectory() as directory:
+            for name in ("lunar.ics", "lunar.txt"):
+                open(os.path.join(directory, name), "w").close()
+            cases = [
+                (["tavoli", ""], "date lunar year month ics help --help --version"),
+                (["tavoli", "mo"], "month"),
+                (["tavoli", "month", "--m"], "--monday"),
+                (["tavoli", "month", "-"], "-3 --three -y --year --monday --json --help"),
+                (["tavoli", "lunar", "--l"], "--leap"),
+                (["tavoli", "ics", "--f"], "--from --feeds"),
+                (["tavoli", "ics", "--feeds", "lunar,t"], "lunar,terms"),
+                (["tavoli", "ics", "--feeds", "h"], "holidays"),
+                (["tavoli", "ics", "-o", os.path.join(directory, "lunar.i")], os.path.join(directory, "lunar.ics")),
+                (["tavoli", "help", "i"], "ics"),
+            ]
+            for words, expected in cases:
+                with self.subTest(words=words):
+                    script = ("source /usr/share/bash-completion/bash_completion && __load_completion tavoli && "
+                              "complete -p tavoli && COMP_WORDS=(\"$@\") && COMP_CWORD=$(($# - 1)) && _tavoli && "
+                              "echo \"${COMPREPLY[*]}\"")
+                    done = subprocess.run(["bash", "-c", script, "bash", *words], capture_output=True, text=True,
+                                          env=dict(os.environ, XDG_DATA_DIRS=self.share), timeout=60)
+                    self.assertEqual(done.returncode, 0, done.stderr)
+                    self.assertEqual(done.stdout.splitlines(), ["complete -F _tavoli tavoli", expected])
+
+    def test_zsh_and_fish_read_theirs(self):
+        zsh = os.path.join(self.share, "zsh", "vendor-completions", "_tavoli")
+        fish = os.path.join(self.share, "fish", "vendor_completions.d", "tavoli.fish")
+        self.assertEqual(subprocess.run(["zsh", "-n", zsh], timeout=60).returncode, 0)
+        with open(zsh, encoding="utf-8") as f:
+            self.assertEqual(f.readline(), "#compdef tavoli\n")
+        # fish loads vendor_completions.d under each directory of XDG_DATA_DIRS, for a command on PATH.
+        if os.path.basename(TAVOLI) != "tavoli":
+            self.skipTest("the program runs under an emulator by another name")
+        path = os.path.dirname(TAVOLI) + os.pathsep + os.environ.get("PATH", "")
+        environment = dict(os.environ, PATH=path, XDG_DATA_DIRS=self.share, HOME=self.prefix.name,
+                           XDG_CONFIG_HOME=os.path.join(self.prefix.name, "config"))
+        done = subprocess.run(["fish", "-c", "complete -C 'tavoli ics --feeds lunar,t'; complete -C 'tavoli mo'"],
+                              capture_output=True, text=True, env=environment, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual([line.split("\t")[0] for line in done.stdout.splitlines()], ["lunar,terms", "month"])
+
 
 class UsageTest(unittest.TestCase):
     def test_bad_usage_names_the_argument_and_exits_2(self):
@@ -73,7 +274,7 @@ class UsageTest(unittest.TestCase):
             (["date", "1998/06/24"], "1998/06/24"),
             (["date", "--bogus"], "--bogus"),
             (["year", "20x7"], "20x7"),
-            (["month", "1998"], "month"),
+            (["month", "1998", "x"], "x"),
             (["ics", "--from", "1998", "--feeds", "lunar,moons"], "moons"),
             (["ics"], "--from"),
             (["frobnicate"], "frobnicate"),
@@ -118,12 +319,89 @@ class UsageTest(unittest.TestCase):
                 self.assertEqual(done.stderr, "")
         self.assertRegex(run("--version").stdout, r"^tavoli \d+\.\d+\.\d+\n$")
 
-    def test_the_ends_of_the_range(self):
-        for words in (["date", "-103-01-01"], ["date", "11000-12-31"], ["year", "-103"], ["month", "11000", "12"]):
+    def test_the_ends_of_the_range_in_every_subcommand(self):
+        year_range, file_range = "輸入年份必須為公元-103年至11000年.", "輸入年份必須為公元2年至9998年."
+        # The last lunar months of 11000 run into 11001, which the almanac does not compile.
+        cases = [
+            (["date", "-103-01-01"], 0, "-0103-01-01"), (["date", "11000-12-31"], 0, "11000-12-31"),
+            (["date", "-104-12-31"], REFUSED, year_range), (["date", "11001-01-01"], REFUSED, year_range),
+            (["lunar", "-103", "1", "1"], 0, "-0103-"), (["lunar", "11000", "11", "23"], 0, "11000-12-31"),
+            (["lunar", "11000", "11", "24"], REFUSED, "11001-01-01: " + year_range),
+            (["lunar", "11000", "12", "30"], REFUSED, year_range),
+            (["lunar", "11000", "12", "1", "--json"], REFUSED, year_range),
+            (["lunar", "-104", "12", "1"], REFUSED, year_range), (["lunar", "11001", "1", "1"], REFUSED, year_range),
+            (["year", "-103"], 0, "公元前 104 年"), (["year", "11000"], 0, "11000"),
+            (["year", "-104"], REFUSED, year_range), (["year", "11001", "--json"], REFUSED, year_range),
+            (["month", "-103", "1"], 0, "1"), (["month", "11000", "12"], 0, "31"),
+            (["month", "-104", "12"], REFUSED, year_range), (["month", "11001", "1"], REFUSED, year_range),
+            (["ics", "--from", "2", "--feeds", "terms"], 0, "BEGIN:VCALENDAR"),
+            (["ics", "--from", "9998", "--feeds", "terms"], 0, "BEGIN:VCALENDAR"),
+            (["ics", "--from", "1", "--feeds", "terms"], REFUSED, file_range),
+            (["ics", "--from", "9998", "--to", "9999"], REFUSED, file_range),
+        ]
+        for words, status, text in cases:
             with self.subTest(words=words):
                 done = run(*words)
+                self.assertEqual(done.returncode, status, done.stderr)
+                self.assertIn(text, done.stdout if status == 0 else done.stderr)
+                if status:
+                    self.assertEqual(done.stdout, "")
+
+    def test_numbers_of_any_length_and_the_options_as_given(self):
+        year_range = "輸入年份必須為公元-103年至11000年."
+        for words in (["year", "1234567890"], ["year", "-99999999999999999999"], ["date", "1234567890-01-01"],
+                      ["month", "12345678901", "1"], ["lunar", "9999999999", "1", "1"]):
+            with self.subTest(words=words):
+                done = run(*words)
+                self.assertEqual(done.returncode, REFUSED, done.stderr)
+                self.assertIn(year_range, done.stderr)
+        self.assertIn("此農曆日期並不存在!", run("lunar", "1998", "99999999999", "1").stderr)
+        # One file option: the last given wins, whichever its spelling.
+        with tempfile.TemporaryDirectory() as directory:
+            path = os.path.join(directory, "x.ics")
+            done = run("ics", "--from", "1998", "--feeds", "terms", "-o", path, "--output", "-")
+            self.assertEqual((done.returncode, os.path.exists(path)), (0, False), done.stderr)
+            self.assertIn("BEGIN:VCALENDAR", done.stdout)
+            done = run("ics", "--from", "1998", "--feeds", "terms", "--output", "-", "-o", path)
+            self.assertEqual((done.returncode, done.stdout, os.path.exists(path)), (0, "", True), done.stderr)
+        for words in (["-o", ""], ["--output="], ["--feeds", ","], ["--feeds", ""]):
+            with self.subTest(words=words):
+                done = run("ics", "--from", "1998", *words)
+                self.assertEqual((done.returncode, done.stdout), (BAD_USAGE, ""))
+        terms = run("ics", "--from", "1998", "--feeds", "terms").stdout.count("BEGIN:VEVENT")
+        for feeds in ("terms,", ",terms", "terms,,terms"):
+            with self.subTest(feeds=feeds):
+                self.assertEqual(run("ics", "--from", "1998", "--feeds", feeds).stdout.count("BEGIN:VEVENT"), terms)
+
+    def test_the_top_words(self):
+        done = run("--version", "extra")
+        self.assertEqual((done.returncode, done.stdout), (BAD_USAGE, ""))
+        self.assertIn("extra", done.stderr)
+        for name in ("date", "lunar", "year", "month", "ics"):
+            with self.subTest(name=name):
+                done = run("help", name)
                 self.assertEqual(done.returncode, 0, done.stderr)
-                self.assertTrue(done.stdout)
+                self.assertEqual(done.stdout, run(name, "--help").stdout)
+        self.assertEqual(run("help", "frobnicate").returncode, BAD_USAGE)
+        self.assertIn("--from YEAR [--to YEAR]", run("ics", "--help").stdout)
+
+    def test_echoed_words_cannot_reach_the_terminal_raw(self):
+        for word, shown in ((b"\x1b]0;title\x07", b"?]0;title?"), (b"\xff\xfe1998", b"\\xFF\\xFE1998"),
+                            (b"\xc2\x9b2J", b"?2J"), (b"\xe5\xb9\xb4\x7f", "年?".encode())):
+            with self.subTest(word=word):
+                done = subprocess.run([TAVOLI, "date", word], capture_output=True, timeout=120)
+                self.assertEqual(done.returncode, BAD_USAGE)
+                self.assertIn(b"'" + shown + b"'", done.stderr)
+                self.assertFalse(any(c < 0x20 and c != 0x0A for c in done.stderr), done.stderr)
+
+    def test_a_reader_that_has_gone_is_status_1(self):
+        reading, writing = os.pipe()
+        os.close(reading)
+        try:
+            done = subprocess.run([TAVOLI, "year", "1998"], stdout=writing, stderr=subprocess.PIPE, timeout=120)
+        finally:
+            os.close(writing)
+        self.assertEqual(done.returncode, REFUSED)
 
 
 def check(test, value, definition):
@@ -240,6 +518,20 @@ class CalendarFileTest(unittest.TestCase):
         self.assertEqual(second["1998-term-12@tavoli"].dtstart.value.isoformat(), "1998-06-21T14:02:00+00:00")
         self.assertEqual(second["19981225-holiday-1@tavoli"].summary.value, "聖誕節")
 
+    def test_instants_last_a_minute_and_libical_takes_the_file(self):
+        events = events_of(self.raw)
+        timed = [e for e in events if not isinstance(e.decoded("DTSTART"), datetime.date)
+                 or isinstance(e.decoded("DTSTART"), datetime.datetime)]
+        self.assertTrue(timed)
+        for e in timed:
+            self.assertEqual(e.decoded("DURATION"), datetime.timedelta(minutes=1), e["SUMMARY"])
+            self.assertNotIn("DTEND", e)
+        checker = os.environ.get("ICALENDAR_RESTRICTIONS")
+        if not checker:
+            self.skipTest("no libical for this build's target")
+        done = subprocess.run([checker, self.path], capture_output=True, text=True, timeout=120)
+        self.assertEqual(done.returncode, 0, done.stderr)
+
     def test_a_second_run_differs_only_in_dtstamp(self):
         again = run("ics", "--from", "1998", "--to", "1998")
         self.assertEqual(again.returncode, 0, again.stderr)
@@ -266,6 +558,82 @@ class CalendarFileTest(unittest.TestCase):
         early = events_of(run("ics", "--from", "1000", "--feeds", "lunar").stdout.replace("\n", "\r\n"))
         self.assertEqual(early[0].decoded("DTSTART").isoformat(), "1000-01-06")
         self.assertEqual(str(early[0]["UID"]), "10000101-lunar@tavoli")
+
+    def test_what_the_file_holds_does_not_grow_with_its_years(self):
+        def peak_kilobytes(*words, stdout=subprocess.DEVNULL):
+            # A sanitizer's quarantine of freed memory would look like growth.
+            environment = dict(os.environ, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":quarantine_size_mb=1")
+            child = subprocess.Popen([TAVOLI, *words], stdout=stdout, env=environment)
+            _, status, usage = os.wait4(child.pid, 0)
+            child.returncode = os.waitstatus_to_exitcode(status)
+            self.assertEqual(child.returncode, 0)
+            return usage.ru_maxrss
+
+        one = peak_kilobytes("ics", "--from", "1998")
+        # Three centuries are some 35 MB of text; built whole they would be held two or three times.
+        path = os.path.join(self.directory.name, "centuries.ics")
+        for words in (["--from", "1700", "--to", "1999"], ["--from", "1700", "--to", "1999", "-o", path]):
+            with self.subTest(words=words):
+                self.assertLess(peak_kilobytes("ics", *words) - one, 16 * 1024)
+        self.assertGreater(os.path.getsize(path), 30 * 1024 * 1024)
+        with open(path, "rb") as f:
+            f.seek(-15, os.SEEK_END)
+            self.assertEqual(f.read(), b"END:VCALENDAR\r\n")
+        os.remove(path)
+
+    def test_standard_output_and_pipes_by_name(self):
+        whole = run("ics", "--from", "1998", "--feeds", "terms").stdout
+        unstamped = lambda text: re.sub(r"DTSTAMP:\S+", "", text.replace("\r\n", "\n"))
+        for name in ("/dev/stdout", "/proc/self/fd/1"):
+            with self.subTest(name=name):
+                done = run("ics", "--from", "1998", "--feeds", "terms", "-o", name)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(unstamped(done.stdout), unstamped(whole))
+        # The shell's >(...) is a pipe named /dev/fd/N.
+        reading, writing = os.pipe()
+        child = subprocess.Popen([TAVOLI, "ics", "--from", "1998", "--feeds", "terms", "-o", f"/dev/fd/{writing}"],
+                                 pass_fds=[writing], stderr=subprocess.PIPE)
+        os.close(writing)
+        with os.fdopen(reading, "rb") as pipe:
+            received = pipe.read().decode("utf-8")
+        self.assertEqual(child.wait(timeout=120), 0, child.stderr.read())
+        child.stderr.close()
+        self.assertEqual(unstamped(received), unstamped(whole))
+        # A regular file behind standard output is still replaced whole.
+        path = os.path.join(self.directory.name, "behind-stdout.ics")
+        with open(path, "w") as f:
+            f.write("old")
+            f.flush()
+            before = os.stat(path).st_ino
+            done = subprocess.run([TAVOLI, "ics", "--from", "1998", "--feeds", "terms", "-o", "/dev/stdout"],
+                                  stdout=f, timeout=120)
+        self.assertEqual(done.returncode, 0)
+        self.assertNotEqual(os.stat(path).st_ino, before)
+        with open(path, encoding="utf-8", newline="") as f:
+            self.assertEqual(unstamped(f.read()), unstamped(whole))
+
+    def test_a_file_written_in_place_waits_for_another_writer_of_it(self):
+        # A file with a second link is written in place, under the lock every writer takes.
+        path = os.path.join(self.directory.name, "linked.ics")
+        with open(path, "w") as f:
+            f.write("old text\n" * 100000)
+        os.link(path, path + ".link")
+        with open(path, "rb+") as held:
+            fcntl.flock(held, fcntl.LOCK_EX)
+            child = subprocess.Popen([TAVOLI, "ics", "--from", "1998", "--feeds", "terms", "-o", path],
+                                     stderr=subprocess.PIPE)
+            with self.assertRaises(subprocess.TimeoutExpired):
+                child.wait(timeout=1)
+            with open(path, "rb") as f:
+                self.assertEqual(f.read(), b"old text\n" * 100000)
+        self.assertEqual(child.wait(timeout=120), 0, child.stderr.read())
+        child.stderr.close()
+        with open(path + ".link", "rb") as f:
+            text = f.read()
+        self.assertTrue(text.startswith(b"BEGIN:VCALENDAR") and text.endswith(b"END:VCALENDAR\r\n"))
+        self.assertEqual(os.stat(path).st_nlink, 2)
+        os.remove(path + ".link")
+        os.remove(path)
 
     def test_a_file_that_cannot_be_written_is_a_refusal_naming_it(self):
         target = os.path.join(self.directory.name, "missing", "x.ics")

@@ -1,5 +1,5 @@
 // Compiling the selected year below the start screen: the percentage line and a key that abandons.
-#include "console/compile_step.h"
+#include "console/screens/compile_step.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "console/memory_console.h"
+#include "console/terminal/memory_console.h"
 
 namespace tavoli {
 namespace {

@@ -1,9 +1,9 @@
 // What every console offers above its own cells: numbers, decimals, brightening and the screen output.
-#include "console/console_layer.h"
+#include "console/terminal/console_layer.h"
 
 #include <gtest/gtest.h>
 
-#include "console/memory_console.h"
+#include "console/terminal/memory_console.h"
 
 namespace tavoli {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "tests/support/compiled_years.h"
-#include "console/memory_console.h"
-#include "console/conversion_screens.h"
+#include "console/terminal/memory_console.h"
+#include "console/screens/conversion_screens.h"
 
 namespace tavoli {
 namespace {

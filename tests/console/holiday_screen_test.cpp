@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "console/memory_console.h"
-#include "console/holiday_screen.h"
+#include "console/terminal/memory_console.h"
+#include "console/screens/holiday_screen.h"
 #include "screen_test_years.h"
 
 namespace tavoli {

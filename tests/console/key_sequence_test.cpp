@@ -1,11 +1,12 @@
-#include "console/key_sequence.h"
+#include "console/terminal/key_sequence.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "console/console_layer.h"
+#include "console/terminal/console_layer.h"
+#include "tests/support/test_names.h"
 
 namespace tavoli {
 namespace {
@@ -45,6 +46,10 @@ struct SequenceCase {
 
 class KeySequenceTest : public ::testing::TestWithParam<SequenceCase> {};
 
+std::string NameOfCase(const ::testing::TestParamInfo<SequenceCase>& info) {
+  return testing::NameOfBytes(info.param.bytes);
+}
+
 TEST_P(KeySequenceTest, MakesKeys) {
   EXPECT_EQ(Describe(KeysOfBytes(GetParam().bytes)), GetParam().keys) << GetParam().bytes + 1;
 }
@@ -61,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{"\x1bOA\x1bOB\x1bOC\x1bOD", "#72 #80 #77 #75"},
                       SequenceCase{"\x1b[E", "#76"}, SequenceCase{"\x1b[G", "#76"},
                       // a modifier of 1 is no modifier
-                      SequenceCase{"\x1b[1;1H", "#71"}));
+                      SequenceCase{"\x1b[1;1H", "#71"}),
+    NameOfCase);
 
 INSTANTIATE_TEST_SUITE_P(
     FunctionKeys, KeySequenceTest,
@@ -73,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         // PuTTY, rxvt and the vt220
         SequenceCase{"\x1b[11~\x1b[12~\x1b[13~\x1b[14~", "#59 #60 #61 #62"},
         // the linux console
-        SequenceCase{"\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E", "#59 #60 #61 #62 #63"}));
+        SequenceCase{"\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E", "#59 #60 #61 #62 #63"}),
+    NameOfCase);
 
 INSTANTIATE_TEST_SUITE_P(
     UnknownSequencesAreOneKey, KeySequenceTest,
@@ -86,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{"\x1b[1", "?"},
                       // a very long sequence stays one key
                       SequenceCase{"\x1b[11111111111111111111111111111111111111111111111111~1", "? 1"},
-                      SequenceCase{"\x1b[1;2;3~", "?"}, SequenceCase{"\x1b[99999999999~", "?"}));
+                      SequenceCase{"\x1b[1;2;3~", "?"}, SequenceCase{"\x1b[99999999999~", "?"}),
+    NameOfCase);
 
 INSTANTIATE_TEST_SUITE_P(
     EscAndWhatFollows, KeySequenceTest,
@@ -98,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{"\x1b[[\r", "? ^M"}, SequenceCase{"\x1bO\x7f", "? \x7f"},
                       SequenceCase{"\x1b[1~\x1b[4~12", "#71 #79 1 2"}, SequenceCase{"1\x1b[6~", "1 #81"},
                       // the vt100 keypad in application mode types its characters
-                      SequenceCase{"\x1bOp\x1bOy\x1bOm\x1bOM", "0 9 - ^M"}));
+                      SequenceCase{"\x1bOp\x1bOy\x1bOm\x1bOM", "0 9 - ^M"}),
+    NameOfCase);
 
 INSTANTIATE_TEST_SUITE_P(
     Utf8, KeySequenceTest,
@@ -110,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // overlong forms, surrogates and code points beyond U+10FFFF
                       SequenceCase{"\xc0\xaf", "!c0 !af"}, SequenceCase{"\xe0\x80\xaf", "!e0 !80 !af"},
                       SequenceCase{"\xed\xa0\x80", "!ed !a0 !80"}, SequenceCase{"\xf4\x90\x80\x80", "!f4 !90 !80 !80"},
-                      SequenceCase{"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"}));
+                      SequenceCase{"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"}),
+    NameOfCase);
 
 // A terminal in a Big5 locale sends Big5 bytes; its keys are UTF-8 characters all the same.
 struct CharsetCase {
@@ -121,6 +131,10 @@ struct CharsetCase {
 };
 
 class KeySequenceCharsetTest : public ::testing::TestWithParam<CharsetCase> {};
+
+std::string NameOfCharsetCase(const ::testing::TestParamInfo<CharsetCase>& info) {
+  return testing::NameOfBytes(info.param.charset) + "_" + testing::NameOfBytes(info.param.bytes);
+}
 
 TEST_P(KeySequenceCharsetTest, MakesKeys) {
   EXPECT_EQ(Describe(KeysOfBytes(GetParam().bytes, GetParam().charset)), GetParam().keys)
@@ -144,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         // a set unknown here types no character beyond ASCII
         CharsetCase{"NO-SUCH-SET", "a\xa6\x7e", "a !a6 ~"},
         // UTF-8 by any of its names
-        CharsetCase{"utf8", "年", "年"}, CharsetCase{"UTF-8", "\xa6\x7e", "!a6 ~"}));
+        CharsetCase{"utf8", "年", "年"}, CharsetCase{"UTF-8", "\xa6\x7e", "!a6 ~"}),
+    NameOfCharsetCase);
 
 TEST(KeySequenceReader, ABig5CharacterIsOneKey) {
   KeySequenceReader reader("BIG5");

@@ -1,9 +1,9 @@
 // A typed line: echo in the current colour, backspace over ASCII and Chinese, the length limit.
-#include "console/line_editor.h"
+#include "console/terminal/line_editor.h"
 
 #include <gtest/gtest.h>
 
-#include "console/memory_console.h"
+#include "console/terminal/memory_console.h"
 
 namespace tavoli {
 namespace {

@@ -1,9 +1,11 @@
 // A typed name in the bytes of the terminal's character set.
-#include "console/locale_text.h"
+#include "console/terminal/locale_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "tests/support/test_names.h"
 
 namespace tavoli {
 namespace {
@@ -17,6 +19,10 @@ struct LocalCase {
 
 class LocalTextTest : public ::testing::TestWithParam<LocalCase> {};
 
+std::string NameOfCase(const ::testing::TestParamInfo<LocalCase>& info) {
+  return testing::NameOfBytes(info.param.charset) + "_" + testing::NameOfBytes(info.param.utf8);
+}
+
 TEST_P(LocalTextTest, IsTheNameInTheSet) {
   EXPECT_EQ(LocalTextOf(GetParam().utf8, GetParam().charset), GetParam().local) << GetParam().charset;
 }
@@ -29,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LocalCase{"BIG5-HKSCS", "\xc3\x8a\xcc\x84 \xc3\x8a", "\x88\x62 \x88\x66"},
                       LocalCase{"UTF-8", "年表.txt", "年表.txt"},
                       // no Big5 code: the name stays as typed
-                      LocalCase{"BIG5", "\xf0\x9f\x98\x80.txt", "\xf0\x9f\x98\x80.txt"}));
+                      LocalCase{"BIG5", "\xf0\x9f\x98\x80.txt", "\xf0\x9f\x98\x80.txt"}),
+    NameOfCase);
 
 TEST(IsUtf8Charset, KnowsItsSpellings) {
   EXPECT_TRUE(IsUtf8Charset("UTF-8"));

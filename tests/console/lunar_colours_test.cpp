@@ -1,9 +1,9 @@
 // The colours of lunar months on the screens.
-#include "console/lunar_colours.h"
+#include "console/screens/lunar_colours.h"
 
 #include <gtest/gtest.h>
 
-#include "console/console_layer.h"
+#include "console/terminal/console_layer.h"
 
 namespace tavoli {
 namespace {

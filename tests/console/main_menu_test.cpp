@@ -1,12 +1,12 @@
 // The whole program on the in-memory screen: start screen, compile, year screen and every menu key.
-#include "console/main_menu.h"
+#include "console/screens/main_menu.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "console/memory_console.h"
+#include "console/terminal/memory_console.h"
 
 namespace tavoli {
 namespace {

@@ -1,5 +1,5 @@
 // The in-memory screen the screens run on in the tests: cells, wrapping, keys and outputs.
-#include "console/memory_console.h"
+#include "console/terminal/memory_console.h"
 
 #include <gtest/gtest.h>
 

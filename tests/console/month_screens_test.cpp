@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "almanac/month_reports.h"
-#include "console/memory_console.h"
-#include "console/month_screens.h"
+#include "console/terminal/memory_console.h"
+#include "console/screens/month_screens.h"
 #include "core/calendar_names.h"
 #include "screen_test_years.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "almanac/big5.h"
-#include "console/memory_console.h"
-#include "console/month_screens.h"
-#include "console/output_sink.h"
+#include "console/terminal/memory_console.h"
+#include "console/screens/month_screens.h"
+#include "console/terminal/output_sink.h"
 #include "core/calendar_names.h"
 #include "screen_test_years.h"
 #include "tests/support/big5_text.h"

@@ -1,6 +1,10 @@
-#include "console/parse_integer.h"
+#include "console/terminal/parse_integer.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/test_names.h"
 
 namespace tavoli {
 namespace {
@@ -11,6 +15,8 @@ struct ParseCase {
 };
 
 class ParseIntegerTest : public ::testing::TestWithParam<ParseCase> {};
+
+std::string NameOfCase(const ::testing::TestParamInfo<ParseCase>& info) { return testing::NameOfBytes(info.param.text); }
 
 TEST_P(ParseIntegerTest, ReadsTypedText) {
   EXPECT_EQ(ParseInteger(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
@@ -27,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"1 2", 0}, ParseCase{"$G", 0}, ParseCase{"--1", 0},
                       // beyond 16 bits
                       ParseCase{"32768", 0}, ParseCase{"-32769", 0}, ParseCase{"99999999999", 0},
-                      ParseCase{"$10000", 0}, ParseCase{"$FFFF", 0}));
+                      ParseCase{"$10000", 0}, ParseCase{"$FFFF", 0}),
+    NameOfCase);
 
 }  // namespace
 }  // namespace tavoli

@@ -15,8 +15,8 @@
 #include <iterator>
 
 #include "almanac/year_almanac.h"
-#include "console/memory_console.h"
-#include "console/output_sink.h"
+#include "console/terminal/memory_console.h"
+#include "console/terminal/output_sink.h"
 #include "tests/support/compiled_years.h"
 #include "tests/support/file_bytes.h"
 

@@ -1,8 +1,8 @@
-#include "console/start_screen.h"
+#include "console/screens/start_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "console/memory_console.h"
+#include "console/terminal/memory_console.h"
 
 namespace tavoli {
 namespace {
@@ -64,14 +64,24 @@ TEST(StartScreenTest, WritesTheYearInItsEraForm) {
   }
 }
 
-TEST(StartScreenTest, EnterAloneTakesTheSystemYearWithoutARangeTest) {
+TEST(StartScreenTest, EnterAloneTakesTheSystemYearWithinTheRange) {
   MemoryConsole console;
   ProgramValues values;
-  values.SystemYear = 12345;
+  values.SystemYear = 2026;
   console.TypeLine("");
   ASSERT_TRUE(StartScreen(console, values));
-  EXPECT_EQ(values.almanac.SelectedYear, 12345);
+  EXPECT_EQ(values.almanac.SelectedYear, 2026);
   EXPECT_EQ(values.YearText, "");
+  // A clock set beyond the range is asked about again, as a typed year beyond it would be.
+  for (const int wrong : {11001, 12345, -104}) {
+    MemoryConsole again;
+    values.SystemYear = wrong;
+    again.TypeLine("");
+    again.TypeLine("1998");
+    ASSERT_TRUE(StartScreen(again, values));
+    EXPECT_EQ(again.ScreensAtReads().size(), 2u);
+    EXPECT_EQ(values.almanac.SelectedYear, 1998);
+  }
 }
 
 TEST(StartScreenTest, YearsOutsideTheRangeAskAgainFromTheTop) {

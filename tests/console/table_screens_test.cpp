@@ -5,8 +5,8 @@
 
 #include "almanac/term_phase_tables.h"
 #include "almanac/text_format.h"
-#include "console/memory_console.h"
-#include "console/table_screens.h"
+#include "console/terminal/memory_console.h"
+#include "console/screens/table_screens.h"
 #include "screen_test_years.h"
 
 namespace tavoli {

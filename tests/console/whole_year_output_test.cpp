@@ -13,8 +13,8 @@
 
 #include "almanac/big5.h"
 #include "almanac/month_reports.h"
-#include "console/memory_console.h"
-#include "console/whole_year_output.h"
+#include "console/terminal/memory_console.h"
+#include "console/screens/whole_year_output.h"
 #include "screen_test_years.h"
 #include "tests/support/unprivileged_user.h"
 

@@ -1,11 +1,11 @@
-#include "console/year_screen.h"
+#include "console/screens/year_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "tests/support/compiled_years.h"
-#include "console/memory_console.h"
+#include "console/terminal/memory_console.h"
 
 namespace tavoli {
 namespace {

@@ -39,7 +39,17 @@ class RecordingDevices : public DesktopDevices {
     ++calendarDialogs;
     return nextCalendarFileName;
   }
-  void RunPrinterSetup(QWidget*) override { ++printerSetups; }
+  QString setupChoosesFile;  // what the next printer setup chooses: a PDF file,
+  QString setupChoosesPrinter;  // or a printer by its name
+  QString chosenFile;
+  QString chosenPrinter;
+  void RunPrinterSetup(QWidget*) override {
+    ++printerSetups;
+    chosenFile = setupChoosesFile;
+    chosenPrinter = setupChoosesPrinter;
+  }
+  QString ChosenPrintFile() const override { return chosenFile; }
+  QString ChosenPrinterName() const override { return chosenPrinter; }
   std::unique_ptr<PrinterTextDevice> OpenPrinter(int fontPoints, QString& failure) override;
 };
 

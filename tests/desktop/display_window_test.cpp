@@ -67,7 +67,9 @@ TEST_F(DisplayWindowTest, TheTableWindowsHoldTheirReportFiles) {
 TEST_F(DisplayWindowTest, AReportFileThatCannotBeReadLeavesTheViewAsItWas) {
   PhaseTableWindow* window = Context().windows.phaseTable;
   const QStringList before = window->Lines();
+  // A directory in the file's place (a file that is merely gone is written again).
   ASSERT_TRUE(QFile::remove(QString::fromStdString(ReportDirectory() + "~p.tmp")));
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(ReportDirectory() + "~p.tmp")));
   window->LoadReport();
   EXPECT_EQ(window->Lines(), before);
   EXPECT_TRUE(Context().windows.message->isVisible());

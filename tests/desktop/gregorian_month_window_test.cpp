@@ -3,6 +3,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "desktop/displays/colour_memo.h"
 
 #include "desktop/windows/message_window.h"
 #include "desktop_fixture.h"
@@ -80,7 +85,9 @@ TEST_F(GregorianMonthWindowTest, LeavingHidesAndStartsAtJanuaryAgain) {
 
 TEST_F(GregorianMonthWindowTest, AMonthFileThatCannotBeReadLeavesTheViewAndIsReported) {
   window->show();
+  // A directory in the file's place (a file that is merely gone is written again).
   ASSERT_TRUE(QFile::remove(QString::fromStdString(ReportDirectory() + "~m2.tmp")));
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(ReportDirectory() + "~m2.tmp")));
   down->click();
   EXPECT_EQ(window->Lines(), Month(1));
   EXPECT_EQ(window->Month(), 1);
@@ -90,6 +97,37 @@ TEST_F(GregorianMonthWindowTest, AMonthFileThatCannotBeReadLeavesTheViewAndIsRep
   auto* message = Context().windows.message->findChild<QLabel*>("messages");
   ASSERT_NE(message, nullptr);
   EXPECT_TRUE(message->text().contains("~m2.tmp")) << message->text().toStdString();
+}
+
+// The lowest line of a month that holds a day, wholly inside the view once it is scrolled to its
+// end, at every font size the buttons offer; "" when it is, else what is cut off.
+std::string LastWeekCutOff(GregorianMonthWindow& window) {
+  auto* view = window.findChild<ColourMemo*>("Memo");
+  view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+  QTextBlock last = view->document()->lastBlock();
+  while (last.isValid() && last.text().trimmed().isEmpty()) last = last.previous();
+  if (!last.isValid()) return "no lines";
+  const QRect line = view->cursorRect(QTextCursor(last));
+  const int bottom = view->viewport()->height();
+  if (line.bottom() < bottom) return {};
+  return "line \"" + last.text().trimmed().toStdString() + "\" ends at " + std::to_string(line.bottom()) +
+         " of a view " + std::to_string(bottom) + " high";
+}
+
+// Each month is shown and then made larger point by point, as a user reads it.
+TEST_F(GregorianMonthWindowTest, EveryWeekOfASixWeekMonthShowsAtEveryFontSize) {
+  window->show();
+  auto* smaller = window->findChild<QPushButton*>("BitBtn2");
+  auto* larger = window->findChild<QPushButton*>("BitBtn1");
+  for (int month = 1; month <= 12; ++month) {
+    window->LoadMonth(month);
+    while (window->FontPoints() > DisplayWindow::SmallestPoints) smaller->click();
+    for (int points = DisplayWindow::SmallestPoints; points <= DisplayWindow::LargestPoints; ++points) {
+      ASSERT_EQ(window->FontPoints(), points);
+      EXPECT_EQ(LastWeekCutOff(*window), "") << "month " << month << " at " << points << " points";
+      larger->click();
+    }
+  }
 }
 
 }  // namespace

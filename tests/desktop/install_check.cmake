@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into an empty prefix and checks that the two programs, the menu entry and
 # the icons are where a desktop looks for them.
 # cmake -DBUILD_DIR=<build> -DPREFIX=<empty directory> -P install_check.cmake

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "almanac/text_file.h"
@@ -37,6 +38,42 @@ TEST_F(MessageWindowTest, TheMessageBringsTheNormalCursorBack) {
   ShowHourglass();
   QTest::mouseClick(In<QPushButton>(Context().windows.message, "Button1"), Qt::LeftButton);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// However long, every line of the message shows, within the screen; a path with no place to break
+// keeps its start, its end and the reason after it; a short message keeps the window's own size.
+TEST_F(MessageWindowTest, TheWindowGrowsWithinTheScreenUntilTheWholeMessageShows) {
+  MessageWindow* wrong = Context().windows.message;
+  auto* label = In<QLabel>(wrong, "messages");
+  auto* ok = In<QPushButton>(wrong, "Button1");
+  const QString deep = "/tmp/" + QString("深層資料夾/另一層/").repeated(3) + QString("長檔名").repeated(8) + ".txt";
+  const QString latin = "/tmp/" + QString(300, 'a') + ".txt";
+  const struct {
+    QString text;
+    bool elided;
+  } messages[] = {
+      {"無法寫入檔案 " + deep + ": 沒有寫入的權限", false},
+      {"無法寫入檔案 " + latin + ": 沒有寫入的權限", true},
+      {QString("此農曆日期並不存在! ").repeated(40), false},
+  };
+  const QRect screen = wrong->screen()->availableGeometry();
+  for (const auto& m : messages) {
+    SCOPED_TRACE(m.text.toStdString());
+    Refuse(Context(), m.text);
+    EXPECT_EQ(wrong->MessageText(), m.text);
+    EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    EXPECT_TRUE(wrong->rect().contains(label->geometry()));
+    EXPECT_TRUE(wrong->rect().contains(ok->geometry()));
+    EXPECT_GE(ok->y(), label->geometry().bottom());
+    EXPECT_TRUE(screen.contains(wrong->geometry())) << wrong->width() << " x " << wrong->height();
+    EXPECT_TRUE(label->text().trimmed().endsWith(m.text.trimmed().right(8))) << label->text().toStdString();
+    EXPECT_EQ(label->text().contains("…"), m.elided) << label->text().toStdString();
+    if (m.elided) EXPECT_TRUE(label->text().contains("/tmp/aaa"));
+  }
+  Refuse(Context(), "此干支組合並不合法!");
+  EXPECT_EQ(wrong->size(), QSize(317, 83));
+  EXPECT_EQ(label->geometry(), QRect(21, 8, 274, 38));
+  EXPECT_EQ(ok->geometry(), QRect(121, 52, 75, 25));
 }
 
 // A report file that cannot be written is told with its name and reason; the year is taken up all

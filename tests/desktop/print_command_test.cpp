@@ -165,6 +165,61 @@ TEST_F(PrintCommandTest, APrinterThatCannotBeHadIsReportedAndNothingElseChanges)
   EXPECT_EQ(message->text(), devices_.printerFailure);
 }
 
+// The confirmation says where the print goes once the setup chose a file or a printer; a long
+// path keeps its start and the file's name and fits the label.
+TEST_F(PrintCommandTest, TheConfirmationNamesTheFileOrPrinterTheSetupChose) {
+  PrintConfirmDialog* confirm = Context().windows.printConfirm;
+  auto* label = confirm->findChild<QLabel*>("Label1");
+  ASSERT_NE(label, nullptr);
+  const QString deep = "/tmp/" + QString("深層資料夾/").repeated(6) + "年曆.pdf";
+  const struct {
+    QString file;
+    QString printer;
+    QString shown;
+  } choices[] = {
+      {"/tmp/年曆.pdf", "", "準備列印至檔案 /tmp/年曆.pdf"},
+      {"", "Office", "準備列印至印表機 Office"},
+      {deep, "", "準備列印至檔案 " + deep},
+      {"", "", "準備列印至預設印表機"},
+  };
+  for (const auto& choice : choices) {
+    SCOPED_TRACE(choice.shown.toStdString());
+    devices_.setupChoosesFile = choice.file;
+    devices_.setupChoosesPrinter = choice.printer;
+    QString afterSetup;
+    WhenModalShown([&](QWidget* dialog) {
+      ClickIn(dialog, "HelpBtn");
+      afterSetup = label->text();
+      ClickIn(dialog, "CancelBtn");
+    });
+    EXPECT_FALSE(confirm->Confirm());
+    EXPECT_EQ(label->toolTip(), choice.shown);
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    const QString end = choice.shown.right(6);
+    EXPECT_TRUE(afterSetup.endsWith(end)) << afterSetup.toStdString();
+    EXPECT_TRUE(afterSetup.startsWith(choice.shown.left(7))) << afterSetup.toStdString();
+    // Shown again, it still says so.
+    WhenModalShown([&](QWidget* dialog) {
+      afterSetup = label->text();
+      ClickIn(dialog, "CancelBtn");
+    });
+    confirm->Confirm();
+    EXPECT_TRUE(afterSetup.endsWith(end)) << afterSetup.toStdString();
+  }
+}
+
+TEST(SystemDevicesTest, TellWhichFileOrPrinterWasChosen) {
+  SystemDevices devices;
+  EXPECT_EQ(devices.ChosenPrintFile(), "");
+  EXPECT_EQ(devices.ChosenPrinterName(), "");
+  devices.ChoosePdfFile("/tmp/年曆.pdf");
+  EXPECT_EQ(devices.ChosenPrintFile(), "/tmp/年曆.pdf");
+  EXPECT_EQ(devices.ChosenPrinterName(), "");
+  devices.ChoosePrintQueue("Office");
+  EXPECT_EQ(devices.ChosenPrintFile(), "");
+  EXPECT_EQ(devices.ChosenPrinterName(), "Office");
+}
+
 // The real devices with a PDF file chosen as the printer, as the setup dialog's "print to file".
 class PrintToPdfTest : public ::testing::Test {
  protected:
@@ -304,7 +359,8 @@ TEST_F(PrintQueueTest, TheQueueGetsTheWholePdfAndARefusalOrAMissingLpIsTold) {
     std::string lp;
     QString reason;
   } failures[] = {
-      {"echo 'lp: The printer or class does not exist.' >&2\nexit 1", "列印系統不接受這份工作"},
+      {"echo 'lp: The printer or class does not exist.' >&2\nexit 1", "lp: The printer or class does not exist."},
+      {"exit 1", "列印系統不接受這份工作"},
       {"", "找不到列印程式 lp"},
   };
   for (const auto& f : failures) {

@@ -3,9 +3,11 @@
 #include "desktop/program/save_file_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include "desktop_year.h"
@@ -59,6 +61,31 @@ TEST(SaveTextFileDialogTest, SpeaksChineseAndStaysOpenWithAMessageForANameWithAQ
   dialog.accept();
   EXPECT_EQ(told, "檔名不可含有雙引號：my \"year\".txt");
   EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), 0);
+
+  // A name too long for the file system is told in a box that stays within the screen.
+  const QString longName = QString(300, 'a') + ".txt";
+  int boxWidth = 0;
+  int textWidth = 0;
+  int labelWidth = 0;
+  WhenModalShown([&](QWidget* shown) {
+    if (auto* box = qobject_cast<QMessageBox*>(shown)) {
+      told = box->text();
+      boxWidth = box->width();
+      if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+        labelWidth = label->width();
+        textWidth = label->fontMetrics().boundingRect(QRect(0, 0, labelWidth, 1 << 20), Qt::TextWordWrap, told).width();
+      }
+      box->accept();
+    }
+  });
+  name->setText(longName);
+  dialog.accept();
+  EXPECT_TRUE(told.startsWith("檔名太長：aaa")) << told.toStdString();
+  EXPECT_TRUE(told.endsWith("aa.txt")) << told.toStdString();
+  EXPECT_GT(labelWidth, 0);
+  EXPECT_LE(textWidth, labelWidth);
+  EXPECT_LE(boxWidth, dialog.screen()->availableGeometry().width());
   EXPECT_EQ(dialog.result(), 0);
 
   name->setText("year.txt");

@@ -47,13 +47,48 @@ TEST(LibraryCalendar, RangeEndsAndDaysBeyondThem) {
   const auto last = calendar.ToLunar(*tavoli::DayOf({11000, 12, 31}));
   ASSERT_TRUE(first.ok());
   ASSERT_TRUE(last.ok());
-  EXPECT_EQ(calendar.ToLunar(*tavoli::DayOf({-104, 12, 31})).refusal(), Refusal::YearOutOfRange);
-  EXPECT_EQ(calendar.ToLunar(*tavoli::DayOf({11001, 1, 1})).text(), "輸入年份必須為公元-103年至11000年.");
+  // Beyond the months of the first and the last year.
+  EXPECT_EQ(calendar.ToLunar(*tavoli::DayOf({-104, 11, 1})).refusal(), Refusal::YearOutOfRange);
+  EXPECT_EQ(calendar.ToLunar(*tavoli::DayOf({11001, 12, 31})).text(), "輸入年份必須為公元-103年至11000年.");
   EXPECT_EQ(calendar.YearOf(11001).refusal(), Refusal::YearOutOfRange);
   for (sys_days far : {sys_days::min(), sys_days::max(), sys_days{year::min() / January / 1}}) {
     EXPECT_EQ(calendar.ToLunar(far).refusal(), Refusal::YearOutOfRange);
   }
   EXPECT_EQ(calendar.FromLunar(-104, 1, false, 1).refusal(), Refusal::YearOutOfRange);
+}
+
+// What the library gives at the ends of its range it takes back: the months of the first year
+// begin in the year before it, the 十二月 of the last year's lunar year ends in the year after it.
+TEST(LibraryCalendar, TheEndsOfTheRangeTakeBackWhatTheyGive) {
+  const Calendar calendar;
+  const tavoli::Year first = calendar.YearOf(tavoli::FirstYear).value();
+  const tavoli::Year last = calendar.YearOf(tavoli::LastYear).value();
+  const auto lastEve = calendar.FromLunarYear(11000, {12, false, 29});
+  ASSERT_TRUE(lastEve.ok()) << lastEve.text();
+  EXPECT_EQ(lastEve->date.year, 11001);
+  std::vector<tavoli::LunarDay> given{*lastEve};
+  for (const tavoli::Year* year : {&first, &last}) {
+    for (const sys_days day : {year->months().front().firstDay, year->months().back().firstDay +
+                                                                     days{year->months().back().length - 1}}) {
+      const auto lunar = calendar.ToLunar(day);
+      ASSERT_TRUE(lunar.ok()) << tavoli::ToString(*tavoli::CivilDateOf(day)) << ": " << lunar.text();
+      given.push_back(*lunar);
+    }
+  }
+  EXPECT_EQ(given[1].date.year, -104);  // the month in progress on 1 January -103 began in -104
+  for (const tavoli::LunarDay& day : given) {
+    const std::string shown = tavoli::ToString(day.date);
+    const auto back = calendar.ToLunar(day.day);
+    ASSERT_TRUE(back.ok()) << shown << ": " << back.text();
+    EXPECT_EQ(back->lunarDate(), day.lunarDate()) << shown;
+    const auto again = calendar.FromLunarYear(day.lunarYearBegins, day.lunarDate());
+    ASSERT_TRUE(again.ok()) << shown << ": " << again.text();
+    EXPECT_EQ(again->day, day.day) << shown;
+  }
+  // A day after the last month the record holds is beyond it.
+  const sys_days afterLast = last.months().back().firstDay + days{last.months().back().length};
+  EXPECT_EQ(calendar.ToLunar(afterLast).refusal(), Refusal::YearOutOfRange);
+  EXPECT_EQ(calendar.ToLunar(first.months().front().firstDay - days{1}).refusal(), Refusal::YearOutOfRange);
 }
 
 TEST(LibraryCalendar, CivilDatesFromJulianDayZeroToTheLastChronoYear) {
@@ -92,9 +127,10 @@ TEST(LibraryCalendar, ADayOfALunarYearInTheNextGregorianYear) {
   ASSERT_FALSE(eve->observances.empty());
   EXPECT_EQ(eve->observances[0].name, "大除夕");
   // 1998's list holds a 十二月初五 of 丁丑 and of 戊寅; only the second is of 戊寅.
-  EXPECT_EQ(calendar.FromLunarYear(1998, 12, false, 5)->date, (CivilDate{1999, 1, 21}));
+  EXPECT_EQ(calendar.FromLunarYear(1998, 12, false, 5).value().date, (CivilDate{1999, 1, 21}));
   EXPECT_EQ(calendar.FromLunarYear(1998, 6, true, 1).refusal(), Refusal::LunarDateMissing);
-  EXPECT_EQ(calendar.FromLunarYear(11001, 1, false, 1).refusal(), Refusal::YearOutOfRange);
+  EXPECT_EQ(calendar.FromLunarYear(11002, 1, false, 1).refusal(), Refusal::YearOutOfRange);
+  EXPECT_EQ(calendar.FromLunarYear(-105, 12, false, 1).refusal(), Refusal::YearOutOfRange);
 }
 
 }  // namespace

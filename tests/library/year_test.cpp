@@ -131,8 +131,10 @@ TEST(LibraryYear, RefusalsCarryTheSystemsTexts) {
   EXPECT_EQ(Year1998().ToLunar(2, 29).refusal(), Refusal::GregorianDateMissing);
   EXPECT_EQ(Year1998().ToLunar(2, 29).text(), "此公曆日期並不存在!");
   for (sys_days other : {sys_days{1997y / December / 31}, sys_days{1999y / January / 1}, sys_days::min(), sys_days::max()}) {
-    EXPECT_EQ(Year1998().ToLunar(other).refusal(), Refusal::GregorianDateMissing);
+    EXPECT_EQ(Year1998().ToLunar(other).refusal(), Refusal::DayOutsideYear);
   }
+  // A day that exists but lies in another year says so.
+  EXPECT_EQ(Year1998().ToLunar(sys_days{1999y / January / 1}).text(), "此公曆日期並不在這一年內!");
   for (int day : {0, 31}) EXPECT_EQ(Year1998().FromLunar(5, false, day).text(), "此農曆日期並不存在!");
   EXPECT_EQ(Year1998().FromLunar(6, true, 1).refusal(), Refusal::LunarDateMissing);
   EXPECT_EQ(Year1998().FromLunar(13, false, 1).refusal(), Refusal::LunarDateMissing);
@@ -148,7 +150,7 @@ TEST(LibraryYear, DaysOfAMonthWithTheirLunarDays) {
   EXPECT_EQ((*june)[23].dayOfMonth, 1);
   EXPECT_EQ((*june)[22].monthName, "五月");
   // October 1582 goes from the 4th to the 15th.
-  const auto october1582 = Year::Compile(1582)->DaysOfMonth(10);
+  const auto october1582 = Year::Compile(1582).value().DaysOfMonth(10);
   ASSERT_TRUE(october1582.ok());
   ASSERT_EQ(october1582->size(), 21u);
   EXPECT_EQ((*october1582)[3].date, (CivilDate{1582, 10, 4}));

@@ -7,9 +7,9 @@
 #include "almanac/report_files.h"
 #include "almanac/whole_year_text.h"
 #include "almanac/year_summary.h"
-#include "console/memory_console.h"
-#include "console/whole_year_output.h"
-#include "console/year_screen.h"
+#include "console/terminal/memory_console.h"
+#include "console/screens/whole_year_output.h"
+#include "console/screens/year_screen.h"
 
 namespace tavoli::testing {
 namespace {
@@ -44,7 +44,7 @@ class CollectingWriter : public TextWriter {
 std::uint32_t LabelsDigest(const YearAlmanac& a) {
   const YearLabelTexts t = YearLabels(a);
   Digest d;
-  for (const std::string* s : {&t.syear, &t.lyear, &t.lorf1, &t.sno, &t.lorf2, &t.lno, &t.perihelion, &t.aphelion, &t.delt}) {
+  for (const std::string* s : {&t.gregorianYear, &t.lunarYear, &t.gregorianYearKind, &t.gregorianYearDays, &t.lunarYearKind, &t.lunarYearDays, &t.perihelion, &t.aphelion, &t.tdMinusUt}) {
     d.Add(*s);
   }
   d.Add(std::string(1, t.gregorianLeap ? 'L' : 'C') + (t.lunarLeap ? 'L' : 'C'));

@@ -489,6 +489,32 @@ TEST_F(TavolidEightColourTerminal, ShowsTheYearScreen) {
   EXPECT_NE(terminal.Screen().find("EXIT=0"), std::string::npos);
 }
 
+// A system clock set outside the years Tavolid takes (tests/support/fixed_clock.c): Enter alone
+// at the year prompt compiles nothing and asks again, as for a year typed out of range.
+class TavolidWrongClock : public TavolidRun, public ::testing::WithParamInterface<long long> {};
+
+TEST_P(TavolidWrongClock, TheSystemYearIsRefused) {
+  if (std::string(FIXED_CLOCK_LIBRARY).empty()) GTEST_SKIP() << "no fixed clock under an emulator";
+  const std::string clock = "LANG=C.UTF-8 LD_PRELOAD=" + ShellQuoted(FIXED_CLOCK_LIBRARY) +
+                            " FIXED_CLOCK_SECONDS=" + std::to_string(GetParam()) +
+                            " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:log_path=" +
+                            Scratch() + "/" + SanitizerLog + "\"";
+  TmuxTerminal terminal(TavolidCommand("tmux-256color", clock), 80, 25, Scratch());
+  ASSERT_TRUE(terminal.WaitFor(YearPrompt)) << terminal.Screen();
+  terminal.Press("Enter");
+  // Asked again: the year typed next is the one compiled, not the clock's.
+  terminal.Type("2027\r");
+  ASSERT_TRUE(terminal.WaitFor(MenuPrompt)) << terminal.Screen();
+  EXPECT_NE(terminal.Screen().find("| 公元 2027 年"), std::string::npos) << terminal.Screen();
+  terminal.Press("Escape");
+  ASSERT_TRUE(terminal.WaitFor(Finished)) << terminal.Screen();
+  EXPECT_NE(terminal.Screen().find("EXIT=0"), std::string::npos) << terminal.Screen();
+}
+
+// 11005, -300, 1,000,000 and 2,000,000,000 (1 June of each, in seconds since 1970).
+INSTANTIATE_TEST_SUITE_P(Years, TavolidWrongClock,
+                         ::testing::Values(285130108800LL, -71621193600LL, 31494797913600LL, 63113841845913600LL));
+
 class TavolidPlainLocale : public TavolidRun {};
 
 TEST_F(TavolidPlainLocale, StillShowsChinese) {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the library from the build tree into a scratch prefix, then builds examples/ against
 # that copy as an outside project would (CMake's find_package, then pkg-config), runs it from a
 # directory away from the source tree, and checks what it prints.

@@ -1,0 +1,15 @@
+#pragma once
+// The five conversion screens of the menu keys "1" to "5". Each may use the whole screen and
+// returns when the user leaves it; none changes the compiled year.
+#include "almanac/year_almanac.h"
+#include "console/terminal/console_layer.h"
+
+namespace tavoli {
+
+void ShowLunarToSolar(ConsoleLayer& console, const YearAlmanac& almanac);
+void ShowSolarToLunar(ConsoleLayer& console, const YearAlmanac& almanac);
+void ShowGanzhiDayToDates(ConsoleLayer& console, const YearAlmanac& almanac);
+void ShowGanzhiYearToYears(ConsoleLayer& console, const YearAlmanac& almanac);
+void ShowYearToGanzhiYear(ConsoleLayer& console, const YearAlmanac& almanac);
+
+}  // namespace tavoli

@@ -1,0 +1,23 @@
+#pragma once
+// The values Tavolid keeps for its whole run; one instance, owned by RunTavolid.
+#include <string>
+
+#include "almanac/year_almanac.h"
+#include "almanac/year_range.h"
+
+namespace tavoli {
+
+struct ProgramValues {
+  // almanac.SelectedYear is the program's SelectedYear: the year compiled and shown.
+  YearAlmanac almanac;
+  // The year of the system date, read once at the start.
+  int SystemYear = 0;
+  // What was last typed at the year prompt.
+  std::string YearText;
+  // The year screen stepped SelectedYear: the next start screen shows it instead of asking.
+  bool YearStepped = false;
+  // The key last read at the year screen.
+  int MenuKey = 0;
+};
+
+}  // namespace tavoli

@@ -1,0 +1,38 @@
+# The command holds no function of core/ or almanac/ of its own: it reaches them through libtavoli.
+# Run as cmake -DNM=... -DPROGRAM=... -DSYSTEM=... -DARCHIVES=a;b -P library_only.cmake
+cmake_minimum_required(VERSION 3.25)
+function(defined_functions file var)
+  execute_process(COMMAND ${NM} --defined-only ${file} OUTPUT_VARIABLE out RESULT_VARIABLE rc ERROR_QUIET)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${file}")
+  endif()
+  string(REGEX MATCHALL "[0-9a-f]+ [TW] [^\n]+" lines "${out}")
+  set(names)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[0-9a-f]+ [TW] " "" name "${line}")
+    list(APPEND names ${name})
+  endforeach()
+  set(${var} ${names} PARENT_SCOPE)
+endfunction()
+
+defined_functions(${PROGRAM} program)
+# What the system layer defines (its types' inline members too) the command may hold.
+defined_functions(${SYSTEM} allowed)
+set(found)
+foreach(archive IN LISTS ARCHIVES)
+  defined_functions(${archive} inside)
+  foreach(name IN LISTS inside)
+    # Functions of namespace tavoli; inline members of the library's own value types may be
+    # instantiated in any caller.
+    if(NOT name MATCHES "^_ZNK?6tavoli" OR name MATCHES "^_ZNK?6tavoli[0-9]+(LunarDay|Observance|SolarTerm|LunarMonth)")
+      continue()
+    endif()
+    if(name IN_LIST program AND NOT name IN_LIST allowed)
+      list(APPEND found ${name})
+    endif()
+  endforeach()
+endforeach()
+if(found)
+  list(JOIN found "\n  " shown)
+  message(FATAL_ERROR "the command defines functions of core/almanac:\n  ${shown}")
+endif()
