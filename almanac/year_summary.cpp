@@ -19,18 +19,18 @@ std::string DayMonthPlain(JD day) {
 
 YearLabelTexts YearLabels(const YearAlmanac& a) {
   YearLabelTexts t;
-  t.syear = EraYearText(a.SelectedYear) + " 年";
-  t.lyear = "農曆" + GanzhiName(a.YearStem, a.YearBranch) + "年";
+  t.gregorianYear = EraYearText(a.SelectedYear) + " 年";
+  t.lunarYear = "農曆" + GanzhiName(a.YearStem, a.YearBranch) + "年";
   t.gregorianLeap = a.IsLeapYear;
-  t.lorf1 = a.IsLeapYear ? "（閏年）" : "（平年）";
-  t.sno = a.IsLeapYear ? "366 天." : "365 天.";
+  t.gregorianYearKind = a.IsLeapYear ? "（閏年）" : "（平年）";
+  t.gregorianYearDays = a.IsLeapYear ? "366 天." : "365 天.";
   t.lunarLeap = IsLeapLunarYear(a);
-  t.lorf2 = t.lunarLeap ? "（閏年）" : "（平年）";
-  t.lno = IntText(a.LunarYearDays) + " 天.";
+  t.lunarYearKind = t.lunarLeap ? "（閏年）" : "（平年）";
+  t.lunarYearDays = IntText(a.LunarYearDays) + " 天.";
   t.perihelion = DayMonthPlain(a.PerihelionDay);
   t.aphelion = DayMonthPlain(a.AphelionDay);
   const HoursMinutesSeconds dt = YearDeltaT(a);
-  t.delt = IntText(dt.hour) + " 時 " + IntText(dt.minute) + " 分 " + IntText(static_cast<long long>(Trunc(dt.second))) +
+  t.tdMinusUt = IntText(dt.hour) + " 時 " + IntText(dt.minute) + " 分 " + IntText(static_cast<long long>(Trunc(dt.second))) +
            " 秒";
   return t;
 }

@@ -9,18 +9,19 @@
 
 namespace tavoli {
 
+// The texts of the main window's year labels (their object names beside each).
 struct YearLabelTexts {
-  std::string syear;       // "公元 1998 年", "公元前 1 年"
-  std::string lyear;       // "農曆戊寅年"
-  std::string lorf1;       // "（閏年）" or "（平年）" of the Gregorian year
+  std::string gregorianYear;      // syear: "公元 1998 年", "公元前 1 年"
+  std::string lunarYear;          // lyear: "農曆戊寅年"
+  std::string gregorianYearKind;  // lorf1: "（閏年）" or "（平年）" of the Gregorian year
   bool gregorianLeap = false;
-  std::string sno;         // "366 天." or "365 天."
-  std::string lorf2;       // "（閏年）" or "（平年）" of the lunar year
-  bool lunarLeap = false;  // IsLeapLunarYear
-  std::string lno;         // "384 天."
-  std::string perihelion;  // "4/1": day/month, no blanks
+  std::string gregorianYearDays;  // sno: "366 天." or "365 天."
+  std::string lunarYearKind;      // lorf2: "（閏年）" or "（平年）" of the lunar year
+  bool lunarLeap = false;         // IsLeapLunarYear
+  std::string lunarYearDays;      // lno: "384 天."
+  std::string perihelion;         // "4/1": day/month, no blanks
   std::string aphelion;
-  std::string delt;        // "0 時 1 分 3 秒"
+  std::string tdMinusUt;          // delt: "0 時 1 分 3 秒"
 };
 
 YearLabelTexts YearLabels(const YearAlmanac& almanac);

@@ -24,22 +24,22 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   return parts;
 }
 
-tavoli::TDrawRules RulesFrom(std::string_view text) {
-  tavoli::TDrawRules rules;
+tavoli::ColourRules RulesFrom(std::string_view text) {
+  tavoli::ColourRules rules;
   for (const std::string& block : Split(text, '\x01')) {
     if (block.empty()) continue;
     const auto flags = static_cast<unsigned char>(block[0]);
-    tavoli::TColorRule rule;
-    rule.KeyDrawingType = static_cast<tavoli::TKeyDrawingType>(flags & 3);
-    rule.ZOrder = static_cast<uint8_t>((flags >> 2) & 7);
-    rule.PartWord = flags & 32;
-    rule.KeyCase = flags & 64;
-    rule.Enabled = !(flags & 128);
-    rule.KeyMaxHeight = flags % 5;
+    tavoli::ColourRule rule;
+    rule.drawing = static_cast<tavoli::RuleDrawing>(flags & 3);
+    rule.zOrder = static_cast<uint8_t>((flags >> 2) & 7);
+    rule.partWord = flags & 32;
+    rule.caseSensitive = flags & 64;
+    rule.enabled = !(flags & 128);
+    rule.maxHeight = flags % 5;
     std::vector<std::string> lines = Split(std::string_view(block).substr(1), '\n');
-    rule.Keywords = lines;
-    rule.KeyBegEndLst = lines;
-    rule.KeyLineEndLst = lines;
+    rule.keywords = lines;
+    rule.beginEndPairs = lines;
+    rule.lineEndStarts = lines;
     rules.push_back(rule);
   }
   return rules;
@@ -57,11 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Any text is a colour or white; the parser never reads past it.
   (void)ColourNameParser(ruleText.substr(0, 24));
 
-  const TDrawRules rules = RulesFrom(ruleText);
+  const ColourRules rules = RulesFrom(ruleText);
   const int lines = static_cast<int>(Split(text, '\n').size());
   const int first = size > 0 ? data[0] % (lines + 1) : 0;
   const int partly = size > 1 ? first + data[1] % (lines + 2) : lines;
-  const ByteRange scan = LineScanRange(text, first, partly, rules.empty() ? 1 : rules.front().KeyMaxHeight);
+  const ByteRange scan = LineScanRange(text, first, partly, rules.empty() ? 1 : rules.front().maxHeight);
   fuzz::Check(scan.begin <= text.size() && scan.end <= text.size(), "scan range outside the text");
 
   RunOptions options;

@@ -129,7 +129,7 @@ std::shared_ptr<const Year::Data> CompileYearData(int gregorianYear) {
   data->perihelion = ApsisInstant(a.PerihelionTD);
   data->aphelion = ApsisInstant(a.AphelionTD);
   data->tdMinusUtSeconds = DeltaT(DateToJD(gregorianYear, 7, 1)) * 86400.0L;
-  data->tdMinusUtText = YearLabels(a).delt;
+  data->tdMinusUtText = YearLabels(a).tdMinusUt;
 
   if (HasHolidayList(gregorianYear)) {
     data->holidays = ObservancesOf(PublicHolidays(a), true);

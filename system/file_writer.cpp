@@ -308,6 +308,24 @@ FileResult WriteUtf8Text(const std::string& path, std::string_view utf8, const D
   return WriteFileBytes(path, utf8, directory);
 }
 
+FileResult CheckFileForWriting(const std::string& path, const DirectoryHandle& directory, mode_t* kind) {
+  const std::string file = ShownPath(path, directory);
+  if (kind) *kind = 0;
+  if (path.empty()) return SystemFailure(file, ENOENT);
+  Place place;
+  if (std::string refused = Walk(directory, path, false, place); !refused.empty()) return Failure(file, refused);
+  if (!place.exists) return Written(file);
+  const struct stat& existing = place.status;
+  if (kind) *kind = existing.st_mode & S_IFMT;
+  if (S_ISDIR(existing.st_mode)) return SystemFailure(file, EISDIR);
+  if (!MayUseExisting(place.directoryStatus, existing)) return Failure(file, "共用目錄中他人的檔案，不予寫入");
+  if (!place.magic && S_ISREG(existing.st_mode) &&
+      ::faccessat(place.directory.get(), place.name.c_str(), W_OK, AT_EACCESS) != 0) {
+    return SystemFailure(file, errno);
+  }
+  return Written(file);
+}
+
 FileResult WriteFileBytes(const std::string& path, std::string_view bytes, const DirectoryHandle& directory) {
   FileWriter writer(path, directory);
   writer.Write(bytes);

@@ -85,6 +85,13 @@ class FileWriter {
   std::unique_ptr<Writing> writing_;
 };
 
+// What the writer would find at path, found by the same walk and rules but with nothing opened,
+// made or changed: ok when it would write there, else the refusal it would give. kind: the file
+// type (S_IFREG, S_IFIFO, ...) of what is there, 0 for a file still to be made. For a caller that
+// must decide before another party touches the name (a toolkit's dialog), or that takes only
+// some kinds of file.
+FileResult CheckFileForWriting(const std::string& path, const DirectoryHandle& directory = {}, mode_t* kind = nullptr);
+
 // Removes the file (not a directory); false when there was none or it could not be removed.
 bool RemoveFile(const std::string& path, const DirectoryHandle& directory = {});
 

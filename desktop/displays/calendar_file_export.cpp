@@ -5,6 +5,7 @@
 
 #include "almanac/icalendar.h"
 #include "almanac/text_file.h"
+#include "desktop/displays/output_file.h"
 #include "desktop/look/busy_cursor.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/program/desktop_context.h"
@@ -22,6 +23,10 @@ void ExportCalendarFile(DesktopContext& context) {
   }
   const QString fileName = context.devices.AskCalendarFileName(context.windows.mainWindow);
   if (fileName.isEmpty()) return;
+  if (const QString refusal = OutputFileRefusal(fileName); !refusal.isEmpty()) {
+    Refuse(context, refusal);
+    return;
+  }
   FileResult written;
   {
     HourglassCursor hourglass;

@@ -43,7 +43,7 @@ ColourMemo::ColourMemo(QWidget* parent) : QPlainTextEdit(parent) {
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, repaint);
 }
 
-void ColourMemo::SetColorRules(TDrawRules rules) {
+void ColourMemo::SetColorRules(ColourRules rules) {
   rules_ = std::move(rules);
   prepared_ = PrepareRules(rules_);
   viewport()->update();
@@ -145,7 +145,7 @@ ByteRange ColourMemo::ScanRange() {
       break;
     }
   }
-  const int keyMaxHeight = rules_.empty() ? 1 : rules_.front().KeyMaxHeight;
+  const int keyMaxHeight = rules_.empty() ? 1 : rules_.front().maxHeight;
   return LineScanRange(big5_, firstLine, firstPartlyVisible, keyMaxHeight);
 }
 

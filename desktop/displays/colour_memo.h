@@ -22,8 +22,8 @@ class ColourMemo : public QPlainTextEdit {
  public:
   explicit ColourMemo(QWidget* parent = nullptr);
 
-  void SetColorRules(TDrawRules rules);
-  const TDrawRules& ColorRules() const { return rules_; }
+  void SetColorRules(ColourRules rules);
+  const ColourRules& ColorRules() const { return rules_; }
   // Loads a Big5 text file (path relative to directory); false with the reason (naming the file)
   // in failure, the view unchanged.
   bool LoadFromFile(const std::string& path, QString& failure, const DirectoryHandle& directory = {});
@@ -45,7 +45,7 @@ class ColourMemo : public QPlainTextEdit {
   ByteRange ScanRange();
   void PaintRun(QPainter& painter, const ColourRun& run);
 
-  TDrawRules rules_;
+  ColourRules rules_;
   std::vector<PreparedRule> prepared_;
   bool textMapped_ = false;
   std::string big5_;                     // the lines joined by "\n"

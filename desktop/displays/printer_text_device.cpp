@@ -8,6 +8,7 @@
 #include <QPrinter>
 
 #include "almanac/text_file.h"
+#include "desktop/displays/output_file.h"
 #include "desktop/displays/print_queue.h"
 #include "desktop/look/fonts.h"
 
@@ -39,6 +40,12 @@ class PagePrinterTextDevice : public PrinterTextDevice {
   }
 
   bool Begin(int points, QString& failure) {
+    if (!target_.file.isEmpty()) {
+      if (const QString refused = OutputFileRefusalReason(target_.file); !refused.isEmpty()) {
+        failure = PrinterFailureText(PrinterDisplayName(target_), refused);
+        return false;
+      }
+    }
     writer_.setResolution(PrintResolution);
     writer_.setPageLayout(target_.pageLayout);
     writer_.setCreator(QStringLiteral("Tavoli"));

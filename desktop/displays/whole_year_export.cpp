@@ -9,6 +9,7 @@
 #include "desktop/displays/display_window.h"
 #include "desktop/displays/gregorian_month_window.h"
 #include "desktop/displays/holiday_window.h"
+#include "desktop/displays/output_file.h"
 #include "desktop/displays/phase_table_window.h"
 #include "desktop/displays/print_command.h"
 #include "desktop/displays/term_table_window.h"
@@ -50,8 +51,8 @@ int PrinterFontPoints(const MainWindow& mainWindow) {
 void ExportWholeYearToFile(DesktopContext& context) {
   const QString fileName = context.devices.AskSaveFileName(context.windows.mainWindow);
   if (fileName.isEmpty()) return;
-  QString failure;
-  {
+  QString failure = OutputFileRefusal(fileName);
+  if (failure.isEmpty()) {
     HourglassCursor hourglass;
     WholeYearSections sections;
     if (CollectSections(context, sections, failure)) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "almanac/report_files.h"
+#include "desktop/program/termination_signals.h"
 
 namespace tavoli {
 
@@ -74,10 +75,13 @@ bool IsProgramFile(const std::string& name) {
 
 // Removes the program's files from the held directory, then the directory's name from parent, but
 // only while that name still leads to the directory held (device and inode).
+// The record goes last, so that a directory left half-removed still tells whose it was.
 bool RemoveHeld(int parent, int directory, const std::string& name, dev_t device, ino_t inode) {
+  const HeldTerminationSignals held;
   for (const std::string& entry : NamesIn(directory)) {
-    if (IsProgramFile(entry)) unlinkat(directory, entry.c_str(), 0);
+    if (IsProgramFile(entry) && entry != ProcessRecordName) unlinkat(directory, entry.c_str(), 0);
   }
+  unlinkat(directory, ProcessRecordName, 0);
   struct stat named {};
   if (fstatat(parent, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(named.st_mode) ||
       named.st_dev != device || named.st_ino != inode) {
@@ -188,6 +192,9 @@ bool PrivateReportDirectory::Make() {
     failure_ += SystemErrorText(errno);
     return false;
   }
+  // From the directory's making to its record's writing no signal may end the run: a directory
+  // without a record is never taken for a killed run's.
+  const HeldTerminationSignals held;
   std::string name;
   int made = -1;
   for (int attempt = 0; attempt < 100 && made != 0; ++attempt) {

@@ -1,12 +1,12 @@
 #include "desktop/program/system_devices.h"
 
 #include <QApplication>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include "desktop/displays/calendar_file_export.h"
 #include "desktop/displays/printer_text_device.h"
+#include "desktop/program/printer_setup_dialog.h"
 #include "desktop/program/save_file_dialog.h"
 
 namespace tavoli {
@@ -30,12 +30,12 @@ void SystemDevices::BeepWarning() { QApplication::beep(); }
 void SystemDevices::BeepInformation() { QApplication::beep(); }
 
 QString SystemDevices::AskSaveFileName(QWidget* parent) {
-  SaveTextFileDialog dialog(parent, "輸出全年資料到檔案", "Text Files (*.txt)", "txt");
+  SaveTextFileDialog dialog(parent, "輸出全年資料到檔案", "文字檔 (*.txt)", "txt");
   return AskFileName(dialog);
 }
 
 QString SystemDevices::AskCalendarFileName(QWidget* parent) {
-  SaveTextFileDialog dialog(parent, CalendarFileItemText, "iCalendar Files (*.ics)", "ics");
+  SaveTextFileDialog dialog(parent, CalendarFileItemText, "iCalendar 檔案 (*.ics)", "ics");
   return AskFileName(dialog);
 }
 
@@ -47,8 +47,7 @@ void SystemDevices::RunPrinterSetup(QWidget* parent) {
     fresh = NewPrinter();
     printer = fresh.get();
   }
-  QPrintDialog dialog(printer, parent);
-  dialog.setWindowTitle("設定印表機");
+  PrinterSetupDialog dialog(printer, parent);
   if (dialog.exec() != QDialog::Accepted) return;
   if (fresh) chosenPrinter_ = std::move(fresh);
   chosenQueue_.clear();

@@ -55,6 +55,15 @@ TerminationSignals::~TerminationSignals() {
   signalPipe[0] = signalPipe[1] = -1;
 }
 
+HeldTerminationSignals::HeldTerminationSignals() {
+  sigset_t held;
+  sigemptyset(&held);
+  for (int number : HandledSignals) sigaddset(&held, number);
+  pthread_sigmask(SIG_BLOCK, &held, &before_);
+}
+
+HeldTerminationSignals::~HeldTerminationSignals() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+
 void TerminationSignals::Received() {
   char bytes[64];
   while (read(signalPipe[0], bytes, sizeof bytes) > 0) {

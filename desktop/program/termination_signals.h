@@ -7,6 +7,8 @@
 #include <QObject>
 #include <functional>
 
+#include <signal.h>
+
 class QSocketNotifier;
 
 namespace tavoli {
@@ -25,6 +27,20 @@ class TerminationSignals : public QObject {
 
   std::function<void()> onSignal_;
   QSocketNotifier* notifier_ = nullptr;
+};
+
+// Holds the termination signals back for the life of a scope, in the calling thread: a signal
+// that comes meanwhile is delivered (and ends the program, or reaches the handler) when the scope
+// ends, so that what the scope does is done whole or not at all.
+class HeldTerminationSignals {
+ public:
+  HeldTerminationSignals();
+  ~HeldTerminationSignals();
+  HeldTerminationSignals(const HeldTerminationSignals&) = delete;
+  HeldTerminationSignals& operator=(const HeldTerminationSignals&) = delete;
+
+ private:
+  sigset_t before_;
 };
 
 }  // namespace tavoli

@@ -98,33 +98,33 @@ PairTable BuildLineEndTable(const std::vector<std::string>& lines, RgbColour def
   return table;
 }
 
-PreparedRule PrepareRule(const TColorRule& rule) {
+PreparedRule PrepareRule(const ColourRule& rule) {
   PreparedRule prepared;
-  prepared.type = rule.KeyDrawingType;
-  prepared.zOrder = rule.ZOrder;
-  prepared.enabled = rule.Enabled;
-  prepared.partWord = rule.PartWord;
-  prepared.keyCase = rule.KeyCase;
-  switch (rule.KeyDrawingType) {
-    case TKeyDrawingType::dtKeyShow:
-      prepared.keywords = BuildKeywordTable(rule.Keywords, rule.DefKeyColor, rule.KeyCase);
+  prepared.type = rule.drawing;
+  prepared.zOrder = rule.zOrder;
+  prepared.enabled = rule.enabled;
+  prepared.partWord = rule.partWord;
+  prepared.keyCase = rule.caseSensitive;
+  switch (rule.drawing) {
+    case RuleDrawing::Keywords:
+      prepared.keywords = BuildKeywordTable(rule.keywords, rule.defaultColour, rule.caseSensitive);
       break;
-    case TKeyDrawingType::dtBeginEnd:
-      prepared.pairs = BuildBeginEndTable(rule.KeyBegEndLst, rule.DefKeyColor);
+    case RuleDrawing::BeginEnd:
+      prepared.pairs = BuildBeginEndTable(rule.beginEndPairs, rule.defaultColour);
       break;
-    case TKeyDrawingType::dtBeginLineEnd:
-      prepared.pairs = BuildLineEndTable(rule.KeyLineEndLst, rule.DefKeyColor);
+    case RuleDrawing::BeginLineEnd:
+      prepared.pairs = BuildLineEndTable(rule.lineEndStarts, rule.defaultColour);
       break;
-    case TKeyDrawingType::dtEventDraw:
+    case RuleDrawing::Events:
       break;
   }
   return prepared;
 }
 
-std::vector<PreparedRule> PrepareRules(const TDrawRules& rules) {
+std::vector<PreparedRule> PrepareRules(const ColourRules& rules) {
   std::vector<PreparedRule> prepared;
   prepared.reserve(rules.size());
-  for (const TColorRule& rule : rules) prepared.push_back(PrepareRule(rule));
+  for (const ColourRule& rule : rules) prepared.push_back(PrepareRule(rule));
   return prepared;
 }
 

@@ -39,17 +39,17 @@ PairTable BuildLineEndTable(const std::vector<std::string>& lines, RgbColour def
 std::string UpperCaseAsciiLetters(std::string big5);
 
 struct PreparedRule {
-  TKeyDrawingType type = TKeyDrawingType::dtBeginEnd;
+  RuleDrawing type = RuleDrawing::BeginEnd;
   uint8_t zOrder = 0;
   bool enabled = true;
   bool partWord = false;
   bool keyCase = false;
-  KeywordTable keywords;  // for dtKeyShow
-  PairTable pairs;        // for dtBeginEnd and dtBeginLineEnd
+  KeywordTable keywords;  // for Keywords
+  PairTable pairs;        // for BeginEnd and BeginLineEnd
 };
 
 // Only the table of the rule's drawing type is filled; the other lists are ignored.
-PreparedRule PrepareRule(const TColorRule& rule);
-std::vector<PreparedRule> PrepareRules(const TDrawRules& rules);
+PreparedRule PrepareRule(const ColourRule& rule);
+std::vector<PreparedRule> PrepareRules(const ColourRules& rules);
 
 }  // namespace tavoli

@@ -12,24 +12,24 @@ struct RgbColour {
   friend bool operator==(const RgbColour&, const RgbColour&) = default;
 };
 
-enum class TKeyDrawingType : uint8_t { dtKeyShow = 0, dtEventDraw = 1, dtBeginEnd = 2, dtBeginLineEnd = 3 };
+// How a rule finds its pieces: its keywords, drawing events (left off here), pairs of a start and
+// an end word, or a start word and the line's end.
+enum class RuleDrawing : uint8_t { Keywords = 0, Events = 1, BeginEnd = 2, BeginLineEnd = 3 };
 
 // List texts are UTF-8 here; they are matched against the Big5 bytes of the text.
-struct TColorRule {
-  uint8_t ZOrder = 0;
-  std::string IntChar;
-  std::vector<std::string> Keywords;       // "keyword" or "keyword;colour"
-  std::vector<std::string> KeyBegEndLst;   // "start;end" or "start;end;colour"
-  std::vector<std::string> KeyLineEndLst;  // "start" or "start;colour"
-  int KeyMaxHeight = 1;
-  TKeyDrawingType KeyDrawingType = TKeyDrawingType::dtBeginEnd;
-  bool KeyCase = false;
-  bool Enabled = true;
-  bool PartWord = false;
-  RgbColour DefKeyColor{255, 0, 0};
-  RgbColour KeySelColor{255, 255, 0};
+struct ColourRule {
+  uint8_t zOrder = 0;
+  std::vector<std::string> keywords;       // "keyword" or "keyword;colour"
+  std::vector<std::string> beginEndPairs;  // "start;end" or "start;end;colour"
+  std::vector<std::string> lineEndStarts;  // "start" or "start;colour"
+  int maxHeight = 1;
+  RuleDrawing drawing = RuleDrawing::BeginEnd;
+  bool caseSensitive = false;
+  bool enabled = true;
+  bool partWord = false;
+  RgbColour defaultColour{255, 0, 0};
 };
 
-using TDrawRules = std::vector<TColorRule>;
+using ColourRules = std::vector<ColourRule>;
 
 }  // namespace tavoli

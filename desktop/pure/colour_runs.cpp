@@ -42,7 +42,7 @@ void KeywordRuns(const PreparedRule& rule, std::string_view text, ByteRange scan
 
 void PairRuns(const PreparedRule& rule, std::string_view text, ByteRange scan, std::vector<ColourRun>& runs) {
   const std::string_view scanned = text.substr(scan.begin, scan.end - scan.begin);
-  const bool toLineEnd = rule.type == TKeyDrawingType::dtBeginLineEnd;
+  const bool toLineEnd = rule.type == RuleDrawing::BeginLineEnd;
   size_t from = 0;
   while (from < scanned.size()) {
     // The earliest start word; at one position the entry listed first.
@@ -95,14 +95,14 @@ std::vector<ColourRun> RuleRuns(const PreparedRule& rule, std::string_view text,
   scan = Clipped(scan, text.size());
   if (!rule.enabled || scan.empty()) return runs;
   switch (rule.type) {
-    case TKeyDrawingType::dtKeyShow:
+    case RuleDrawing::Keywords:
       KeywordRuns(rule, text, scan, runs);
       break;
-    case TKeyDrawingType::dtBeginEnd:
-    case TKeyDrawingType::dtBeginLineEnd:
+    case RuleDrawing::BeginEnd:
+    case RuleDrawing::BeginLineEnd:
       PairRuns(rule, text, scan, runs);
       break;
-    case TKeyDrawingType::dtEventDraw:
+    case RuleDrawing::Events:
       break;  // drawn by an event this program never sets
   }
   return runs;
@@ -164,7 +164,7 @@ std::vector<ColourRun> FindColourRuns(const std::vector<PreparedRule>& rules, st
   return ResolveOverlaps(collected);
 }
 
-std::vector<ColourRun> FindColourRuns(const TDrawRules& rules, std::string_view text, ByteRange scan,
+std::vector<ColourRun> FindColourRuns(const ColourRules& rules, std::string_view text, ByteRange scan,
                                       const RunOptions& options) {
   return FindColourRuns(PrepareRules(rules), text, scan, options);
 }

@@ -53,7 +53,7 @@ std::vector<ColourRun> ResolveOverlaps(const std::vector<ColourRun>& collected);
 // rule in order, the selection (as a SelectionZOrder run), overlaps decided.
 std::vector<ColourRun> FindColourRuns(const std::vector<PreparedRule>& rules, std::string_view text,
                                       ByteRange scan, const RunOptions& options = {});
-std::vector<ColourRun> FindColourRuns(const TDrawRules& rules, std::string_view text, ByteRange scan,
+std::vector<ColourRun> FindColourRuns(const ColourRules& rules, std::string_view text, ByteRange scan,
                                       const RunOptions& options = {});
 
 }  // namespace tavoli

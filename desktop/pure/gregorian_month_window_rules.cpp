@@ -5,7 +5,7 @@
 
 namespace tavoli {
 
-TDrawRules GregorianMonthWindowRules() {
+ColourRules GregorianMonthWindowRules() {
   using namespace rule_data;
   return {
       Show(0, true, rgb::Lime, Digits),

@@ -4,6 +4,6 @@
 
 namespace tavoli {
 
-TDrawRules GregorianMonthWindowRules();
+ColourRules GregorianMonthWindowRules();
 
 }  // namespace tavoli

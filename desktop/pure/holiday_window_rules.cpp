@@ -5,7 +5,7 @@
 
 namespace tavoli {
 
-TDrawRules HolidayWindowRules() {
+ColourRules HolidayWindowRules() {
   using namespace rule_data;
   return {
       Show(0, false, rgb::Aqua,

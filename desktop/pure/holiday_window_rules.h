@@ -4,6 +4,6 @@
 
 namespace tavoli {
 
-TDrawRules HolidayWindowRules();
+ColourRules HolidayWindowRules();
 
 }  // namespace tavoli

@@ -5,7 +5,7 @@
 
 namespace tavoli {
 
-TDrawRules LunarMonthWindowRules() {
+ColourRules LunarMonthWindowRules() {
   using namespace rule_data;
   return {
       Show(0, true, rgb::Lime, Joined({Digits, {"/"}})),

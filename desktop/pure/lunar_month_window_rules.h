@@ -4,6 +4,6 @@
 
 namespace tavoli {
 
-TDrawRules LunarMonthWindowRules();
+ColourRules LunarMonthWindowRules();
 
 }  // namespace tavoli

@@ -5,7 +5,7 @@
 
 namespace tavoli {
 
-TDrawRules MainWindowMemoRules() {
+ColourRules MainWindowMemoRules() {
   using namespace rule_data;
   return {
       Show(1, true, rgb::Lime, Joined({Digits, {"/"}, WeekdayNames})),

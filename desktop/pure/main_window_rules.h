@@ -5,6 +5,6 @@
 namespace tavoli {
 
 // Dates and weekdays in lime over the month and day names in aqua, 閏 in red.
-TDrawRules MainWindowMemoRules();
+ColourRules MainWindowMemoRules();
 
 }  // namespace tavoli

@@ -5,11 +5,11 @@
 
 namespace tavoli {
 
-TDrawRules PhaseTableWindowRules() {
+ColourRules PhaseTableWindowRules() {
   using namespace rule_data;
-  TColorRule leap = Show(1, false, rgb::Red, {"閏"});
+  ColourRule leap = Show(1, false, rgb::Red, {"閏"});
   // A keyword rule: its line-end list is never searched.
-  leap.KeyLineEndLst = {"閏;月;red"};
+  leap.lineEndStarts = {"閏;月;red"};
   return {
       Show(0, true, rgb::Lime, Joined({Digits, {":", "/"}})),
       Show(2, false, rgb::Yellow, {"農曆月份", "朔", "望", "上弦", "下弦"}),

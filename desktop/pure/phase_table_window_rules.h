@@ -4,6 +4,6 @@
 
 namespace tavoli {
 
-TDrawRules PhaseTableWindowRules();
+ColourRules PhaseTableWindowRules();
 
 }  // namespace tavoli

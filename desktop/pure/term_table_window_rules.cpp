@@ -5,7 +5,7 @@
 
 namespace tavoli {
 
-TDrawRules TermTableWindowRules() {
+ColourRules TermTableWindowRules() {
   using namespace rule_data;
   return {
       // The weekday marks keep their blanks, so that 一 in 十一月 stays a month name.

@@ -4,6 +4,6 @@
 
 namespace tavoli {
 
-TDrawRules TermTableWindowRules();
+ColourRules TermTableWindowRules();
 
 }  // namespace tavoli

@@ -8,21 +8,21 @@
 
 namespace tavoli::rule_data {
 
-inline TColorRule Show(uint8_t zOrder, bool partWord, RgbColour colour, std::vector<std::string> keywords) {
-  TColorRule rule;
-  rule.ZOrder = zOrder;
-  rule.KeyDrawingType = TKeyDrawingType::dtKeyShow;
-  rule.PartWord = partWord;
-  rule.DefKeyColor = colour;
-  rule.Keywords = std::move(keywords);
+inline ColourRule Show(uint8_t zOrder, bool partWord, RgbColour colour, std::vector<std::string> keywords) {
+  ColourRule rule;
+  rule.zOrder = zOrder;
+  rule.drawing = RuleDrawing::Keywords;
+  rule.partWord = partWord;
+  rule.defaultColour = colour;
+  rule.keywords = std::move(keywords);
   return rule;
 }
 
-inline TColorRule BeginEnd(uint8_t zOrder, std::vector<std::string> pairs) {
-  TColorRule rule;
-  rule.ZOrder = zOrder;
-  rule.KeyDrawingType = TKeyDrawingType::dtBeginEnd;
-  rule.KeyBegEndLst = std::move(pairs);
+inline ColourRule BeginEnd(uint8_t zOrder, std::vector<std::string> pairs) {
+  ColourRule rule;
+  rule.zOrder = zOrder;
+  rule.drawing = RuleDrawing::BeginEnd;
+  rule.beginEndPairs = std::move(pairs);
   return rule;
 }
 

@@ -205,17 +205,17 @@ void MainWindow::BuildControls(QWidget* client) {
 void MainWindow::TakeUpYear() {
   const DesktopValues& values = context_.values;
   const YearLabelTexts labels = YearLabels(values.Almanac);
-  gregorianYear_->setText(Text(labels.syear));
-  gregorianYearKind_->setText(Text(labels.lorf1));
+  gregorianYear_->setText(Text(labels.gregorianYear));
+  gregorianYearKind_->setText(Text(labels.gregorianYearKind));
   SetTextColour(*gregorianYearKind_, labels.gregorianLeap ? colours::Fuchsia : colours::Lime);
-  gregorianDays_->setText(Text(labels.sno));
-  lunarYear_->setText(Text(labels.lyear));
-  lunarYearKind_->setText(Text(labels.lorf2));
+  gregorianDays_->setText(Text(labels.gregorianYearDays));
+  lunarYear_->setText(Text(labels.lunarYear));
+  lunarYearKind_->setText(Text(labels.lunarYearKind));
   SetTextColour(*lunarYearKind_, labels.lunarLeap ? colours::Red : colours::Aqua);
-  lunarDays_->setText(Text(labels.lno));
+  lunarDays_->setText(Text(labels.lunarYearDays));
   perihelion_->setText(Text(labels.perihelion));
   aphelion_->setText(Text(labels.aphelion));
-  deltaT_->setText(Text(labels.delt));
+  deltaT_->setText(Text(labels.tdMinusUt));
 
   LoadView(
       context_, [&](QString& failure) { return monthList_->LoadFromFile(MonthListFileName, failure, context_.reportDirectory.Handle()); },

@@ -49,18 +49,18 @@ TEST(YearNotesReport, SecondFullMoonsOfAMonthInHongKongTime) {
 
 TEST(YearLabels, Texts1998) {
   YearLabelTexts t = YearLabels(CompiledYear(1998));
-  EXPECT_EQ(t.syear, "公元 1998 年");
-  EXPECT_EQ(t.lyear, "農曆戊寅年");
-  EXPECT_EQ(t.lorf1, "（平年）");
+  EXPECT_EQ(t.gregorianYear, "公元 1998 年");
+  EXPECT_EQ(t.lunarYear, "農曆戊寅年");
+  EXPECT_EQ(t.gregorianYearKind, "（平年）");
   EXPECT_FALSE(t.gregorianLeap);
-  EXPECT_EQ(t.sno, "365 天.");
-  EXPECT_EQ(t.lorf2, "（閏年）");
+  EXPECT_EQ(t.gregorianYearDays, "365 天.");
+  EXPECT_EQ(t.lunarYearKind, "（閏年）");
   EXPECT_TRUE(t.lunarLeap);
-  EXPECT_EQ(t.lno, "384 天.");
+  EXPECT_EQ(t.lunarYearDays, "384 天.");
   EXPECT_EQ(t.perihelion, "5/1");
   EXPECT_EQ(t.aphelion, "4/7");
   // TD - UT was a little over a minute in 1998.
-  EXPECT_TRUE(t.delt.starts_with("0 時 1 分 ") && t.delt.ends_with(" 秒") && t.delt.size() <= 20) << t.delt;
+  EXPECT_TRUE(t.tdMinusUt.starts_with("0 時 1 分 ") && t.tdMinusUt.ends_with(" 秒") && t.tdMinusUt.size() <= 20) << t.tdMinusUt;
 }
 
 // Years on flat stretches of the TD - UT table, where TD - UT is a whole number of seconds: the
@@ -70,17 +70,17 @@ TEST(YearLabels, WholeSecondsOfTDMinusUT) {
       {1700, "0 時 0 分 9 秒"},  {1708, "0 時 0 分 10 秒"}, {1715, "0 時 0 分 10 秒"}, {1720, "0 時 0 分 11 秒"},
       {1731, "0 時 0 分 11 秒"}, {1758, "0 時 0 分 15 秒"}, {1763, "0 時 0 分 15 秒"},
   };
-  for (const auto& [year, delt] : cases) EXPECT_EQ(YearLabels(CompiledYear(year)).delt, delt) << year;
+  for (const auto& [year, delt] : cases) EXPECT_EQ(YearLabels(CompiledYear(year)).tdMinusUt, delt) << year;
 }
 
 TEST(YearLabels, YearsBeforeTheEra) {
   YearLabelTexts zero = YearLabels(CompiledYear(0));
-  EXPECT_EQ(zero.syear, "公元前 1 年");
-  EXPECT_EQ(zero.lorf1, "（閏年）");
-  EXPECT_EQ(zero.sno, "366 天.");
+  EXPECT_EQ(zero.gregorianYear, "公元前 1 年");
+  EXPECT_EQ(zero.gregorianYearKind, "（閏年）");
+  EXPECT_EQ(zero.gregorianYearDays, "366 天.");
   YearLabelTexts first = YearLabels(CompiledYear(-103));
-  EXPECT_EQ(first.syear, "公元前 104 年");
-  EXPECT_EQ(first.lyear, "農曆丁丑年");
+  EXPECT_EQ(first.gregorianYear, "公元前 104 年");
+  EXPECT_EQ(first.lunarYear, "農曆丁丑年");
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, LabelsShowTheYearInTheirColours) {
     const YearLabelTexts labels = YearLabels(Context().values.Almanac);
     EXPECT_EQ(InMain<QLabel>("perihelion")->text().toStdString(), labels.perihelion);
     EXPECT_EQ(InMain<QLabel>("aphelion")->text().toStdString(), labels.aphelion);
-    EXPECT_EQ(InMain<QLabel>("delt")->text().toStdString(), labels.delt);
+    EXPECT_EQ(InMain<QLabel>("delt")->text().toStdString(), labels.tdMinusUt);
     for (const char* name : {"syear", "sno", "Label3"}) EXPECT_EQ(TextColour(name), colours::Lime) << name;
     for (const char* name : {"lyear", "lno", "Label4"}) EXPECT_EQ(TextColour(name), colours::Aqua) << name;
     for (const char* name : {"Label5", "perihelion", "Label6", "aphelion", "Label7", "delt"}) {
@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, Memo2ShowsItsLastLine) {
 }
 
 TEST_F(MainWindowTest, ColourRulesOfTheMonthList) {
-  const TDrawRules rules = MainWindowMemoRules();
+  const ColourRules rules = MainWindowMemoRules();
   ASSERT_EQ(rules.size(), 3u);
   const struct {
     int zOrder;
@@ -137,14 +137,14 @@ TEST_F(MainWindowTest, ColourRulesOfTheMonthList) {
                   {0, false, {255, 0, 0}, 1, "閏", "閏"}};
   for (size_t i = 0; i < rules.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(rules[i].ZOrder, expected[i].zOrder);
-    EXPECT_EQ(rules[i].PartWord, expected[i].partWord);
-    EXPECT_EQ(rules[i].DefKeyColor, expected[i].colour);
-    EXPECT_EQ(rules[i].KeyDrawingType, TKeyDrawingType::dtKeyShow);
-    EXPECT_TRUE(rules[i].Enabled);
-    ASSERT_EQ(rules[i].Keywords.size(), expected[i].keywords);
-    EXPECT_EQ(rules[i].Keywords.front(), expected[i].first);
-    EXPECT_EQ(rules[i].Keywords.back(), expected[i].last);
+    EXPECT_EQ(rules[i].zOrder, expected[i].zOrder);
+    EXPECT_EQ(rules[i].partWord, expected[i].partWord);
+    EXPECT_EQ(rules[i].defaultColour, expected[i].colour);
+    EXPECT_EQ(rules[i].drawing, RuleDrawing::Keywords);
+    EXPECT_TRUE(rules[i].enabled);
+    ASSERT_EQ(rules[i].keywords.size(), expected[i].keywords);
+    EXPECT_EQ(rules[i].keywords.front(), expected[i].first);
+    EXPECT_EQ(rules[i].keywords.back(), expected[i].last);
   }
 }
 

@@ -57,17 +57,20 @@ TEST_F(PdfPrinterTest, AFileThatCannotBeWrittenIsAFailureNamingItAndItsReason) {
   const struct {
     QString pdf;
     QString reason;
+    bool atOpen;  // known before anything is drawn
   } cases[] = {
-      {dir_.filePath("missing/print.pdf"), "路徑不存在"},
-      {"/dev/full", "磁碟已滿"},  // a device whose every write finds the disk full
+      {dir_.filePath("missing/print.pdf"), "路徑不存在", true},
+      {"/dev/full", "磁碟已滿", false},  // a device whose every write finds the disk full
   };
   for (const auto& c : cases) {
     target_.file = c.pdf;
     QString failure;
     std::unique_ptr<PrinterTextDevice> device = OpenPrinterTextDevice(target_, 12, failure);
-    ASSERT_NE(device, nullptr);
-    device->WriteLine("公元 1998 年");
-    EXPECT_FALSE(device->Close(failure));
+    EXPECT_EQ(device == nullptr, c.atOpen) << c.pdf.toStdString();
+    if (device) {
+      device->WriteLine("公元 1998 年");
+      EXPECT_FALSE(device->Close(failure));
+    }
     EXPECT_EQ(failure, "無法列印至印表機 " + c.pdf + "：" + c.reason);
   }
   EXPECT_FALSE(QFileInfo::exists(dir_.filePath("missing/print.pdf")));

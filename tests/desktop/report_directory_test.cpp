@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QTemporaryDir>
+#include <csignal>
 #include <QProcess>
 #include <QTest>
 #include <filesystem>
@@ -200,6 +202,32 @@ TEST(AbandonedReportDirectoryTest, OnlyThisUsersDirectoriesOfEndedRunsAreRemoved
 }
 
 // The real program killed outright cannot clean up; the next run of the same user does.
+// Runs killed by a termination signal at any moment, also while their directory is being made or
+// removed, leave no directory without its record: the next start can always tell it for a killed
+// run's and remove it.
+TEST(AbandonedReportDirectoryTest, ASignalAtAnyMomentLeavesNoDirectoryWithoutItsRecord) {
+  QTemporaryDir parent;
+  ASSERT_TRUE(parent.isValid());
+  const std::string path = parent.path().toStdString();
+  for (int run = 0; run < 40; ++run) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::signal(SIGTERM, SIG_DFL);
+      for (;;) PrivateReportDirectory directory(path);
+    }
+    ::usleep(static_cast<useconds_t>(1000 + (run * 7919) % 4000));
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  }
+  // What the killed runs left with their records, the next start removes.
+  { PrivateReportDirectory next(path); }
+  std::set<std::string> left = Names(path);
+  EXPECT_TRUE(left.empty()) << *left.begin() << " and " << left.size() - 1 << " more left without a record";
+}
+
 TEST(TavoliwProgramTest, ARunKilledOutrightIsCleanedUpByTheNextStart) {
   QTemporaryDir temporary;
   ASSERT_TRUE(temporary.isValid());

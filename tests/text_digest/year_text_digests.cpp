@@ -44,7 +44,7 @@ class CollectingWriter : public TextWriter {
 std::uint32_t LabelsDigest(const YearAlmanac& a) {
   const YearLabelTexts t = YearLabels(a);
   Digest d;
-  for (const std::string* s : {&t.syear, &t.lyear, &t.lorf1, &t.sno, &t.lorf2, &t.lno, &t.perihelion, &t.aphelion, &t.delt}) {
+  for (const std::string* s : {&t.gregorianYear, &t.lunarYear, &t.gregorianYearKind, &t.gregorianYearDays, &t.lunarYearKind, &t.lunarYearDays, &t.perihelion, &t.aphelion, &t.tdMinusUt}) {
     d.Add(*s);
   }
   d.Add(std::string(1, t.gregorianLeap ? 'L' : 'C') + (t.lunarLeap ? 'L' : 'C'));

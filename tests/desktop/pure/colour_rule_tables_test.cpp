@@ -68,20 +68,20 @@ TEST(ColourRuleTablesTest, AtMostFortyPairsAreKept) {
 }
 
 TEST(ColourRuleTablesTest, ARuleFillsOnlyTheTableOfItsDrawingType) {
-  TColorRule rule;
-  rule.KeyDrawingType = TKeyDrawingType::dtKeyShow;
-  rule.Keywords = {"閏"};
-  rule.KeyBegEndLst = {"a;b"};
-  rule.KeyLineEndLst = {"閏;月;red"};
+  ColourRule rule;
+  rule.drawing = RuleDrawing::Keywords;
+  rule.keywords = {"閏"};
+  rule.beginEndPairs = {"a;b"};
+  rule.lineEndStarts = {"閏;月;red"};
   PreparedRule prepared = PrepareRule(rule);
   EXPECT_EQ(prepared.keywords.size(), 1u);
   EXPECT_TRUE(prepared.pairs.empty());
-  rule.KeyDrawingType = TKeyDrawingType::dtBeginLineEnd;
+  rule.drawing = RuleDrawing::BeginLineEnd;
   prepared = PrepareRule(rule);
   EXPECT_TRUE(prepared.keywords.empty());
   ASSERT_EQ(prepared.pairs.size(), 1u);
   EXPECT_EQ(prepared.pairs[0].start, Big5Bytes("閏"));
-  rule.KeyDrawingType = TKeyDrawingType::dtBeginEnd;
+  rule.drawing = RuleDrawing::BeginEnd;
   prepared = PrepareRule(rule);
   ASSERT_EQ(prepared.pairs.size(), 1u);
   EXPECT_EQ(prepared.pairs[0].start, "a");

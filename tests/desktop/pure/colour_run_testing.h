@@ -29,7 +29,7 @@ namespace testing {
 inline ByteRange Whole(const std::string& big5) { return {0, big5.size()}; }
 
 // The runs of rules over one line, the whole line scanned.
-inline std::vector<ColourRun> LineRuns(const TDrawRules& rules, const std::string& utf8Line) {
+inline std::vector<ColourRun> LineRuns(const ColourRules& rules, const std::string& utf8Line) {
   const std::string line = Big5Bytes(utf8Line);
   return FindColourRuns(rules, line, Whole(line));
 }

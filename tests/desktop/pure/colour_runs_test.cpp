@@ -17,21 +17,21 @@ namespace {
 using testing::Big5Bytes;
 using testing::Whole;
 
-TColorRule Keywords(std::vector<std::string> words, RgbColour colour, uint8_t zOrder = 0, bool partWord = true) {
-  TColorRule rule;
-  rule.KeyDrawingType = TKeyDrawingType::dtKeyShow;
-  rule.Keywords = std::move(words);
-  rule.DefKeyColor = colour;
-  rule.ZOrder = zOrder;
-  rule.PartWord = partWord;
+ColourRule Keywords(std::vector<std::string> words, RgbColour colour, uint8_t zOrder = 0, bool partWord = true) {
+  ColourRule rule;
+  rule.drawing = RuleDrawing::Keywords;
+  rule.keywords = std::move(words);
+  rule.defaultColour = colour;
+  rule.zOrder = zOrder;
+  rule.partWord = partWord;
   return rule;
 }
 
-TColorRule Pairs(TKeyDrawingType type, std::vector<std::string> lines, uint8_t zOrder = 0) {
-  TColorRule rule;
-  rule.KeyDrawingType = type;
-  (type == TKeyDrawingType::dtBeginEnd ? rule.KeyBegEndLst : rule.KeyLineEndLst) = std::move(lines);
-  rule.ZOrder = zOrder;
+ColourRule Pairs(RuleDrawing type, std::vector<std::string> lines, uint8_t zOrder = 0) {
+  ColourRule rule;
+  rule.drawing = type;
+  (type == RuleDrawing::BeginEnd ? rule.beginEndPairs : rule.lineEndStarts) = std::move(lines);
+  rule.zOrder = zOrder;
   return rule;
 }
 
@@ -43,19 +43,19 @@ TEST(ColourRunsTest, WeekdayNamesWinOverTheirLastCharacterByZOrder) {
 
 TEST(ColourRunsTest, BetweenEqualZOrdersTheLaterRuleWins) {
   const std::string text = "xABx";
-  const TColorRule red = Keywords({"AB"}, rgb::Red), blue = Keywords({"B"}, rgb::Blue);
-  EXPECT_EQ(FindColourRuns(TDrawRules{red, blue}, text, Whole(text)),
+  const ColourRule red = Keywords({"AB"}, rgb::Red), blue = Keywords({"B"}, rgb::Blue);
+  EXPECT_EQ(FindColourRuns(ColourRules{red, blue}, text, Whole(text)),
             (std::vector<ColourRun>{{1, 1, rgb::Red, 0, true}, {2, 2, rgb::Blue, 0, true}}));
-  EXPECT_EQ(FindColourRuns(TDrawRules{blue, red}, text, Whole(text)),
+  EXPECT_EQ(FindColourRuns(ColourRules{blue, red}, text, Whole(text)),
             (std::vector<ColourRun>{{1, 2, rgb::Red, 0, true}}));
   // A higher Z order listed first still wins.
-  const TColorRule high = Keywords({"AB"}, rgb::Red, 3);
-  EXPECT_EQ(FindColourRuns(TDrawRules{high, blue}, text, Whole(text)),
+  const ColourRule high = Keywords({"AB"}, rgb::Red, 3);
+  EXPECT_EQ(FindColourRuns(ColourRules{high, blue}, text, Whole(text)),
             (std::vector<ColourRun>{{1, 2, rgb::Red, 3, true}}));
 }
 
 TEST(ColourRunsTest, AWholeWordKeywordNeedsNoLetterOnEitherSide) {
-  const TDrawRules rules{Keywords({"ab"}, rgb::Red, 0, false)};
+  const ColourRules rules{Keywords({"ab"}, rgb::Red, 0, false)};
   const struct {
     const char* text;
     bool coloured;
@@ -70,20 +70,20 @@ TEST(ColourRunsTest, AWholeWordKeywordNeedsNoLetterOnEitherSide) {
   }
   // Part of a word: found anywhere.
   const std::string text = "xaby";
-  EXPECT_EQ(FindColourRuns(TDrawRules{Keywords({"ab"}, rgb::Red)}, text, Whole(text)),
+  EXPECT_EQ(FindColourRuns(ColourRules{Keywords({"ab"}, rgb::Red)}, text, Whole(text)),
             (std::vector<ColourRun>{{1, 2, rgb::Red, 0, true}}));
 }
 
 TEST(ColourRunsTest, CaseCountsOnlyWhenTheRuleSaysSo) {
   const std::string text = "Ab aB";
-  TColorRule rule = Keywords({"ab"}, rgb::Red);
-  EXPECT_EQ(FindColourRuns(TDrawRules{rule}, text, Whole(text)).size(), 2u);
-  rule.KeyCase = true;
-  rule.Keywords = {"aB"};
-  EXPECT_EQ(FindColourRuns(TDrawRules{rule}, text, Whole(text)), (std::vector<ColourRun>{{3, 4, rgb::Red, 0, true}}));
+  ColourRule rule = Keywords({"ab"}, rgb::Red);
+  EXPECT_EQ(FindColourRuns(ColourRules{rule}, text, Whole(text)).size(), 2u);
+  rule.caseSensitive = true;
+  rule.keywords = {"aB"};
+  EXPECT_EQ(FindColourRuns(ColourRules{rule}, text, Whole(text)), (std::vector<ColourRun>{{3, 4, rgb::Red, 0, true}}));
   // 兀 is A4 61: its second byte is no letter "a" to upper-case, so "A" is not found in it.
   const std::string chinese = Big5Bytes("兀");
-  EXPECT_TRUE(FindColourRuns(TDrawRules{Keywords({"a"}, rgb::Red)}, chinese, Whole(chinese)).empty());
+  EXPECT_TRUE(FindColourRuns(ColourRules{Keywords({"a"}, rgb::Red)}, chinese, Whole(chinese)).empty());
 }
 
 TEST(ColourRunsTest, KeywordsAreMatchedOnBytes) {
@@ -91,7 +91,7 @@ TEST(ColourRunsTest, KeywordsAreMatchedOnBytes) {
   // 50 A4 of "星一" are, when a keyword holds them.
   const std::string text = Big5Bytes("星一");
   PreparedRule rule;
-  rule.type = TKeyDrawingType::dtKeyShow;
+  rule.type = RuleDrawing::Keywords;
   rule.partWord = true;
   rule.keywords = {{"P\xA4", rgb::Red}};
   EXPECT_EQ(RuleRuns(rule, text, Whole(text)), (std::vector<ColourRun>{{1, 2, rgb::Red, 0, true}}));
@@ -99,16 +99,16 @@ TEST(ColourRunsTest, KeywordsAreMatchedOnBytes) {
 
 TEST(ColourRunsTest, ADisabledRuleFindsNothing) {
   const std::string text = "abc";
-  TColorRule rule = Keywords({"b"}, rgb::Red);
-  rule.Enabled = false;
-  EXPECT_TRUE(FindColourRuns(TDrawRules{rule}, text, Whole(text)).empty());
-  rule = Pairs(TKeyDrawingType::dtBeginEnd, {"a;c"});
-  rule.Enabled = false;
-  EXPECT_TRUE(FindColourRuns(TDrawRules{rule}, text, Whole(text)).empty());
+  ColourRule rule = Keywords({"b"}, rgb::Red);
+  rule.enabled = false;
+  EXPECT_TRUE(FindColourRuns(ColourRules{rule}, text, Whole(text)).empty());
+  rule = Pairs(RuleDrawing::BeginEnd, {"a;c"});
+  rule.enabled = false;
+  EXPECT_TRUE(FindColourRuns(ColourRules{rule}, text, Whole(text)).empty());
 }
 
 TEST(ColourRunsTest, APairRunsFromItsStartWordToTheNextEndWordOverLines) {
-  const TDrawRules rules{Pairs(TKeyDrawingType::dtBeginEnd, {"公元;);yellow"})};
+  const ColourRules rules{Pairs(RuleDrawing::BeginEnd, {"公元;);yellow"})};
   const std::string text = Big5Bytes("公元 1998\n年 (戊寅年)\n公元");
   EXPECT_EQ(FindColourRuns(rules, text, Whole(text)), (std::vector<ColourRun>{{0, 20, rgb::Yellow, 0, false}}));
   // Without a ")" in the scanned text nothing is coloured by it.
@@ -119,33 +119,33 @@ TEST(ColourRunsTest, APairRunsFromItsStartWordToTheNextEndWordOverLines) {
 }
 
 TEST(ColourRunsTest, AnOpenPairEndsTheRulesSearch) {
-  const TDrawRules rules{Pairs(TKeyDrawingType::dtBeginEnd, {"<;>;red", "[;];blue"})};
+  const ColourRules rules{Pairs(RuleDrawing::BeginEnd, {"<;>;red", "[;];blue"})};
   const std::string text = "<a> <b [c]";
   EXPECT_EQ(FindColourRuns(rules, text, Whole(text)), (std::vector<ColourRun>{{0, 2, rgb::Red, 0, false}}));
 }
 
 TEST(ColourRunsTest, TheEarliestStartWordWinsAndAtOnePlaceTheEarlierEntry) {
   const std::string text = "zABxXyY";
-  EXPECT_EQ(RuleRuns(PrepareRule(Pairs(TKeyDrawingType::dtBeginEnd, {"A;Y;blue", "AB;X;red"})), text, Whole(text)),
+  EXPECT_EQ(RuleRuns(PrepareRule(Pairs(RuleDrawing::BeginEnd, {"A;Y;blue", "AB;X;red"})), text, Whole(text)),
             (std::vector<ColourRun>{{1, 6, rgb::Blue, 0, false}}));
-  EXPECT_EQ(RuleRuns(PrepareRule(Pairs(TKeyDrawingType::dtBeginEnd, {"AB;X;red", "A;Y;blue"})), text, Whole(text)),
+  EXPECT_EQ(RuleRuns(PrepareRule(Pairs(RuleDrawing::BeginEnd, {"AB;X;red", "A;Y;blue"})), text, Whole(text)),
             (std::vector<ColourRun>{{1, 4, rgb::Red, 0, false}}));
-  EXPECT_EQ(RuleRuns(PrepareRule(Pairs(TKeyDrawingType::dtBeginEnd, {"x;X;red", "B;y;blue"})), text, Whole(text)),
+  EXPECT_EQ(RuleRuns(PrepareRule(Pairs(RuleDrawing::BeginEnd, {"x;X;red", "B;y;blue"})), text, Whole(text)),
             (std::vector<ColourRun>{{2, 5, rgb::Blue, 0, false}}));
 }
 
 TEST(ColourRunsTest, ThePairSearchGoesOnFromTheByteAfterTheEndWordsFirstByte) {
   const std::string text = "ababa";
-  EXPECT_EQ(RuleRuns(PrepareRule(Pairs(TKeyDrawingType::dtBeginEnd, {"ab;ba"})), text, Whole(text)),
+  EXPECT_EQ(RuleRuns(PrepareRule(Pairs(RuleDrawing::BeginEnd, {"ab;ba"})), text, Whole(text)),
             (std::vector<ColourRun>{{0, 2, rgb::Red, 0, false}, {2, 4, rgb::Red, 0, false}}));
   // The end word is looked for from the byte after the start word's first byte.
   const std::string overlap = "aa";
-  EXPECT_EQ(RuleRuns(PrepareRule(Pairs(TKeyDrawingType::dtBeginEnd, {"aa;a"})), overlap, Whole(overlap)),
+  EXPECT_EQ(RuleRuns(PrepareRule(Pairs(RuleDrawing::BeginEnd, {"aa;a"})), overlap, Whole(overlap)),
             (std::vector<ColourRun>{{0, 1, rgb::Red, 0, false}}));
 }
 
 TEST(ColourRunsTest, ALineEndPairRunsToTheLinesEnd) {
-  const TDrawRules rules{Pairs(TKeyDrawingType::dtBeginLineEnd, {"閏;月;red", "#;lime"})};
+  const ColourRules rules{Pairs(RuleDrawing::BeginLineEnd, {"閏;月;red", "#;lime"})};
   const std::string text = Big5Bytes("x閏五月 #\n#\n閏");
   // "閏;月;red" has no colour but the text "月;red": white.
   EXPECT_EQ(FindColourRuns(rules, text, Whole(text)),
@@ -172,7 +172,7 @@ TEST(ColourRunsTest, TheSelectionHidesTheRunsUnderIt) {
 
 TEST(ColourRunsTest, TabsAreRunsOfTheirOwnWhenTheViewTakesThem) {
   const std::string text = "1\t2";
-  const TDrawRules rules{Pairs(TKeyDrawingType::dtBeginEnd, {"1;2"})};
+  const ColourRules rules{Pairs(RuleDrawing::BeginEnd, {"1;2"})};
   EXPECT_EQ(FindColourRuns(rules, text, Whole(text)), (std::vector<ColourRun>{{0, 2, rgb::Red, 0, false}}));
   EXPECT_EQ(FindColourRuns(rules, text, Whole(text), RunOptions{{}, true}),
             (std::vector<ColourRun>{{0, 0, rgb::Red, 0, false},
@@ -185,13 +185,13 @@ TEST(ColourRunsTest, ThePartlyVisibleLastLineIsNotScanned) {
   EXPECT_EQ(LineScanRange(text, 0, 2, 1).begin, 0u);
   EXPECT_EQ(LineScanRange(text, 0, 2, 1).end, 6u);  // lines 0 and 1 with the break after line 1
   EXPECT_EQ(LineScanRange(text, 1, 3, 1).begin, 3u);
-  EXPECT_EQ(LineScanRange(text, 1, 3, 2).begin, 0u);  // KeyMaxHeight looks one line further up
+  EXPECT_EQ(LineScanRange(text, 1, 3, 2).begin, 0u);  // maxHeight looks one line further up
   EXPECT_EQ(LineScanRange(text, 1, 3, 5).begin, 0u);
   EXPECT_EQ(LineScanRange(text, 1, 99, 0).begin, 3u);
   EXPECT_EQ(LineScanRange(text, 1, 99, 1).end, text.size());
   EXPECT_TRUE(LineScanRange(text, 2, 2, 1).empty());
   EXPECT_TRUE(LineScanRange(text, 9, 12, 1).empty());
-  const TDrawRules rules{Keywords({"e", "g"}, rgb::Red), Pairs(TKeyDrawingType::dtBeginEnd, {"(;)"})};
+  const ColourRules rules{Keywords({"e", "g"}, rgb::Red), Pairs(RuleDrawing::BeginEnd, {"(;)"})};
   EXPECT_EQ(FindColourRuns(rules, text, LineScanRange(text, 1, 3, 1)), (std::vector<ColourRun>{{6, 6, rgb::Red, 0, true}}));
   EXPECT_TRUE(FindColourRuns(rules, text, LineScanRange(text, 1, 2, 1)).empty());
   EXPECT_EQ(FindColourRuns(rules, text, LineScanRange(text, 3, 4, 1)),
@@ -200,12 +200,12 @@ TEST(ColourRunsTest, ThePartlyVisibleLastLineIsNotScanned) {
 
 // Any bytes, any range, any rule lines: the runs stay inside the text and the scan range.
 TEST(ColourRunsTest, HostileInputsStayInRange) {
-  TDrawRules rules = MainWindowMemoRules();
+  ColourRules rules = MainWindowMemoRules();
   rules.push_back(Keywords({"\xA4", "\xFF\xFF", ";", " ;", "", "\x81"}, rgb::Red, 255, false));
-  rules.push_back(Pairs(TKeyDrawingType::dtBeginEnd, {"\xA4;\xA4", ";;;", "\n;\n", "x;;", "\x81\x40;\xFE"}, 254));
-  rules.push_back(Pairs(TKeyDrawingType::dtBeginLineEnd, {";", ";;", "\n", "\r;red", "\xFE"}, 1));
-  TColorRule eventRule;
-  eventRule.KeyDrawingType = TKeyDrawingType::dtEventDraw;
+  rules.push_back(Pairs(RuleDrawing::BeginEnd, {"\xA4;\xA4", ";;;", "\n;\n", "x;;", "\x81\x40;\xFE"}, 254));
+  rules.push_back(Pairs(RuleDrawing::BeginLineEnd, {";", ";;", "\n", "\r;red", "\xFE"}, 1));
+  ColourRule eventRule;
+  eventRule.drawing = RuleDrawing::Events;
   rules.push_back(eventRule);
   const std::vector<PreparedRule> prepared = PrepareRules(rules);
   uint32_t seed = 12345;

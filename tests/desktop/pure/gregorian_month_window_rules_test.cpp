@@ -18,7 +18,7 @@ using rgb::Yellow;
 // January 1998, worked out by hand from the seven rules.
 TEST(GregorianMonthWindowRulesTest, ColourJanuary1998) {
   const TextLines month = GregorianMonthReport(testing::CompiledYear(1998), 1, false);
-  const TDrawRules rules = GregorianMonthWindowRules();
+  const ColourRules rules = GregorianMonthWindowRules();
 
   // "公元" to "月" in yellow at Z 4 covers the year's digits and 一月.
   ASSERT_EQ(month[1], "                              公元 1998 年   一月");
