@@ -43,6 +43,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& words, const Acce
         parsed.error = "選項 " + given + " 缺少值";
         return parsed;
       }
+      parsed.lists[name].push_back(parsed.values[name]);
     } else if (equals == std::string::npos && accepted.flags.count(name)) {
       parsed.flags.insert(name);
     } else {

@@ -21,7 +21,8 @@ struct AcceptedArguments {
 
 struct ParsedArguments {
   std::set<std::string> flags;
-  std::map<std::string, std::string> values;
+  std::map<std::string, std::string> values;   // the last value of each option
+  std::map<std::string, std::vector<std::string>> lists;  // every value of each, in order
   std::vector<std::string> positional;
   std::string error;  // what was wrong, naming the argument; empty when all was well
   bool has(const std::string& flag) const { return flags.count(flag) > 0; }

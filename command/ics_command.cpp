@@ -3,13 +3,10 @@
 #include <sstream>
 
 #include "command/fact_format.h"
+#include "command/ics_options.h"
 #include "command/subcommand_support.h"
 
 namespace tavoli::command {
-namespace {
-
-// Sets the feeds named in a comma-separated list, where an empty name (a comma too many, before
-// or after) names nothing; the first unknown name, or "''" when none is named, or "" when all is well.
 std::string ChooseFeeds(const std::string& list, ICalendarFeeds& feeds) {
   feeds = {false, false, false, false, feeds.monthStartsOnly};
   std::stringstream names(list);
@@ -27,14 +24,16 @@ std::string ChooseFeeds(const std::string& list, ICalendarFeeds& feeds) {
   return any ? "" : "''";
 }
 
-}  // namespace
-
 int RunIcs(const Words& words, std::ostream& out, std::ostream& err) {
   const Subcommand command("ics", out, err);
   if (Subcommand::AsksHelp(words)) return command.Help();
-  const ParsedArguments args = ParseArguments(words, {{"--month-starts"}, {"--from", "--to", "--feeds", "-o"}, {{"--output", "-o"}}});
+  AcceptedArguments accepted{{"--month-starts"}, {"--from", "--to", "--feeds", "-o"}, {{"--output", "-o"}}};
+  accepted.flags.insert(AnniversaryIcsFlags.begin(), AnniversaryIcsFlags.end());
+  accepted.valueOptions.insert(AnniversaryIcsOptions.begin(), AnniversaryIcsOptions.end());
+  const ParsedArguments args = ParseArguments(words, accepted);
   if (!args.error.empty()) return command.BadUsage(args.error);
   if (!args.positional.empty()) return command.BadUsage("多餘的參數 '" + args.positional[0] + "'");
+  if (AsksForAnniversaries(args)) return RunAnniversaryIcs(args, command);
   if (!args.values.count("--from")) return command.BadUsage("需要 --from YEAR");
   int status = Success;
   const std::optional<int> from = command.Number(args.values.at("--from"), "年份", status);
