@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "command/fact_format.h"
+#include "command/locale_output.h"
 #include "command/subcommand_support.h"
 
 namespace tavoli::command {
@@ -78,8 +79,12 @@ int RunMonth(const Words& words, std::ostream& out, std::ostream& err) {
   }
 
   if (args.has("--json")) {
+    KeepUtf8(out);  // JSON is UTF-8 wherever it goes
     std::vector<std::string> json;
-    for (const MonthOfYear& m : months) json.push_back(MonthJson(m.year, m.month, MonthDays(m.year, m.month)));
+    for (const MonthOfYear& m : months) {
+      const std::vector<LunarDay> days = MonthDays(m.year, m.month);
+      json.push_back(MonthJson(m.year, m.month, days, CyclesOfDays(days)));
+    }
     out << JsonObject().Add("months", JsonArray(json)).Text() << "\n";
     return Success;
   }

@@ -99,6 +99,26 @@ class MustShowTest(unittest.TestCase):
                 self.assertIn("此農曆日期並不存在!", done.stderr)
         self.assertIn("2023-04-19", run("lunar", "2023", "2", "29", "--leap").stdout)
 
+    def test_zodiac_month_and_hours_of_a_day(self):
+        day = run("date", "1998-06-24", "11:30").stdout.splitlines()
+        self.assertIn("生肖 虎", day)
+        self.assertIn("月干支 戊午", day)
+        self.assertIn("時辰 丙午 (香港時間 11:00 至 13:00)", day)
+        # A 壬 day begins with the hour 庚子.
+        self.assertIn("十二時辰 庚子 辛丑 壬寅 癸卯 甲辰 乙巳 丙午 丁未 戊申 己酉 庚戌 辛亥", day)
+        # 立春 (2027-02-04 09:45) opens the 寅 month of 丁未, the year of the 羊 from 6 February; the
+        # days are 癸丑, 甲寅 and 丙辰, and 23:30 is the next day's (a 丁 day's) 子 hour.
+        cases = [("2027-02-03", "12:00", "馬", "辛丑", "戊午"), ("2027-02-04", "00:00", "馬", "壬寅", "甲子"),
+                 ("2027-02-06", "23:30", "羊", "壬寅", "庚子"), ("2027-02-06", "22:59", "羊", "壬寅", "己亥")]
+        for date, time, zodiac, month, hour in cases:
+            with self.subTest(date=date, time=time):
+                day = run_json("date", date, time)
+                self.assertEqual((day["zodiac"], day["monthCycle"]["name"], day["hour"]["name"]), (zodiac, month, hour))
+        self.assertIsNone(run_json("date", "1998-06-24")["hour"])
+        for time in ("24:00", "12:60", "1230", "-1:00", "12:5"):
+            with self.subTest(time=time):
+                self.assertEqual(run("date", "1998-06-24", time).returncode, BAD_USAGE)
+
     def test_first_day_of_the_lunar_year_2027(self):
         months = run_json("year", "2027")["months"]
         first = [m for m in months if m["month"] == 1 and not m["leap"]]
@@ -205,6 +225,52 @@ class ClockTest(unittest.TestCase):
                 self.assertEqual(done.returncode, 0 if date else REFUSED)
                 if date:
                     self.assertEqual(json.loads(done.stdout)["date"], date)
+
+
+class LocaleTest(unittest.TestCase):
+    """Text in the locale's character set, as Tavolid speaks to its terminal; JSON and iCalendar in UTF-8."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.locales = tempfile.TemporaryDirectory()
+        for definition, charmap, name in (("zh_TW", "BIG5", "zh_TW.BIG5"), ("zh_HK", "BIG5-HKSCS", "zh_HK.BIG5-HKSCS")):
+            subprocess.run(["localedef", "-i", definition, "-f", charmap, os.path.join(cls.locales.name, name)],
+                           capture_output=True, timeout=120)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.locales.cleanup()
+
+    def run_in(self, locale, *words):
+        environment = dict(os.environ, LOCPATH=self.locales.name, LC_ALL=locale)
+        return subprocess.run([TAVOLI, *words], capture_output=True, env=environment, timeout=120)
+
+    def test_text_follows_the_locale(self):
+        for locale, codec in (("zh_TW.BIG5", "cp950"), ("zh_HK.BIG5-HKSCS", "big5hkscs")):
+            self.assertTrue(os.path.isdir(os.path.join(self.locales.name, locale)), "localedef made no " + locale)
+            for words in (["date", "1998-06-24"], ["year", "1998"], ["month", "-3", "2027", "2"], ["ics", "--help"]):
+                with self.subTest(locale=locale, words=words):
+                    done = self.run_in(locale, *words)
+                    self.assertEqual(done.returncode, 0, done.stderr)
+                    self.assertNotEqual(done.stdout, run(*words).stdout.encode())
+                    self.assertEqual(done.stdout.decode(codec), run(*words).stdout)
+            refused = self.run_in(locale, "year", "1998年")
+            self.assertEqual(refused.stderr.decode(codec), run("year", "1998年").stderr)
+        # A character the set has no code for shows as "?".
+        self.assertIn("'?1998'", self.run_in("zh_TW.BIG5", "year", "😀1998").stderr.decode("cp950"))
+        for locale in ("C", "POSIX", "C.UTF-8"):
+            with self.subTest(locale=locale):
+                self.assertEqual(self.run_in(locale, "date", "1998-06-24").stdout, run("date", "1998-06-24").stdout.encode())
+
+    def test_json_and_calendar_files_stay_utf8(self):
+        unstamped = lambda data: re.sub(rb"DTSTAMP:\S+", b"", data)
+        for words in (["date", "1998-06-24", "--json"], ["lunar", "1998", "5", "1", "--json"], ["year", "1998", "--json"],
+                      ["month", "2027", "2", "--json"], ["ics", "--from", "1998", "--feeds", "lunar,holidays"]):
+            with self.subTest(words=words):
+                done = self.run_in("zh_TW.BIG5", *words)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                utf8 = subprocess.run([TAVOLI, *words], capture_output=True, timeout=120).stdout
+                self.assertEqual(unstamped(done.stdout), unstamped(utf8))
 
 
 class CompletionTest(unittest.TestCase):
