@@ -89,6 +89,12 @@ Reply Refused(int status, std::string_view text, bool json) {
   return reply;
 }
 
+// The JSON `tavoli date DATE --json` writes: a date given, so no hour of now in it.
+std::string DayJsonOf(const CivilDate& date) {
+  const LunarDay day = command::DayOfDate(date);
+  return command::DayJson(day, command::CyclesOfDays({day}).front()) + "\n";
+}
+
 ResponseCache::Body Made(std::string_view type, std::string body, std::string_view caching, std::string lastModified = {}) {
   return std::make_shared<const Representation>(std::string(type), std::move(body), std::string(caching), std::move(lastModified));
 }
@@ -161,13 +167,13 @@ ResponseCache::Body Site::Make(const Target& t, const CivilDate& today, Reply& f
       const CivilDate date{t.year, t.month, t.day};
       if (!command::DateExists(date)) return refuse(Refusal::GregorianDateMissing);
       return cache_.Get("api-date|" + command::IsoDate(date),
-                        [&] { return Made(JsonType, command::DayJson(command::DayOfDate(date)) + "\n", LastingCaching); });
+                        [&] { return Made(JsonType, DayJsonOf(date), LastingCaching); });
     }
     case Answer::LunarJson: {
       const std::optional<CivilDate> date = command::DateOfLunarDay(t.year, t.month, t.leap, t.day);
       if (!date) return refuse(Refusal::LunarDateMissing);
       return cache_.Get("api-date|" + command::IsoDate(*date),
-                        [&] { return Made(JsonType, command::DayJson(command::DayOfDate(*date)) + "\n", LastingCaching); });
+                        [&] { return Made(JsonType, DayJsonOf(*date), LastingCaching); });
     }
     case Answer::Feed: {
       const FeedYears years = t.years ? *t.years : WindowOf(today);
