@@ -69,7 +69,8 @@ struct Calendar::Cache {
         cache->compiling.erase(year);
       }
     } done{made ? this : nullptr, year};
-    std::call_once(slot->compiled, [&] { slot->data = CompileYearData(year); });
+    // The slot by name: clang 14 takes no structured binding into a lambda.
+    std::call_once(slot->compiled, [held = slot, year] { held->data = CompileYearData(year); });
     return slot->data;
   }
 
