@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Any bytes as a name, straight to the writers; the years compiled once for all runs.
   static const tavoli::Calendar calendar;
-  const std::vector<tavoli::NamedAnniversary> list = {{input, *tavoli::Anniversary::Of(8, 15, false)}};
+  const std::vector<tavoli::NamedAnniversary> list = {{input, *tavoli::Anniversary::Of({8, false, 15})}};
   const std::chrono::sys_seconds stamp{std::chrono::seconds{1800000000}};
   CheckFile(*tavoli::AnniversaryICalendar(calendar, list, 2027, 2027, stamp), 1, input);
   CheckFile(*tavoli::AnniversaryRscaleICalendar(calendar, list, 2027, stamp), 1, input);

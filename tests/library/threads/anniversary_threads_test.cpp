@@ -14,9 +14,9 @@ using namespace std::chrono;
 
 TEST(LibraryAnniversaryThreads, OccurrencesFromSeveralThreadsAgreeWithACalendarOfTheirOwn) {
   constexpr int Threads = 6;
-  const std::vector<tavoli::Anniversary> list = {*tavoli::Anniversary::Of(5, 1, true),
-                                                 *tavoli::Anniversary::Of(12, 30, false, {true, false}),
-                                                 *tavoli::Anniversary::Of(8, 30, false)};
+  const std::vector<tavoli::Anniversary> list = {*tavoli::Anniversary::Of({5, true, 1}),
+                                                 *tavoli::Anniversary::Of({12, false, 30}, {true, false}),
+                                                 *tavoli::Anniversary::Of({8, false, 30})};
   const auto window = [](int t) {
     const int first = 1990 + 3 * t;
     return std::pair{*tavoli::DayOf({first, 1, 1}), *tavoli::DayOf({first + 9, 12, 31})};
