@@ -99,6 +99,26 @@ class MustShowTest(unittest.TestCase):
                 self.assertIn("此農曆日期並不存在!", done.stderr)
         self.assertIn("2023-04-19", run("lunar", "2023", "2", "29", "--leap").stdout)
 
+    def test_zodiac_month_and_hours_of_a_day(self):
+        day = run("date", "1998-06-24", "11:30").stdout.splitlines()
+        self.assertIn("生肖 虎", day)
+        self.assertIn("月干支 戊午", day)
+        self.assertIn("時辰 丙午 (香港時間 11:00 至 13:00)", day)
+        # A 壬 day begins with the hour 庚子.
+        self.assertIn("十二時辰 庚子 辛丑 壬寅 癸卯 甲辰 乙巳 丙午 丁未 戊申 己酉 庚戌 辛亥", day)
+        # 立春 (2027-02-04 09:45) opens the 寅 month of 丁未, the year of the 羊 from 6 February; the
+        # days are 癸丑, 甲寅 and 丙辰, and 23:30 is the next day's (a 丁 day's) 子 hour.
+        cases = [("2027-02-03", "12:00", "馬", "辛丑", "戊午"), ("2027-02-04", "00:00", "馬", "壬寅", "甲子"),
+                 ("2027-02-06", "23:30", "羊", "壬寅", "庚子"), ("2027-02-06", "22:59", "羊", "壬寅", "己亥")]
+        for date, time, zodiac, month, hour in cases:
+            with self.subTest(date=date, time=time):
+                day = run_json("date", date, time)
+                self.assertEqual((day["zodiac"], day["monthCycle"]["name"], day["hour"]["name"]), (zodiac, month, hour))
+        self.assertIsNone(run_json("date", "1998-06-24")["hour"])
+        for time in ("24:00", "12:60", "1230", "-1:00", "12:5"):
+            with self.subTest(time=time):
+                self.assertEqual(run("date", "1998-06-24", time).returncode, BAD_USAGE)
+
     def test_first_day_of_the_lunar_year_2027(self):
         months = run_json("year", "2027")["months"]
         first = [m for m in months if m["month"] == 1 and not m["leap"]]
@@ -205,6 +225,65 @@ class ClockTest(unittest.TestCase):
                 self.assertEqual(done.returncode, 0 if date else REFUSED)
                 if date:
                     self.assertEqual(json.loads(done.stdout)["date"], date)
+
+
+class CompletionTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.prefix = tempfile.TemporaryDirectory()
+        done = subprocess.run([os.environ["CMAKE_COMMAND"], "--install", os.environ["TAVOLI_BUILD"], "--prefix",
+                               cls.prefix.name, "--component", "completions"], capture_output=True, text=True, timeout=120)
+        assert done.returncode == 0, done.stderr
+        cls.share = os.path.join(cls.prefix.name, "share")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.prefix.cleanup()
+
+    def test_bash_finds_and_completes_it(self):
+        # bash-completion loads a command's completion from bash-completion/completions under
+        # each directory of XDG_DATA_DIRS, the first time the command is completed.
+        with tempfile.TemporaryDirectory() as directory:
+            for name in ("lunar.ics", "lunar.txt"):
+                open(os.path.join(directory, name), "w").close()
+            cases = [
+                (["tavoli", ""], "date lunar year month ics help --help --version"),
+                (["tavoli", "mo"], "month"),
+                (["tavoli", "month", "--m"], "--monday"),
+                (["tavoli", "month", "-"], "-3 --three -y --year --monday --json --help"),
+                (["tavoli", "lunar", "--l"], "--leap"),
+                (["tavoli", "ics", "--f"], "--from --feeds"),
+                (["tavoli", "ics", "--feeds", "lunar,t"], "lunar,terms"),
+                (["tavoli", "ics", "--feeds", "h"], "holidays"),
+                (["tavoli", "ics", "-o", os.path.join(directory, "lunar.i")], os.path.join(directory, "lunar.ics")),
+                (["tavoli", "help", "i"], "ics"),
+            ]
+            for words, expected in cases:
+                with self.subTest(words=words):
+                    script = ("source /usr/share/bash-completion/bash_completion && __load_completion tavoli && "
+                              "complete -p tavoli && COMP_WORDS=(\"$@\") && COMP_CWORD=$(($# - 1)) && _tavoli && "
+                              "echo \"${COMPREPLY[*]}\"")
+                    done = subprocess.run(["bash", "-c", script, "bash", *words], capture_output=True, text=True,
+                                          env=dict(os.environ, XDG_DATA_DIRS=self.share), timeout=60)
+                    self.assertEqual(done.returncode, 0, done.stderr)
+                    self.assertEqual(done.stdout.splitlines(), ["complete -F _tavoli tavoli", expected])
+
+    def test_zsh_and_fish_read_theirs(self):
+        zsh = os.path.join(self.share, "zsh", "vendor-completions", "_tavoli")
+        fish = os.path.join(self.share, "fish", "vendor_completions.d", "tavoli.fish")
+        self.assertEqual(subprocess.run(["zsh", "-n", zsh], timeout=60).returncode, 0)
+        with open(zsh, encoding="utf-8") as f:
+            self.assertEqual(f.readline(), "#compdef tavoli\n")
+        # fish loads vendor_completions.d under each directory of XDG_DATA_DIRS, for a command on PATH.
+        if os.path.basename(TAVOLI) != "tavoli":
+            self.skipTest("the program runs under an emulator by another name")
+        path = os.path.dirname(TAVOLI) + os.pathsep + os.environ.get("PATH", "")
+        environment = dict(os.environ, PATH=path, XDG_DATA_DIRS=self.share, HOME=self.prefix.name,
+                           XDG_CONFIG_HOME=os.path.join(self.prefix.name, "config"))
+        done = subprocess.run(["fish", "-c", "complete -C 'tavoli ics --feeds lunar,t'; complete -C 'tavoli mo'"],
+                              capture_output=True, text=True, env=environment, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual([line.split("\t")[0] for line in done.stdout.splitlines()], ["lunar,terms", "month"])
 
 
 class UsageTest(unittest.TestCase):

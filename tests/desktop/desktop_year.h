@@ -1,7 +1,6 @@
 #pragma once
-// Helpers for the tests of the windows that show a compiled year: the year compiled into the
-// program's record with its report files written and taken up as the start window leaves it, the
-// report files read back, a modal dialog answered, a PDF read back.
+// Helpers for the tests of the windows that show a compiled year: the year changed by the program's
+// own year change, the report files read back, a modal dialog answered, a PDF read back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,7 +13,6 @@
 #include <QTimer>
 #include <functional>
 
-#include "almanac/compile_year.h"
 #include "almanac/report_files.h"
 #include "almanac/text_file.h"
 #include "desktop/displays/holiday_window.h"
@@ -22,21 +20,15 @@
 #include "desktop/displays/term_table_window.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/program/desktop_context.h"
+#include "desktop/program/year_change.h"
 #include "desktop/windows/main_window.h"
 
 namespace tavoli::testing {
 
+// The year changed as the program changes it: compiled, its report files written, taken up.
 inline void TakeUpCompiledYear(DesktopContext& context, int year) {
-  DesktopValues& values = context.values;
-  values.SelectedYear = year;
-  values.Almanac.SelectedYear = year;
-  ASSERT_TRUE(CompileYear(values.Almanac)) << year;
-  ASSERT_TRUE(WriteReportFiles(values.Almanac, {context.reportDirectory.Handle(), values.ShowGanzhiDays}).ok()) << year;
-  values.ReportFilesMeant = true;
-  context.windows.mainWindow->TakeUpYear();
-  context.windows.termTable->LoadReport();
-  context.windows.phaseTable->LoadReport();
-  context.windows.holidays->LoadReport();
+  context.values.SelectedYear = year;
+  ASSERT_TRUE(CompileAndTakeUpYear(context)) << year;
 }
 
 // A text file of Big5 lines read back.
