@@ -12,6 +12,10 @@ _tavoli() {
     date | year) options="--json --help" ;;
     lunar) options="--leap --json --help" ;;
     month) options="-3 --three -y --year --monday --json --help" ;;
+    anniversary)
+        [[ $prev == --from || $prev == --to || $prev == --born ]] && return
+        options="--leap --born --from --to --next-day --ordinary-month --json --help"
+        ;;
     ics)
         case $prev in
         -o | --output | --anniversaries)
@@ -29,14 +33,8 @@ _tavoli() {
             ;;
         --from | --to | --anniversary) return ;;
         esac
-        options="--from --to --feeds --month-starts -o --output --anniversary --anniversaries --rscale --next-day"
-        options+=" --ordinary-month --help"
-        ;;
-    anniversary)
-        case $prev in
-        --from | --to | --born) return ;;
-        esac
-        options="--leap --born --from --to --next-day --ordinary-month --json --help"
+        options="--from --to --feeds --month-starts -o --output --anniversary --anniversaries --rscale"
+        options+=" --next-day --ordinary-month --help"
         ;;
     help)
         ((COMP_CWORD == 2)) && COMPREPLY=($(compgen -W "date lunar year month ics anniversary" -- "$cur"))
