@@ -11,12 +11,12 @@ void Append(TextLines& lines, const TextLines& more) { lines.insert(lines.end(),
 
 }  // namespace
 
-TextLines WholeYearHeading(const YearAlmanac& a, WholeYearVariant variant) {
-  return {EraYearText(a.SelectedYear, 4, 4) + " 年" + GregorianYearLengthText(a, variant), LunarYearHeading(a, variant)};
+TextLines WholeYearHeading(const YearAlmanac& almanac, WholeYearVariant variant) {
+  return {EraYearText(almanac.selectedYear, 4, 4) + " 年" + GregorianYearLengthText(almanac, variant), LunarYearHeading(almanac, variant)};
 }
 
-TextLines WholeYearTextFrom(const YearAlmanac& a, WholeYearVariant variant, const WholeYearSections& s) {
-  TextLines lines = WholeYearHeading(a, variant);
+TextLines WholeYearTextFrom(const YearAlmanac& almanac, WholeYearVariant variant, const WholeYearSections& s) {
+  TextLines lines = WholeYearHeading(almanac, variant);
   lines.push_back("");
   Append(lines, s.monthList);
   lines.push_back("");
@@ -25,7 +25,7 @@ TextLines WholeYearTextFrom(const YearAlmanac& a, WholeYearVariant variant, cons
   Append(lines, FirstLines(s.termTable, SectionLines));
   lines.push_back("");
   for (const TextLines& month : s.gregorianMonths) Append(lines, FirstLines(month, SectionLines));
-  if (HasHolidayList(a.SelectedYear)) Append(lines, HolidayLinesThroughNewYearsEve(s.holidays));
+  if (HasHolidayList(almanac.selectedYear)) Append(lines, HolidayLinesThroughNewYearsEve(s.holidays));
   return lines;
 }
 

@@ -56,7 +56,7 @@ void ExportWholeYearToFile(DesktopContext& context) {
     HourglassCursor hourglass;
     WholeYearSections sections;
     if (CollectSections(context, sections, failure)) {
-      const TextLines lines = WholeYearTextFrom(context.values.Almanac, WholeYearVariant::File, sections);
+      const TextLines lines = WholeYearTextFrom(context.values.almanac, WholeYearVariant::File, sections);
       // Written whole under a temporary name and then renamed, so a failure keeps the old file.
       const FileResult written = WriteBig5TextFile(QFile::encodeName(fileName).toStdString(), lines);
       if (written.ok) return;
@@ -77,7 +77,7 @@ void PrintWholeYear(DesktopContext& context) {
     collected = CollectSections(context, sections, failure);
   }
   if (collected) {
-    const TextLines lines = WholeYearTextFrom(context.values.Almanac, WholeYearVariant::Printer, sections);
+    const TextLines lines = WholeYearTextFrom(context.values.almanac, WholeYearVariant::Printer, sections);
     PrintLines(context, ToQStringList(lines), PrinterFontPoints(*context.windows.mainWindow));
   } else {
     Refuse(context, failure);
