@@ -55,7 +55,11 @@ void BM_MoonPhaseJD(benchmark::State& state) {
 }
 BENCHMARK(BM_MoonPhaseJD);
 
-// The core's share of a compiled year: two passes of 33 solar terms and about 70 phases each.
+// Two passes' worth of instants asked of the core one by one, without the sharing of CompileYear:
+// per pass the 冬至 before it, terms 1..30 (its year's 24 and the next year's first six), the next
+// year's 立春 and 雨水 again, and the four phases of 18 lunations from just before its year. A
+// compiled year asks the core for less: its two passes share the instants they both need and
+// compute each one once (BM_CompileYear gives the whole of it).
 void BM_CoreInstantsOfAYear(benchmark::State& state) {
   int year = 1900;
   for (auto _ : state) {

@@ -3,7 +3,9 @@
 // with the years still to compile, then with them kept), ICU through one icu::Calendar.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <deque>
 #include <random>
 #include <vector>
 
@@ -123,5 +125,54 @@ void BM_LunarDatesByCalendar(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * DaysConverted);
 }
 BENCHMARK(BM_LunarDatesByCalendar)->Unit(benchmark::kMillisecond);
+
+// The kept years on the way users go through the calendar: a year and its neighbours (the year
+// before and after, as a month view steps across New Year), then another year anywhere in
+// 1901..2100, and between them, a third of the time, this year and its neighbours. Counters: the share of asks answered by a kept year with the Calendar's own policy
+// (least recently used) and, on the same years, with the oldest kept dropped first.
+std::vector<int> YearsOfSessions() {
+  constexpr int Sessions = 400;
+  constexpr int AsksPerSession = 25;
+  std::mt19937 random(20270206);
+  constexpr int ThisYear = 2027;
+  std::uniform_int_distribution<int> anyYear(1901, 2100), neighbour(-1, 1), third(0, 2);
+  std::vector<int> years;
+  for (int s = 0; s < Sessions; ++s) {
+    const int year = anyYear(random);
+    for (int a = 0; a < AsksPerSession; ++a) years.push_back((third(random) == 0 ? ThisYear : year) + neighbour(random));
+  }
+  return years;
+}
+
+double OldestDroppedFirstHits(const std::vector<int>& years, std::size_t kept) {
+  std::deque<int> order;
+  std::size_t hits = 0;
+  for (int year : years) {
+    if (std::find(order.begin(), order.end(), year) != order.end()) {
+      ++hits;
+      continue;
+    }
+    order.push_back(year);
+    if (order.size() > kept) order.pop_front();
+  }
+  return static_cast<double>(hits) / static_cast<double>(years.size());
+}
+
+void BM_KeptYearsOfAYearAndItsNeighbours(benchmark::State& state) {
+  const std::size_t kept = static_cast<std::size_t>(state.range(0));
+  const std::vector<int> years = YearsOfSessions();
+  double hits = 0;
+  for (auto _ : state) {
+    const tavoli::Calendar calendar(kept);
+    for (int year : years) benchmark::DoNotOptimize(calendar.ToLunar(sys_days{std::chrono::year{year} / June / 1}));
+    const tavoli::Calendar::Use use = calendar.use();
+    hits = static_cast<double>(use.found) / static_cast<double>(use.found + use.compiled);
+  }
+  state.counters["kept_years"] = static_cast<double>(kept);
+  state.counters["LRU_hit_rate"] = hits;
+  state.counters["oldest_first_hit_rate"] = OldestDroppedFirstHits(years, kept);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(years.size()));
+}
+BENCHMARK(BM_KeptYearsOfAYearAndItsNeighbours)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -31,6 +31,26 @@ JD DateToJD(int year, int month, int day) {
 }
 
 CalendarDate JDToDate(JD jd) {
+  CalendarDate date;
+  if (const Real shifted = jd + 0.5L; shifted >= 0 && shifted < 1e15L) {
+    // From Julian Day 0 on, the same steps in whole numbers, each quotient a ratio of integers:
+    // no quotient of the real steps below comes near a whole number without being one, so both
+    // cut alike, and f, below 1, cuts away from the day.
+    const long long zi = static_cast<long long>(shifted);
+    long long b = zi + 1524;
+    if (zi >= 2299161) {
+      const long long alpha = (4 * zi - 7468865) / 146097;  // (z - 1867216.25) / 36524.25
+      b = zi + alpha - alpha / 4 + 1525;
+    }
+    const long long c = (20 * b - 2442) / 7305;         // (b - 122.1) / 365.25
+    const long long d = 1461 * c / 4;                   // 365.25 c
+    const long long e = 10000 * (b - d) / 306001;       // (b - d) / 30.6001
+    date.day = static_cast<int>(b - d - 306001 * e / 10000);
+    const int ei = static_cast<int>(e);
+    date.month = ei - 12 * (ei / 14) - 1;
+    date.year = static_cast<int>(c) - (date.month + 7) / 10 - 4715;
+    return date;
+  }
   const Real z = Trunc(jd + 0.5L);
   const Real f = Frac(jd + 0.5L);
   Real b;
@@ -43,7 +63,6 @@ CalendarDate JDToDate(JD jd) {
   const Real c = Trunc((b - 122.1L) / 365.25L);
   const Real d = Trunc(365.25L * c);
   const Real e = Trunc((b - d) / 30.6001L);
-  CalendarDate date;
   date.day = static_cast<int>(Trunc(b - d - Trunc(30.6001L * e) + f));
   const int ei = static_cast<int>(e);
   date.month = ei - 12 * (ei / 14) - 1;

@@ -1,95 +1,26 @@
 #include "tavoli/calendar.h"
 
-#include <algorithm>
-#include <list>
-#include <mutex>
-#include <unordered_map>
-
 #include "library/day_values.h"
+#include "library/kept_years.h"
 #include "library/refusals.h"
 #include "library/year_data.h"
 
 namespace tavoli {
 TAVOLI_INLINE_NAMESPACE_BEGIN
 
-// One slot per year asked for; the first thread to ask compiles it, others wait on the same slot.
-struct YearSlot {
-  std::once_flag compiled;
-  std::shared_ptr<const Year::Data> data;
-};
-
-// The kept years, least recently asked for last. A slot whose year is being compiled stays
-// findable in `compiling` even when the kept list drops it meanwhile, so that a year asked for
-// again during its compile waits for that compile instead of starting another.
 struct Calendar::Cache {
-  explicit Cache(std::size_t kept) : yearsKept(std::max<std::size_t>(kept, 1)) {}
-
-  struct Kept {
-    std::shared_ptr<YearSlot> slot;
-    std::list<int>::iterator place;
-  };
-
-  // The slot of `year`, and whether this call made it (and so compiles it).
-  std::pair<std::shared_ptr<YearSlot>, bool> SlotOf(int year) {
-    const std::lock_guard hold(lock);
-    if (auto found = kept.find(year); found != kept.end()) {
-      order.splice(order.begin(), order, found->second.place);
-      ++use.found;
-      return {found->second.slot, false};
-    }
-    std::shared_ptr<YearSlot> slot;
-    bool made = false;
-    if (auto inCompile = compiling.find(year); inCompile != compiling.end()) {
-      slot = inCompile->second;
-      ++use.found;
-    } else {
-      slot = std::make_shared<YearSlot>();
-      compiling.emplace(year, slot);
-      made = true;
-      ++use.compiled;
-    }
-    order.push_front(year);
-    kept.emplace(year, Kept{slot, order.begin()});
-    if (kept.size() > yearsKept) {
-      kept.erase(order.back());
-      order.pop_back();
-    }
-    return {slot, made};
-  }
-
-  std::shared_ptr<const Year::Data> DataOf(int year) {
-    const auto [slot, made] = SlotOf(year);
-    // However the compile ends, the slot that call made leaves `compiling` after it.
-    struct Done {
-      Cache* cache;
-      int year;
-      ~Done() {
-        if (cache == nullptr) return;
-        const std::lock_guard hold(cache->lock);
-        cache->compiling.erase(year);
-      }
-    } done{made ? this : nullptr, year};
-    std::call_once(slot->compiled, [&] { slot->data = CompileYearData(year); });
-    return slot->data;
-  }
-
-  Use Counts() {
-    const std::lock_guard hold(lock);
-    return use;
-  }
-
-  const std::size_t yearsKept;
-  std::mutex lock;
-  std::unordered_map<int, Kept> kept;
-  std::list<int> order;  // most recently asked for first
-  std::unordered_map<int, std::shared_ptr<YearSlot>> compiling;
-  Use use;
+  explicit Cache(std::size_t yearsKept) : years(yearsKept) {}
+  std::shared_ptr<const Year::Data> DataOf(int year) { return years.Get(year, CompileYearData); }
+  KeptYears<Year::Data> years;
 };
 
 Calendar::Calendar(std::size_t yearsKept) : cache_(std::make_shared<Cache>(yearsKept)) {}
 Calendar::~Calendar() = default;
 
-Calendar::Use Calendar::use() const { return cache_->Counts(); }
+Calendar::Use Calendar::use() const {
+  const KeptYearsUse use = cache_->years.Use();
+  return {use.found, use.compiled};
+}
 
 Result<Year> Calendar::YearOf(int gregorianYear) const {
   if (!InCompiledRange(gregorianYear)) return Refusal::YearOutOfRange;

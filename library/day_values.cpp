@@ -23,9 +23,12 @@ bool InCompiledDays(std::chrono::sys_days day) {
 
 Instant InstantOf(JD hongKong, JD td) {
   constexpr long double MillisecondsPerDay = 86400000.0L;
-  const long double ms = std::floor((hongKong - HongKongOffsetDays - UnixEpochDay) * MillisecondsPerDay);
+  // Cut to the millisecond below, as std::floor would (the milliseconds of every civil year fit).
+  const long double ms = (hongKong - HongKongOffsetDays - UnixEpochDay) * MillisecondsPerDay;
+  long long whole = static_cast<long long>(ms);
+  if (static_cast<long double>(whole) > ms) --whole;
   Instant instant;
-  instant.ut = std::chrono::sys_time<std::chrono::milliseconds>{std::chrono::milliseconds{std::llround(ms)}};
+  instant.ut = std::chrono::sys_time<std::chrono::milliseconds>{std::chrono::milliseconds{whole}};
   instant.tdJulianEphemerisDay = td;
   const CalendarDateTime shown = JDToDateTime(hongKong);
   instant.hongKong = {CivilOf(shown.date), shown.hour, shown.minute};

@@ -1,5 +1,7 @@
 #include "library/year_data.h"
 
+#include <cmath>
+
 #include "almanac/compile_year.h"
 #include "almanac/day_lookup.h"
 #include "almanac/holidays.h"
@@ -53,6 +55,42 @@ YearNotes NotesOf(const YearAlmanac& almanac) {
   return notes;
 }
 
+// Every day of the year as SolarToLunar gives it, by counting from 1 January (converted the long
+// way): the date, the weekday, the sexagenary day and the lunar day move on by one a day, the
+// lunation at each new moon. The days hold no gap: 4 October 1582 is followed by the day value of
+// 15 October.
+std::vector<ConvertedDate> DaysOfYear(const YearAlmanac& almanac) {
+  const int year = almanac.selectedYear;
+  const ConvertedDate first = *SolarToLunar(almanac, 1, 1);
+  std::vector<ConvertedDate> days;
+  days.reserve(366);
+  ConvertedDate d = first;
+  ListedLunarDate& lunar = *d.lunar;
+  // Days from 1 January to the new moon that opens the current lunation.
+  const auto daysTo = [&](JD day) { return static_cast<int>(std::llround(day - first.day)); };
+  int newMoonOffset = daysTo(almanac.newMoonDay[lunar.lunation]);
+  int i = 0;
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1; day <= DaysInGregorianMonth(year, month); ++day) {
+      if (!GregorianDateExists(year, month, day)) continue;
+      d.day = first.day + i;
+      d.date = {year, month, day};
+      d.weekday = (first.weekday + i) % 7;
+      d.dayGanzhi = {(first.dayGanzhi.stem + i) % 10, (first.dayGanzhi.branch + i) % 12};
+      if (lunar.lunation < almanac.lastLunation && daysTo(almanac.newMoonDay[lunar.lunation + 1]) <= i) {
+        ++lunar.lunation;
+        lunar.monthCode = almanac.monthCode[lunar.lunation];
+        lunar.year = LunarYearOfLunation(almanac, lunar.lunation);
+        newMoonOffset = daysTo(almanac.newMoonDay[lunar.lunation]);
+      }
+      lunar.day = i - newMoonOffset + 1;
+      days.push_back(d);
+      ++i;
+    }
+  }
+  return days;
+}
+
 }  // namespace
 
 std::shared_ptr<const Year::Data> CompileYearData(int gregorianYear) {
@@ -76,7 +114,12 @@ std::shared_ptr<const Year::Data> CompileYearData(int gregorianYear) {
     const auto phase = [&](int kind) { return InstantOf(almanac.phaseHKT[kind][i], almanac.phaseTD[kind][i]); };
     data->phases.push_back({phase(NewMoon), phase(FirstQuarter), phase(FullMoon), phase(LastQuarter)});
   }
-  for (const PhaseOfYear& p : PhasesOfYear(almanac)) data->phasesOfYear.push_back({p.kind, PhaseName(p.kind), InstantOf(p.hkt, p.td)});
+  // The same instants as the lunations' phases above, in time order.
+  for (const PhaseOfYear& p : PhasesOfYear(almanac)) {
+    const LunationPhases& lunation = data->phases[p.lunation];
+    const Instant* const ofKind[] = {&lunation.newMoon, &lunation.firstQuarter, &lunation.fullMoon, &lunation.lastQuarter};
+    data->phasesOfYear.push_back({p.kind, PhaseName(p.kind), *ofKind[p.kind]});
+  }
   for (int t = 0; t < TermCapacity; ++t) {
     data->recordTerms.push_back(RecordTerm(almanac, t));
     data->recordTermDays.push_back(DayStartJD(almanac.termHKT[t]));
@@ -93,12 +136,8 @@ std::shared_ptr<const Year::Data> CompileYearData(int gregorianYear) {
     data->festivals = ObservancesOf(Festivals(almanac), false);
   }
   data->notes = NotesOf(almanac);
-  // The days of the year hold no gap: 4 October 1582 is followed by the day value of 15 October.
   data->firstDay = SysDayOf(DateToJD(gregorianYear, 1, 1));
-  for (JD day = DateToJD(gregorianYear, 1, 1); day <= DateToJD(gregorianYear, 12, 31); day += 1) {
-    const CalendarDate date = JDToDate(day);
-    data->daysOfYear.push_back(*SolarToLunar(almanac, date.month, date.day));
-  }
+  data->daysOfYear = DaysOfYear(almanac);
   return data;
 }
 

@@ -15,10 +15,10 @@ class DesktopDevices {
   virtual ~DesktopDevices() = default;
   virtual void BeepWarning() = 0;
   virtual void BeepInformation() = 0;
-  // The save dialog of the whole-year export ("Text Files|*.txt", default extension txt, asks
+  // The save dialog of the whole-year export ("文字檔 (*.txt)", default extension txt, asks
   // before overwriting, needs an existing directory); empty when the user cancelled.
   virtual QString AskSaveFileName(QWidget* parent) = 0;
-  // The save dialog of the calendar file ("iCalendar Files|*.ics", default extension ics, the same
+  // The save dialog of the calendar file ("iCalendar 檔案 (*.ics)", default extension ics, the same
   // checks); empty when the user cancelled.
   virtual QString AskCalendarFileName(QWidget* parent) = 0;
   // The printer-setup dialog; the printer chosen there is the one printed on afterwards.

@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Qt's own dialogs speak the program's language, whatever the user's locale.
   tavoli::LoadQtChineseTranslations();
+  // Nothing kept between runs, not even the settings of Qt's dialogs.
+  tavoli::KeepNoQtSettings();
   // The application's title for the desktop's task bar and menus; not a display name, which Qt
   // would append to every window's caption.
   QApplication::setApplicationName("Tavoli(視窗95版)");

@@ -6,10 +6,12 @@
 
 #include "desktop/displays/output_file.h"
 #include "desktop/look/fitted_text.h"
+#include "desktop/program/save_file_dialog.h"
 
 namespace tavoli {
 
-PrinterSetupDialog::PrinterSetupDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
+PrinterSetupDialog::PrinterSetupDialog(QPrinter* printer, QWidget* parent)
+    : QPrintDialog((KeepNoQtSettings(), printer), parent) {
   setObjectName("PrinterSetupDialog");
   setWindowTitle("設定印表機");
   // Qt checks the file when "OK" is pressed, before accept() is reached: the check of our own goes

@@ -1,15 +1,19 @@
 #include "desktop/program/save_file_dialog.h"
 
 #include <climits>
+#include <cstring>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTranslator>
+#include <QTreeView>
 
 #include "desktop/look/fitted_text.h"
 
@@ -27,9 +31,22 @@ QString SaveNameRefusal(const QString& typed, const QString& path) {
   return {};
 }
 
+// Qt's file dialogs keep their last folder, history and column widths in the user's settings
+// (~/.config/QtProject.conf) when they close. This program keeps nothing between runs: the user
+// settings of this process are pointed at a place where no file can be made (a name under
+// /dev/null), so that those writes fail quietly. Within a run Qt still remembers the last folder.
+void KeepNoQtSettings() {
+  static const bool kept = [] {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    return true;
+  }();
+  (void)kept;
+}
+
 SaveTextFileDialog::SaveTextFileDialog(QWidget* parent, const QString& title, const QString& filter,
                                        const QString& suffix)
-    : QFileDialog(parent) {
+    : QFileDialog((KeepNoQtSettings(), parent)) {
   setObjectName("SaveDialog");
   setWindowTitle(title);
   setAcceptMode(QFileDialog::AcceptSave);
@@ -37,6 +54,14 @@ SaveTextFileDialog::SaveTextFileDialog(QWidget* parent, const QString& title, co
   setNameFilter(filter);
   setDefaultSuffix(suffix);
   setOption(QFileDialog::DontUseNativeDialog);
+  // The dates in Chinese are wider than the column Qt gives them.
+  auto* view = findChild<QTreeView*>("treeView");
+  auto* model = findChild<QFileSystemModel*>();
+  if (view && model) {
+    connect(model, &QFileSystemModel::directoryLoaded, view, [view] {
+      for (int column = 1; column < view->model()->columnCount(); ++column) view->resizeColumnToContents(column);
+    });
+  }
 }
 
 void SaveTextFileDialog::accept() {
@@ -52,13 +77,48 @@ void SaveTextFileDialog::accept() {
   QFileDialog::accept();
 }
 
+namespace {
+
+// The texts of Qt's file dialog that its Traditional Chinese translation lacks: the type column's
+// names of folders and other non-files. Asked before Qt's own translation, and silent on the rest.
+class MissingQtTexts : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    static const struct {
+      const char* context;
+      const char* source;
+      const char* text;
+    } texts[] = {
+        {"QAbstractFileIconProvider", "Folder", "資料夾"},
+        {"QAbstractFileIconProvider", "Drive", "磁碟機"},
+        {"QAbstractFileIconProvider", "Shortcut", "捷徑"},
+        {"QAbstractFileIconProvider", "Unknown", "不明"},
+        {"QAbstractFileIconProvider", "File", "檔案"},
+        {"QAbstractFileIconProvider", "%1 File", "%1 檔案"},
+    };
+    if (!context || !source) return {};
+    for (const auto& t : texts) {
+      if (std::strcmp(context, t.context) == 0 && std::strcmp(source, t.source) == 0) return QString::fromUtf8(t.text);
+    }
+    return {};
+  }
+};
+
+}  // namespace
+
 bool LoadQtChineseTranslations() {
+  static bool loaded = false;
+  if (loaded) return true;
   auto* translator = new QTranslator(QCoreApplication::instance());
   if (!translator->load(QStringLiteral("qt_zh_TW"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete translator;
     return false;
   }
-  return QCoreApplication::installTranslator(translator);
+  if (!QCoreApplication::installTranslator(translator)) return false;
+  loaded = QCoreApplication::installTranslator(new MissingQtTexts(QCoreApplication::instance()));
+  return loaded;
 }
 
 }  // namespace tavoli

@@ -16,10 +16,15 @@ class SaveTextFileDialog : public QFileDialog {
   Q_OBJECT
 
  public:
-  // filter as "Text Files (*.txt)", suffix the default extension.
+  // filter as "文字檔 (*.txt)", suffix the default extension. The dialog keeps no settings file
+  // (Qt's dialogs would write ~/.config/QtProject.conf when they close).
   SaveTextFileDialog(QWidget* parent, const QString& title, const QString& filter, const QString& suffix);
   void accept() override;
 };
+
+// No settings file for Qt's dialogs (the file dialog's ~/.config/QtProject.conf), from now on in
+// this process: the program keeps nothing between runs.
+void KeepNoQtSettings();
 
 // Qt's own texts (its dialogs' buttons, labels and questions) in Traditional Chinese, whatever the
 // locale; false when the translations are not installed.

@@ -30,12 +30,12 @@ void SystemDevices::BeepWarning() { QApplication::beep(); }
 void SystemDevices::BeepInformation() { QApplication::beep(); }
 
 QString SystemDevices::AskSaveFileName(QWidget* parent) {
-  SaveTextFileDialog dialog(parent, "輸出全年資料到檔案", "Text Files (*.txt)", "txt");
+  SaveTextFileDialog dialog(parent, "輸出全年資料到檔案", "文字檔 (*.txt)", "txt");
   return AskFileName(dialog);
 }
 
 QString SystemDevices::AskCalendarFileName(QWidget* parent) {
-  SaveTextFileDialog dialog(parent, CalendarFileItemText, "iCalendar Files (*.ics)", "ics");
+  SaveTextFileDialog dialog(parent, CalendarFileItemText, "iCalendar 檔案 (*.ics)", "ics");
   return AskFileName(dialog);
 }
 

@@ -207,6 +207,65 @@ class ClockTest(unittest.TestCase):
                     self.assertEqual(json.loads(done.stdout)["date"], date)
 
 
+class CompletionTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.prefix = tempfile.TemporaryDirectory()
+        done = subprocess.run([os.environ["CMAKE_COMMAND"], "--install", os.environ["TAVOLI_BUILD"], "--prefix",
+                               cls.prefix.name, "--component", "completions"], capture_output=True, text=True, timeout=120)
+        assert done.returncode == 0, done.stderr
+        cls.share = os.path.join(cls.prefix.name, "share")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.prefix.cleanup()
+
+    def test_bash_finds_and_completes_it(self):
+        # bash-completion loads a command's completion from bash-completion/completions under
+        # each directory of XDG_DATA_DIRS, the first time the command is completed.
+        with tempfile.TemporaryDirectory() as directory:
+            for name in ("lunar.ics", "lunar.txt"):
+                open(os.path.join(directory, name), "w").close()
+            cases = [
+                (["tavoli", ""], "date lunar year month ics help --help --version"),
+                (["tavoli", "mo"], "month"),
+                (["tavoli", "month", "--m"], "--monday"),
+                (["tavoli", "month", "-"], "-3 --three -y --year --monday --json --help"),
+                (["tavoli", "lunar", "--l"], "--leap"),
+                (["tavoli", "ics", "--f"], "--from --feeds"),
+                (["tavoli", "ics", "--feeds", "lunar,t"], "lunar,terms"),
+                (["tavoli", "ics", "--feeds", "h"], "holidays"),
+                (["tavoli", "ics", "-o", os.path.join(directory, "lunar.i")], os.path.join(directory, "lunar.ics")),
+                (["tavoli", "help", "i"], "ics"),
+            ]
+            for words, expected in cases:
+                with self.subTest(words=words):
+                    script = ("source /usr/share/bash-completion/bash_completion && __load_completion tavoli && "
+                              "complete -p tavoli && COMP_WORDS=(\"$@\") && COMP_CWORD=$(($# - 1)) && _tavoli && "
+                              "echo \"${COMPREPLY[*]}\"")
+                    done = subprocess.run(["bash", "-c", script, "bash", *words], capture_output=True, text=True,
+                                          env=dict(os.environ, XDG_DATA_DIRS=self.share), timeout=60)
+                    self.assertEqual(done.returncode, 0, done.stderr)
+                    self.assertEqual(done.stdout.splitlines(), ["complete -F _tavoli tavoli", expected])
+
+    def test_zsh_and_fish_read_theirs(self):
+        zsh = os.path.join(self.share, "zsh", "vendor-completions", "_tavoli")
+        fish = os.path.join(self.share, "fish", "vendor_completions.d", "tavoli.fish")
+        self.assertEqual(subprocess.run(["zsh", "-n", zsh], timeout=60).returncode, 0)
+        with open(zsh, encoding="utf-8") as f:
+            self.assertEqual(f.readline(), "#compdef tavoli\n")
+        # fish loads vendor_completions.d under each directory of XDG_DATA_DIRS, for a command on PATH.
+        if os.path.basename(TAVOLI) != "tavoli":
+            self.skipTest("the program runs under an emulator by another name")
+        path = os.path.dirname(TAVOLI) + os.pathsep + os.environ.get("PATH", "")
+        environment = dict(os.environ, PATH=path, XDG_DATA_DIRS=self.share, HOME=self.prefix.name,
+                           XDG_CONFIG_HOME=os.path.join(self.prefix.name, "config"))
+        done = subprocess.run(["fish", "-c", "complete -C 'tavoli ics --feeds lunar,t'; complete -C 'tavoli mo'"],
+                              capture_output=True, text=True, env=environment, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual([line.split("\t")[0] for line in done.stdout.splitlines()], ["lunar,terms", "month"])
+
+
 class UsageTest(unittest.TestCase):
     def test_bad_usage_names_the_argument_and_exits_2(self):
         cases = [

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTreeView>
+
+#include "desktop/program/system_devices.h"
 
 #include "desktop_year.h"
 
@@ -92,6 +95,42 @@ TEST(SaveTextFileDialogTest, SpeaksChineseAndStaysOpenWithAMessageForANameWithAQ
   dialog.accept();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.selectedFiles(), QStringList{dir.filePath("year.txt")});
+}
+
+// Qt's dialogs would write the user's settings file when they close; the program keeps nothing.
+// Their filters and columns speak Chinese too.
+TEST(SaveTextFileDialogTest, WritesNoSettingsFileAndNamesItsFiltersAndFoldersInChinese) {
+  if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) GTEST_SKIP() << "run by ctest, which gives a settings directory of its own";
+  ASSERT_TRUE(LoadQtChineseTranslations());
+  const QString settings = qEnvironmentVariable("XDG_CONFIG_HOME") + "/QtProject.conf";
+  QFile::remove(settings);
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir("資料夾"));
+  SystemDevices devices;
+  QString filter;
+  QString folderType;
+  WhenModalShown([&](QWidget* shown) {
+    auto* dialog = qobject_cast<QFileDialog*>(shown);
+    ASSERT_NE(dialog, nullptr);
+    filter = dialog->selectedNameFilter();
+    dialog->setDirectory(dir.path());
+    QTest::qWait(200);  // the folder is read in the background
+    if (auto* view = dialog->findChild<QTreeView*>("treeView")) {
+      const QModelIndex folder = view->model()->index(0, 2, view->rootIndex());
+      folderType = folder.data().toString();
+    }
+    dialog->reject();
+  });
+  EXPECT_EQ(devices.AskSaveFileName(nullptr), "");
+  EXPECT_EQ(filter, "文字檔 (*.txt)");
+  EXPECT_EQ(folderType, "資料夾");
+  WhenModalShown([&](QWidget* shown) {
+    filter = qobject_cast<QFileDialog*>(shown)->selectedNameFilter();
+    static_cast<QDialog*>(shown)->reject();
+  });
+  devices.AskCalendarFileName(nullptr);
+  EXPECT_EQ(filter, "iCalendar 檔案 (*.ics)");
+  EXPECT_FALSE(QFile::exists(settings));
 }
 
 }  // namespace

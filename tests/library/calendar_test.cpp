@@ -30,6 +30,21 @@ TEST(LibraryCalendar, AnyDayOfTheRangeInItsOwnYear) {
   EXPECT_EQ(again->monthName, "閏五月");
 }
 
+TEST(LibraryCalendar, KeepsTheYearsLeastLongAgoAskedFor) {
+  Calendar calendar(2);
+  const auto ask = [&](int year) { ASSERT_TRUE(calendar.ToLunar(sys_days{std::chrono::year{year} / June / 1}).ok()); };
+  ask(1998);
+  ask(1999);
+  ask(1998);  // asked again: now 1999 is the one least recently asked for
+  ask(2000);  // drops 1999, keeps 1998
+  EXPECT_EQ(calendar.use().compiled, 3u);
+  ask(1998);
+  EXPECT_EQ(calendar.use().compiled, 3u);
+  ask(1999);
+  EXPECT_EQ(calendar.use().compiled, 4u);
+  EXPECT_EQ(calendar.use().found, 2u);
+}
+
 TEST(LibraryCalendar, JulianDaysBeforeTheSwitch) {
   Calendar calendar;
   // The Julian 4 October 1582 is the proleptic Gregorian 14 October.

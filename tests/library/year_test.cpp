@@ -176,4 +176,29 @@ TEST(LibraryYear, BothEndsOfTheRangeCompileAndOutsideIsRefused) {
   }
 }
 
+// A year's table of days, counted day by day, says of every day what the conversion of its
+// month and day says: at both ends of the range, across the Julian-Gregorian switch, in a year
+// with a leap month and in one that opens with a lunation in progress.
+TEST(LibraryYear, TheTableOfDaysAgreesWithTheConversionOfEveryDay) {
+  for (int y : {-103, 1582, 1998, 2027, 2033, 11000}) {
+    const Year year = Year::Compile(y).value();
+    for (int month = 1; month <= 12; ++month) {
+      for (int d = 1; d <= 31; ++d) {
+        const auto converted = year.ToLunar(month, d);
+        if (!converted) continue;
+        const auto counted = year.ToLunar(converted->day);
+        ASSERT_TRUE(counted.ok()) << y << "-" << month << "-" << d;
+        const std::string at = tavoli::ToString(converted->date);
+        EXPECT_EQ(counted->date, converted->date) << at;
+        EXPECT_EQ(counted->weekday, converted->weekday) << at;
+        EXPECT_EQ(counted->dayName, converted->dayName) << at;
+        EXPECT_EQ(counted->lunarYear, converted->lunarYear) << at;
+        EXPECT_EQ(counted->lunarYearBegins, converted->lunarYearBegins) << at;
+        EXPECT_EQ(counted->lunarDate(), converted->lunarDate()) << at;
+        EXPECT_EQ(counted->monthName, converted->monthName) << at;
+      }
+    }
+  }
+}
+
 }  // namespace

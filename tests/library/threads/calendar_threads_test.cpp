@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr int Threads = 6;
+constexpr int Threads = 8;
 constexpr int FirstYear = 1995;
 constexpr int Years = 8;
 constexpr std::size_t YearsKept = 3;
