@@ -19,9 +19,7 @@ std::string YearRangeRefusal() { return std::string(TextOf(Refusal::YearOutOfRan
 std::optional<CivilDate> Today() {
   // In seconds, which hold any year a clock can be set to (the nanoseconds of system_clock hold
   // only the years 1678 to 2261).
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  const sys_seconds instant{seconds{now.tv_sec}};
+  const sys_seconds instant = Now();
   // The first and last instants whose Hong Kong day is in range.
   const sys_seconds first = *DayOf({FirstYear, 1, 1}) - hours{8};
   const sys_seconds last = *DayOf({LastYear, 12, 31}) + days{1} - hours{8} - seconds{1};
@@ -47,6 +45,33 @@ std::string GregorianDateMissing() { return std::string(TextOf(Refusal::Gregoria
 Year CompiledYear(int year) { return *Year::Compile(year); }
 
 std::vector<LunarDay> MonthDays(int year, int month) { return *CompiledYear(year).DaysOfMonth(month); }
+
+std::vector<DayCycles> CyclesOfDays(const std::vector<LunarDay>& days, std::optional<sys_seconds> at) {
+  std::vector<DayCycles> cycles;
+  if (days.empty()) return cycles;
+  const Year year = CompiledYear(days.front().date.year);
+  for (const LunarDay& day : days) {
+    DayCycles c;
+    c.zodiac = ZodiacOf(day.lunarYear).value_or("");
+    c.month = year.SexagenaryMonthOf(*DayOf(day.date)).value_or(Sexagenary{});
+    // The middle of each 時辰: 子 from 23:00 of the day before.
+    const sys_seconds start = InstantAt(day.date, 0, 0) - hours{1};
+    for (int h = 0; h < 12; ++h) c.hours.push_back(SexagenaryHourOf(start + hours{2 * h + 1}).value_or(Sexagenary{}));
+    if (at && cycles.empty()) c.hour = SexagenaryHourOf(*at).value_or(Sexagenary{});
+    cycles.push_back(std::move(c));
+  }
+  return cycles;
+}
+
+sys_seconds InstantAt(const CivilDate& date, int hour, int minute) {
+  return sys_seconds{*DayOf(date)} + hours{hour} + minutes{minute} - HongKongOffset;
+}
+
+sys_seconds Now() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return sys_seconds{seconds{now.tv_sec}};
+}
 
 bool CalendarFileHolds(int year) { return year >= FirstICalendarYear && year <= LastICalendarYear; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Where the command gets its calendar facts: the library's compiled years, looked up once per
 // subcommand; the subcommands format the library's own values.
+#include <chrono>
 #include <ctime>
 #include <iosfwd>
 #include <optional>
@@ -35,6 +36,22 @@ std::string GregorianDateMissing();
 Year CompiledYear(int year);
 // The days of Gregorian month 1..12 of `year`, in order.
 std::vector<LunarDay> MonthDays(int year, int month);
+
+// The cycles of a day beside its lunar date, as almanacs give them: the 生肖 of its lunar year, the
+// stem and branch of its month (from one sectional term to the next) and of its twelve 時辰 (子
+// from 23:00 of the day before, 丑 from 01:00, ... 亥 from 21:00), and the 時辰 of an instant.
+struct DayCycles {
+  std::string zodiac;             // "虎"
+  Sexagenary month;               // 月干支
+  std::vector<Sexagenary> hours;  // the twelve 時辰, 子 to 亥
+  std::optional<Sexagenary> hour;  // that of the instant asked about
+};
+// Of days of one Gregorian year, in their order; `at` (an instant of the first day) names its hour.
+std::vector<DayCycles> CyclesOfDays(const std::vector<LunarDay>& days, std::optional<std::chrono::sys_seconds> at = {});
+// The instant of a Hong Kong time of day on a date.
+std::chrono::sys_seconds InstantAt(const CivilDate& date, int hour, int minute);
+// Now, by the system clock in seconds.
+std::chrono::sys_seconds Now();
 
 // The iCalendar file of the years first..last, both of which the file can hold.
 bool CalendarFileHolds(int year);

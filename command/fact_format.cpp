@@ -95,11 +95,22 @@ std::string LunarDateText(const LunarDay& day) {
   return day.lunarYear.name + "年 " + day.monthName + " " + day.dayOfMonthName;
 }
 
-std::vector<std::string> DayLines(const LunarDay& day) {
+std::vector<std::string> DayLines(const LunarDay& day, const DayCycles& cycles) {
   std::vector<std::string> lines;
   lines.push_back("公曆 " + IsoDate(day.date) + " " + day.weekdayName);
   if (HasLunarDate(day)) lines.push_back("農曆 " + LunarDateText(day));
+  if (!cycles.zodiac.empty()) lines.push_back("生肖 " + cycles.zodiac);
+  lines.push_back("月干支 " + cycles.month.name);
   lines.push_back("日干支 " + day.dayName.name);
+  if (cycles.hour) {
+    // 子 runs from 23:00, 丑 from 01:00, ...
+    const int start = (cycles.hour->branch * 2 + 23) % 24;
+    lines.push_back("時辰 " + cycles.hour->name + " (香港時間 " + ZeroPadded(start, 2) + ":00 至 " +
+                    ZeroPadded((start + 2) % 24, 2) + ":00)");
+  }
+  std::string hours = "十二時辰";
+  for (const Sexagenary& h : cycles.hours) hours += " " + h.name;
+  lines.push_back(hours);
   if (day.term) lines.push_back("節氣 " + day.term->name + " 香港時間 " + MinuteText(day.term->instant.hongKong));
   for (const Observance& h : day.observances) lines.push_back(HolidayKind(h) + " " + h.name);
   return lines;
@@ -227,11 +238,13 @@ std::vector<std::string> SideBySide(const std::vector<std::vector<std::string>>&
   return lines;
 }
 
-std::string MonthJson(int year, int month, const std::vector<LunarDay>& days) {
-  return JsonObject().Add("year", JsonNumber(year)).Add("month", JsonNumber(month)).Add("days", ArrayOf(days, DayJson)).Text();
+std::string MonthJson(int year, int month, const std::vector<LunarDay>& days, const std::vector<DayCycles>& cycles) {
+  std::vector<std::string> json;
+  for (size_t i = 0; i < days.size(); ++i) json.push_back(DayJson(days[i], cycles[i]));
+  return JsonObject().Add("year", JsonNumber(year)).Add("month", JsonNumber(month)).Add("days", JsonArray(json)).Text();
 }
 
-std::string DayJson(const LunarDay& d) {
+std::string DayJson(const LunarDay& d, const DayCycles& cycles) {
   std::vector<std::string> holidays;
   for (const Observance& h : d.observances) holidays.push_back(HolidayJson(h));
   return JsonObject()
@@ -242,6 +255,10 @@ std::string DayJson(const LunarDay& d) {
       .Add("lunar", HasLunarDate(d) ? LunarJson(d) : std::string(JsonNull))
       .Add("term", d.term ? TermJson(*d.term) : std::string(JsonNull))
       .Add("holidays", JsonArray(holidays))
+      .Add("zodiac", JsonString(cycles.zodiac))
+      .Add("monthCycle", CycleJson(cycles.month))
+      .Add("hours", ArrayOf(cycles.hours, CycleJson))
+      .Add("hour", cycles.hour ? CycleJson(*cycles.hour) : std::string(JsonNull))
       .Text();
 }
 

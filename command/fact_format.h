@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "command/calendar_facts.h"
 #include "command/json_text.h"
 #include "tavoli/tavoli.h"
 
@@ -15,7 +16,7 @@ std::string MinuteText(const HongKongTime& time);
 // "戊寅年 閏五月 初一", or "" for a day outside the compiled months.
 std::string LunarDateText(const LunarDay& day);
 
-std::vector<std::string> DayLines(const LunarDay& day);
+std::vector<std::string> DayLines(const LunarDay& day, const DayCycles& cycles);
 std::vector<std::string> YearLines(const Year& year);
 struct GridStyle {
   bool mondayFirst = false;
@@ -28,9 +29,9 @@ std::vector<std::string> MonthLines(int year, int month, const std::vector<Lunar
 // Month grids side by side, as many as `width` columns hold (at least one), in rows of them.
 std::vector<std::string> SideBySide(const std::vector<std::vector<std::string>>& months, int width);
 // {"year":2027,"month":2,"days":[...]}, each day as DayJson gives it.
-std::string MonthJson(int year, int month, const std::vector<LunarDay>& days);
+std::string MonthJson(int year, int month, const std::vector<LunarDay>& days, const std::vector<DayCycles>& cycles);
 
-std::string DayJson(const LunarDay& day);
+std::string DayJson(const LunarDay& day, const DayCycles& cycles);
 std::string YearJson(const Year& year);
 
 }  // namespace tavoli::command

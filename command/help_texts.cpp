@@ -6,9 +6,10 @@ namespace tavoli::command {
 namespace {
 
 const std::array Helps = {
-    SubcommandHelp{"date", "tavoli date [YYYY-MM-DD] [--json]",
-                   "一天的農曆日期 (年、月、閏月、日)、星期、日干支、當天的節氣和假期。\n"
-                   "不給日期時為香港今天的日期。1582-10-04 或以前的日期為儒略曆。\n"},
+    SubcommandHelp{"date", "tavoli date [YYYY-MM-DD [HH:MM]] [--json]",
+                   "一天的農曆日期 (年、月、閏月、日)、生肖、星期、月干支、日干支、十二時辰的干支、\n"
+                   "當天的節氣和假期; 給了香港時間 HH:MM 時再加該時辰。不給日期時為香港今天\n"
+                   "和現在的時辰。1582-10-04 或以前的日期為儒略曆。\n"},
     SubcommandHelp{"lunar", "tavoli lunar YEAR MONTH DAY [--leap] [--json]",
                    "從 YEAR 年開始的農曆年中 MONTH 月 DAY 日 (--leap: 閏月) 的公曆日期。\n"
                    "該日期不存在時以狀態 1 結束。\n"},

@@ -29,7 +29,7 @@ int RunLunar(const Words& words, std::ostream& out, std::ostream& err) {
   if (!YearInRange(date->year)) return command.Refuse(IsoDate(*date) + ": " + YearRangeRefusal());
   const LunarDay facts = DayOfDate(*date);
   if (args.has("--json")) {
-    out << DayJson(facts) << "\n";
+    out << DayJson(facts, CyclesOfDays({facts}).front()) << "\n";
   } else {
     out << IsoDate(facts.date) << " " << facts.weekdayName << "\n";
   }

@@ -79,7 +79,10 @@ int RunMonth(const Words& words, std::ostream& out, std::ostream& err) {
 
   if (args.has("--json")) {
     std::vector<std::string> json;
-    for (const MonthOfYear& m : months) json.push_back(MonthJson(m.year, m.month, MonthDays(m.year, m.month)));
+    for (const MonthOfYear& m : months) {
+      const std::vector<LunarDay> days = MonthDays(m.year, m.month);
+      json.push_back(MonthJson(m.year, m.month, days, CyclesOfDays(days)));
+    }
     out << JsonObject().Add("months", JsonArray(json)).Text() << "\n";
     return Success;
   }

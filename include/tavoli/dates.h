@@ -77,6 +77,8 @@ struct Sexagenary {
 inline constexpr int FirstCivilYear = -4712;
 inline constexpr int LastCivilYear = 32767;
 
+// Hong Kong's civil time is UT + 8 h all year.
+inline constexpr std::chrono::hours HongKongOffset{8};
 // The Hong Kong day of a UT instant ("today" is HongKongDay(floor<seconds>(system_clock::now()))).
 TAVOLI_API std::chrono::sys_days HongKongDay(std::chrono::sys_seconds ut);
 // The minute of the instant in UTC (UtcTime above).

@@ -99,6 +99,26 @@ class MustShowTest(unittest.TestCase):
                 self.assertIn("此農曆日期並不存在!", done.stderr)
         self.assertIn("2023-04-19", run("lunar", "2023", "2", "29", "--leap").stdout)
 
+    def test_zodiac_month_and_hours_of_a_day(self):
+        day = run("date", "1998-06-24", "11:30").stdout.splitlines()
+        self.assertIn("生肖 虎", day)
+        self.assertIn("月干支 戊午", day)
+        self.assertIn("時辰 丙午 (香港時間 11:00 至 13:00)", day)
+        # A 壬 day begins with the hour 庚子.
+        self.assertIn("十二時辰 庚子 辛丑 壬寅 癸卯 甲辰 乙巳 丙午 丁未 戊申 己酉 庚戌 辛亥", day)
+        # 立春 (2027-02-04 09:45) opens the 寅 month of 丁未, the year of the 羊 from 6 February; the
+        # days are 癸丑, 甲寅 and 丙辰, and 23:30 is the next day's (a 丁 day's) 子 hour.
+        cases = [("2027-02-03", "12:00", "馬", "辛丑", "戊午"), ("2027-02-04", "00:00", "馬", "壬寅", "甲子"),
+                 ("2027-02-06", "23:30", "羊", "壬寅", "庚子"), ("2027-02-06", "22:59", "羊", "壬寅", "己亥")]
+        for date, time, zodiac, month, hour in cases:
+            with self.subTest(date=date, time=time):
+                day = run_json("date", date, time)
+                self.assertEqual((day["zodiac"], day["monthCycle"]["name"], day["hour"]["name"]), (zodiac, month, hour))
+        self.assertIsNone(run_json("date", "1998-06-24")["hour"])
+        for time in ("24:00", "12:60", "1230", "-1:00", "12:5"):
+            with self.subTest(time=time):
+                self.assertEqual(run("date", "1998-06-24", time).returncode, BAD_USAGE)
+
     def test_first_day_of_the_lunar_year_2027(self):
         months = run_json("year", "2027")["months"]
         first = [m for m in months if m["month"] == 1 and not m["leap"]]
