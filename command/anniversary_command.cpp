@@ -3,6 +3,7 @@
 #include "command/anniversary_support.h"
 #include "command/fact_format.h"
 #include "command/json_text.h"
+#include "command/locale_output.h"
 
 namespace tavoli::command {
 namespace {
@@ -83,6 +84,7 @@ int RunAnniversary(const Words& words, std::ostream& out, std::ostream& err) {
       OccurrencesInYears(calendar, *anniversary, window->first, window->last);
   if (!found) return command.Refuse(std::string(found.text()));
   if (args.has("--json")) {
+    KeepUtf8(out);  // JSON is UTF-8 wherever it goes
     std::vector<std::string> occurrences;
     for (const AnniversaryOccurrence& o : *found) occurrences.push_back(OccurrenceJson(*anniversary, o));
     const bool born = args.values.count("--born") > 0;

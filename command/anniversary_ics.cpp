@@ -3,6 +3,7 @@
 #include <ctime>
 #include <ostream>
 
+#include "command/locale_output.h"
 #include "command/anniversary_support.h"
 #include "command/ics_options.h"
 #include "system/file_writer.h"
@@ -41,6 +42,7 @@ std::optional<std::vector<NamedAnniversary>> EntriesOf(const ParsedArguments& ar
 // To standard output for "-", else through the safe file writer: "" when written.
 std::string WriteText(const std::string& file, const std::string& text, std::ostream& out) {
   if (file == "-") {
+    KeepUtf8(out);  // iCalendar is UTF-8 wherever it goes
     out << text;  // a failure of standard output is told by main
     return {};
   }

@@ -1,5 +1,6 @@
 // tavoli date [YYYY-MM-DD [HH:MM]] [--json]
 #include "command/fact_format.h"
+#include "command/locale_output.h"
 #include "command/subcommand_support.h"
 
 namespace tavoli::command {
@@ -49,6 +50,7 @@ int RunDate(const Words& words, std::ostream& out, std::ostream& err) {
   const LunarDay day = DayOfDate(date);
   const DayCycles cycles = CyclesOfDays({day}, at).front();
   if (args.has("--json")) {
+    KeepUtf8(out);  // JSON is UTF-8 wherever it goes
     out << DayJson(day, cycles) << "\n";
   } else {
     WriteLines(out, DayLines(day, cycles));

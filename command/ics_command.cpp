@@ -4,6 +4,7 @@
 
 #include "command/fact_format.h"
 #include "command/ics_options.h"
+#include "command/locale_output.h"
 #include "command/subcommand_support.h"
 
 namespace tavoli::command {
@@ -54,6 +55,7 @@ int RunIcs(const Words& words, std::ostream& out, std::ostream& err) {
   const std::string file = args.values.count("-o") ? args.values.at("-o") : "-";
   if (file.empty()) return command.BadUsage("-o 的檔名是空的");
   // A failure of standard output is told by main.
+  KeepUtf8(out);  // iCalendar is UTF-8 wherever it goes
   const std::string failure = WriteCalendarFile(*from, *to, feeds, std::time(nullptr), file, out);
   return failure.empty() ? Success : command.Refuse(failure);
 }

@@ -1,5 +1,6 @@
 // tavoli lunar YEAR MONTH DAY [--leap] [--json]
 #include "command/fact_format.h"
+#include "command/locale_output.h"
 #include "command/subcommand_support.h"
 
 namespace tavoli::command {
@@ -29,6 +30,7 @@ int RunLunar(const Words& words, std::ostream& out, std::ostream& err) {
   if (!YearInRange(date->year)) return command.Refuse(IsoDate(*date) + ": " + YearRangeRefusal());
   const LunarDay facts = DayOfDate(*date);
   if (args.has("--json")) {
+    KeepUtf8(out);  // JSON is UTF-8 wherever it goes
     out << DayJson(facts, CyclesOfDays({facts}).front()) << "\n";
   } else {
     out << IsoDate(facts.date) << " " << facts.weekdayName << "\n";

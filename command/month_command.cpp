@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "command/fact_format.h"
+#include "command/locale_output.h"
 #include "command/subcommand_support.h"
 
 namespace tavoli::command {
@@ -78,6 +79,7 @@ int RunMonth(const Words& words, std::ostream& out, std::ostream& err) {
   }
 
   if (args.has("--json")) {
+    KeepUtf8(out);  // JSON is UTF-8 wherever it goes
     std::vector<std::string> json;
     for (const MonthOfYear& m : months) {
       const std::vector<LunarDay> days = MonthDays(m.year, m.month);

@@ -1,5 +1,6 @@
 // tavoli year [YEAR] [--json]
 #include "command/fact_format.h"
+#include "command/locale_output.h"
 #include "command/subcommand_support.h"
 
 namespace tavoli::command {
@@ -20,6 +21,7 @@ int RunYear(const Words& words, std::ostream& out, std::ostream& err) {
   if (!year) return status;
   const Year facts = CompiledYear(*year);
   if (args.has("--json")) {
+    KeepUtf8(out);  // JSON is UTF-8 wherever it goes
     out << YearJson(facts) << "\n";
   } else {
     WriteLines(out, YearLines(facts));

@@ -227,6 +227,52 @@ class ClockTest(unittest.TestCase):
                     self.assertEqual(json.loads(done.stdout)["date"], date)
 
 
+class LocaleTest(unittest.TestCase):
+    """Text in the locale's character set, as Tavolid speaks to its terminal; JSON and iCalendar in UTF-8."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.locales = tempfile.TemporaryDirectory()
+        for definition, charmap, name in (("zh_TW", "BIG5", "zh_TW.BIG5"), ("zh_HK", "BIG5-HKSCS", "zh_HK.BIG5-HKSCS")):
+            subprocess.run(["localedef", "-i", definition, "-f", charmap, os.path.join(cls.locales.name, name)],
+                           capture_output=True, timeout=120)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.locales.cleanup()
+
+    def run_in(self, locale, *words):
+        environment = dict(os.environ, LOCPATH=self.locales.name, LC_ALL=locale)
+        return subprocess.run([TAVOLI, *words], capture_output=True, env=environment, timeout=120)
+
+    def test_text_follows_the_locale(self):
+        for locale, codec in (("zh_TW.BIG5", "cp950"), ("zh_HK.BIG5-HKSCS", "big5hkscs")):
+            self.assertTrue(os.path.isdir(os.path.join(self.locales.name, locale)), "localedef made no " + locale)
+            for words in (["date", "1998-06-24"], ["year", "1998"], ["month", "-3", "2027", "2"], ["ics", "--help"]):
+                with self.subTest(locale=locale, words=words):
+                    done = self.run_in(locale, *words)
+                    self.assertEqual(done.returncode, 0, done.stderr)
+                    self.assertNotEqual(done.stdout, run(*words).stdout.encode())
+                    self.assertEqual(done.stdout.decode(codec), run(*words).stdout)
+            refused = self.run_in(locale, "year", "1998年")
+            self.assertEqual(refused.stderr.decode(codec), run("year", "1998年").stderr)
+        # A character the set has no code for shows as "?".
+        self.assertIn("'?1998'", self.run_in("zh_TW.BIG5", "year", "😀1998").stderr.decode("cp950"))
+        for locale in ("C", "POSIX", "C.UTF-8"):
+            with self.subTest(locale=locale):
+                self.assertEqual(self.run_in(locale, "date", "1998-06-24").stdout, run("date", "1998-06-24").stdout.encode())
+
+    def test_json_and_calendar_files_stay_utf8(self):
+        unstamped = lambda data: re.sub(rb"DTSTAMP:\S+", b"", data)
+        for words in (["date", "1998-06-24", "--json"], ["lunar", "1998", "5", "1", "--json"], ["year", "1998", "--json"],
+                      ["month", "2027", "2", "--json"], ["ics", "--from", "1998", "--feeds", "lunar,holidays"]):
+            with self.subTest(words=words):
+                done = self.run_in("zh_TW.BIG5", *words)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                utf8 = subprocess.run([TAVOLI, *words], capture_output=True, timeout=120).stdout
+                self.assertEqual(unstamped(done.stdout), unstamped(utf8))
+
+
 class CompletionTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
