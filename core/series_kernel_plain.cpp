@@ -31,11 +31,16 @@ inline V NegMulAdd(V a, V b, V c) { return c - a * b; }
 [[maybe_unused]] inline V ProductError(V, V, V) { return 0; }  // not used without a fused multiply-add
 inline double Sum(V x) { return x; }
 
-// x with its sign turned where bit 0 of shifted is set.
+// x with its sign turned where bit 0 of shifted is set: that bit moved onto the sign bit, as the
+// vector kernels do it, with no branch to mispredict (negation turns the same bit).
 inline V FlipWhereOdd(V x, V shifted) {
-  std::uint64_t b;
-  std::memcpy(&b, &shifted, sizeof b);
-  return (b & 1) != 0 ? -x : x;
+  std::uint64_t bits;
+  std::uint64_t count;
+  std::memcpy(&bits, &x, sizeof bits);
+  std::memcpy(&count, &shifted, sizeof count);
+  bits ^= count << 63;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
 }
 
 #include "core/series_kernel_body.inc"

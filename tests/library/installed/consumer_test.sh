@@ -20,7 +20,8 @@ check_output() {
   local output=$1
   grep -qx '閏五月小 24/6/1998 星期三' <<<"$output" || { echo "no 閏五月 line in:"; echo "$output"; exit 1; }
   grep -qx '24/6/1998: 戊寅年閏五月初一 星期三 壬寅日' <<<"$output" || { echo "no day line in:"; echo "$output"; exit 1; }
-  [[ $(grep -c . <<<"$output") -ge 17 ]] || { echo "too few months:"; echo "$output"; exit 1; }
+  grep -qx '2027-02-06 正月初一 丁未年 羊 壬寅月' <<<"$output" || { echo "no 2027 line in:"; echo "$output"; exit 1; }
+  [[ $(grep -c . <<<"$output") -ge 18 ]] || { echo "too few months:"; echo "$output"; exit 1; }
 }
 
 # Only the public headers go into the prefix.
