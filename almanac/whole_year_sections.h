@@ -3,6 +3,7 @@
 // takes them from its windows, which loaded them from the report files), with the year's two
 // heading lines made here.
 #include <array>
+#include <vector>
 
 #include "almanac/text_format.h"
 #include "almanac/whole_year_text.h"
@@ -21,8 +22,17 @@ struct WholeYearSections {
 // The Gregorian and the lunar heading line of the variant.
 TextLines WholeYearHeading(const YearAlmanac& almanac, WholeYearVariant variant);
 
+// Where one section lies in the whole-year text: its first line and how many lines it has, the
+// empty lines it ends with left out.
+struct WholeYearSpan {
+  size_t first = 0;
+  size_t count = 0;
+};
+
 // The headings, an empty line, then the sections in the order and lengths of WholeYearText.
+// spans, when given, receives where each section went (the month list, the two tables, the twelve
+// month calendars, the holidays), for a printer that keeps each on one page.
 TextLines WholeYearTextFrom(const YearAlmanac& almanac, WholeYearVariant variant,
-                            const WholeYearSections& sections);
+                            const WholeYearSections& sections, std::vector<WholeYearSpan>* spans = nullptr);
 
 }  // namespace tavoli

@@ -19,7 +19,7 @@ std::vector<tavoli::Anniversary> HundredAnniversaries() {
   std::vector<tavoli::Anniversary> list;
   for (int i = 0; i < 100; ++i) {
     const tavoli::AnniversaryRule rule{coin(random) == 0, coin(random) == 0};
-    list.push_back(*tavoli::Anniversary::Of(month(random), day(random), coin(random) == 0, rule));
+    list.push_back(*tavoli::Anniversary::Of({month(random), coin(random) == 0, day(random)}, rule));
   }
   return list;
 }

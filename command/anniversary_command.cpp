@@ -58,7 +58,7 @@ std::optional<Anniversary> AnniversaryOf(const ParsedArguments& args, const Subc
     status = command.BadUsage("需要月、日兩個參數, 或 --born YYYY-MM-DD");
     return std::nullopt;
   }
-  const Result<Anniversary> given = Anniversary::Of(numbers[0], numbers[1], args.has("--leap"), rule);
+  const Result<Anniversary> given = Anniversary::Of({numbers[0], args.has("--leap"), numbers[1]}, rule);
   if (!given) {
     status = command.Refuse(std::string(given.text()));
     return std::nullopt;

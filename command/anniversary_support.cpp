@@ -91,9 +91,9 @@ std::string AnniversaryJson(const Anniversary& a) {
 std::string OccurrenceJson(const Anniversary& anniversary, const AnniversaryOccurrence& o) {
   const std::string falls = JsonObject()
                                 .Add("year", JsonNumber(o.fallsInLunarYear))
-                                .Add("month", JsonNumber(o.month))
-                                .Add("leap", JsonBool(o.leap))
-                                .Add("day", JsonNumber(o.dayOfMonth))
+                                .Add("month", JsonNumber(o.fallsOn.month))
+                                .Add("leap", JsonBool(o.fallsOn.leap))
+                                .Add("day", JsonNumber(o.fallsOn.day))
                                 .Add("name", JsonString(FallsOnName(o)))
                                 .Text();
   std::vector<std::string> moves;

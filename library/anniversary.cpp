@@ -87,9 +87,7 @@ std::optional<AnniversaryOccurrence> FallIn(const LunarYearMonths& held, const A
   o.lunarYear = held.lunarYear;
   o.lunarYearName = month.lunarYear;
   o.fallsInLunarYear = held.lunarYear;
-  o.month = month.number;
-  o.leap = month.leap;
-  o.dayOfMonth = a.day();
+  o.fallsOn = {month.number, month.leap, a.day()};
   o.toOrdinaryMonth = a.leap() && !month.leap;
   o.day = month.firstDay + days{a.day() - 1};
   if (a.day() > month.length) {
@@ -99,13 +97,11 @@ std::optional<AnniversaryOccurrence> FallIn(const LunarYearMonths& held, const A
       const std::optional<HeldMonth> next = MonthOpeningOn(held, o.day);
       if (!next) return std::nullopt;
       o.fallsInLunarYear = next->month().lunarYearBegins;
-      o.month = next->month().number;
-      o.leap = next->month().leap;
-      o.dayOfMonth = 1;
+      o.fallsOn = {next->month().number, next->month().leap, 1};
       o.toNextDay = true;
     } else {
       o.day = month.firstDay + days{month.length - 1};
-      o.dayOfMonth = month.length;
+      o.fallsOn.day = month.length;
       o.to29th = true;
     }
   }
@@ -113,24 +109,21 @@ std::optional<AnniversaryOccurrence> FallIn(const LunarYearMonths& held, const A
   return o;
 }
 
-std::string LunarDateName(int month, bool leap, int day) {
-  return PlainLunarMonthName(leap ? LeapCodeOf(month) : month) + LunarDayName(day);
-}
 
 }  // namespace
 
-Result<Anniversary> Anniversary::Of(int month, int day, bool leap, AnniversaryRule rule) {
-  if (month < 1 || month > 12 || day < 1 || day > 30) return Refusal::LunarDateMissing;
-  return Anniversary(month, day, leap, rule);
+Result<Anniversary> Anniversary::Of(LunarDate date, AnniversaryRule rule) {
+  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 30) return Refusal::LunarDateMissing;
+  return Anniversary(date, rule);
 }
 
 Result<Anniversary> Anniversary::OfDay(const Calendar& calendar, sys_days day, AnniversaryRule rule) {
   const Result<LunarDay> lunar = calendar.ToLunar(day);
   if (!lunar) return lunar.refusal();
-  return Of(lunar->month, lunar->dayOfMonth, lunar->leap, rule);
+  return Of({lunar->month, lunar->leap, lunar->dayOfMonth}, rule);
 }
 
-std::string Anniversary::name() const { return LunarDateName(month_, leap_, day_); }
+std::string Anniversary::name() const { return ToString(date_); }
 
 Result<std::vector<std::vector<AnniversaryOccurrence>>> OccurrencesOf(const Calendar& calendar,
                                                                       std::span<const Anniversary> anniversaries,
@@ -192,7 +185,7 @@ Result<AnniversaryOccurrence> OccurrenceInLunarYear(const Calendar& calendar, co
 
 std::string FallsOnName(const AnniversaryOccurrence& o) {
   const Result<Sexagenary> year = YearNameOf(o.fallsInLunarYear);
-  return (year ? year->name + "年" : std::string()) + LunarDateName(o.month, o.leap, o.dayOfMonth);
+  return (year ? year->name + "年" : std::string()) + ToString(o.fallsOn);
 }
 
 std::string MoveNote(const Anniversary& a, const AnniversaryOccurrence& o) {

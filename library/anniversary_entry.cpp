@@ -64,7 +64,7 @@ Result<NamedAnniversary> ParseNamedAnniversary(std::string_view entry, Anniversa
   if (!day || !month) return Refusal::AnniversaryEntryMalformed;
   const std::string_view name = Trimmed(entry.substr(0, *colon));
   if (name.empty() || !IsValidUtf8(name)) return Refusal::AnniversaryNameInvalid;
-  const Result<Anniversary> anniversary = Anniversary::Of(*month, *day, leap, rule);
+  const Result<Anniversary> anniversary = Anniversary::Of({*month, leap, *day}, rule);
   if (!anniversary) return anniversary.refusal();
   return NamedAnniversary{std::string(name), *anniversary};
 }

@@ -39,7 +39,8 @@ class KeptYears {
         years->compiling_.erase(year);
       }
     } done{made ? this : nullptr, year};
-    std::call_once(slot->compiled, [&] { slot->value = compile(year); });
+    // The slot by name: clang 14 takes no structured binding into a lambda.
+    std::call_once(slot->compiled, [&, held = slot] { held->value = compile(year); });
     return slot->value;
   }
 

@@ -9,9 +9,9 @@ namespace tavoli {
 // Well-formed UTF-8 (RFC 3629): no stray continuation bytes, overlong forms, surrogates or code
 // points beyond U+10FFFF.
 bool IsValidUtf8(std::string_view text);
-// The text with every line break (CR LF, CR, LF) as one LF and every other control character
-// (C0 but for tab, which becomes a blank, DEL, C1) removed: what a one-line TEXT value of a
-// calendar file may carry once its LF is escaped.
+// The text with every line break (CR LF, CR, LF) as one LF, every other control character (C0
+// but for tab, which becomes a blank, DEL, C1) removed and every byte that opens no UTF-8
+// character as U+FFFD: what a TEXT value of a calendar file may carry once its LF is escaped.
 std::string WithoutControls(std::string_view utf8);
 
 }  // namespace tavoli

@@ -15,13 +15,18 @@ void ConfirmAndPrint(DesktopContext& context, const QStringList& lines, int poin
   confirm.ClearConfirmation();
 }
 
-bool PrintLines(DesktopContext& context, const QStringList& lines, int points) {
+bool PrintLines(DesktopContext& context, const QStringList& lines, int points, const std::vector<KeptLines>& kept) {
   QString failure;
   {
     HourglassCursor hourglass;
     std::unique_ptr<PrinterTextDevice> printer = context.devices.OpenPrinter(points, failure);
     if (printer) {
-      for (const QString& line : lines) printer->WriteLine(line);
+      auto run = kept.begin();
+      for (int i = 0; i < lines.size(); ++i) {
+        while (run != kept.end() && run->first < i) ++run;
+        if (run != kept.end() && run->first == i) printer->KeepTogether(run->count);
+        printer->WriteLine(lines[i]);
+      }
       if (printer->Close(failure)) return true;
     }
   }

@@ -64,16 +64,13 @@ class PagePrinterTextDevice : public PrinterTextDevice {
 
   void WriteLine(const QString& line) override {
     if (!painter_.isActive()) return;
-    if (y_ > 0 && y_ + lineHeight_ > pageHeight_) {
-      if (!writer_.newPage()) {
-        failed_ = true;
-        painter_.end();
-        return;
-      }
-      y_ = 0;
-    }
+    if (y_ > 0 && y_ + lineHeight_ > pageHeight_ && !NewPage()) return;
     if (!line.isEmpty()) painter_.drawText(QPointF(0, y_ + ascent_), line);
     y_ += lineHeight_;
+  }
+
+  void KeepTogether(int lineCount) override {
+    if (painter_.isActive() && y_ > 0 && y_ + lineCount * lineHeight_ > pageHeight_) NewPage();
   }
 
   bool Close(QString& failure) override {
@@ -87,6 +84,16 @@ class PagePrinterTextDevice : public PrinterTextDevice {
   }
 
  private:
+  bool NewPage() {
+    if (!writer_.newPage()) {
+      failed_ = true;
+      painter_.end();
+      return false;
+    }
+    y_ = 0;
+    return true;
+  }
+
   // The finished PDF to its file or queue; "" when it got there, else why not.
   QString Deliver() {
     const QByteArray& pdf = buffer_.data();

@@ -31,6 +31,9 @@ class PrinterTextDevice {
  public:
   virtual ~PrinterTextDevice() = default;
   virtual void WriteLine(const QString& line) = 0;
+  // The next lineCount lines belong together: a new page first when they would not fit on what is
+  // left of this one (a page still empty takes them as they come).
+  virtual void KeepTogether(int lineCount) { (void)lineCount; }
   // Ends the job; false with the reason (naming the printer) when it was not printed whole.
   virtual bool Close(QString& failure) = 0;
 };

@@ -77,8 +77,12 @@ void PrintWholeYear(DesktopContext& context) {
     collected = CollectSections(context, sections, failure);
   }
   if (collected) {
-    const TextLines lines = WholeYearTextFrom(context.values.almanac, WholeYearVariant::Printer, sections);
-    PrintLines(context, ToQStringList(lines), PrinterFontPoints(*context.windows.mainWindow));
+    // Each section (a table, a month calendar) on one page where it fits on one.
+    std::vector<WholeYearSpan> spans;
+    const TextLines lines = WholeYearTextFrom(context.values.almanac, WholeYearVariant::Printer, sections, &spans);
+    std::vector<KeptLines> kept;
+    for (const WholeYearSpan& span : spans) kept.push_back({static_cast<int>(span.first), static_cast<int>(span.count)});
+    PrintLines(context, ToQStringList(lines), PrinterFontPoints(*context.windows.mainWindow), kept);
   } else {
     Refuse(context, failure);
   }

@@ -42,15 +42,16 @@ class Anniversary {
   Anniversary() = default;  // 正月初一
   // Month 1..12, day 1..30, leap or not, is an anniversary (a leap month a year lacks, and a 三十
   // a month lacks, fall by the rule); anything else is refused with LunarDateMissing.
-  TAVOLI_API static Result<Anniversary> Of(int month, int day, bool leap, AnniversaryRule rule = {});
+  TAVOLI_API static Result<Anniversary> Of(LunarDate date, AnniversaryRule rule = {});
   // The lunar date of a Gregorian day, such as a birth date: 24 June 1998 gives 閏五月初一.
   // Refuses a day outside the years FirstYear..LastYear with YearOutOfRange.
   TAVOLI_API static Result<Anniversary> OfDay(const Calendar& calendar, std::chrono::sys_days day,
                                               AnniversaryRule rule = {});
 
-  int month() const { return month_; }
-  int day() const { return day_; }
-  bool leap() const { return leap_; }
+  const LunarDate& date() const { return date_; }
+  int month() const { return date_.month; }
+  int day() const { return date_.day; }
+  bool leap() const { return date_.leap; }
   const AnniversaryRule& rule() const { return rule_; }
   // The same date under another rule.
   Anniversary WithRule(AnniversaryRule rule) const {
@@ -58,15 +59,13 @@ class Anniversary {
     other.rule_ = rule;
     return other;
   }
-  // "閏五月初一", "八月十五", "十二月三十".
+  // "閏五月初一", "八月十五", "十二月三十": ToString(date()).
   TAVOLI_API std::string name() const;
   bool operator==(const Anniversary&) const = default;
 
  private:
-  Anniversary(int month, int day, bool leap, AnniversaryRule rule) : month_(month), day_(day), leap_(leap), rule_(rule) {}
-  int month_ = 1;
-  int day_ = 1;
-  bool leap_ = false;
+  Anniversary(LunarDate date, AnniversaryRule rule) : date_(date), rule_(rule) {}
+  LunarDate date_{1, false, 1};
   AnniversaryRule rule_;
 };
 
@@ -78,10 +77,8 @@ struct AnniversaryOccurrence {
   Sexagenary lunarYearName;
   // The lunar date it falls on: the anniversary's own, or the one the rule gives. A 十二月三十
   // moved to the next day falls on 正月初一 of the next lunar year, yet belongs to `lunarYear`.
+  LunarDate fallsOn;
   int fallsInLunarYear = 0;  // lunarYear, or the next one for that 正月初一
-  int month = 0;          // 1..12
-  bool leap = false;
-  int dayOfMonth = 0;     // 1..30
   // How the rule moved it; all false when it falls on the anniversary's own date.
   bool toOrdinaryMonth = false;  // a leap-month date in the ordinary month of its number
   bool to29th = false;           // a 三十 on the 廿九 of a 29-day month

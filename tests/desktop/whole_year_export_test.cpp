@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <csignal>
@@ -218,6 +219,53 @@ TEST(WholeYearPrintToPdfTest, TheWholeYearReadsBackFromThePdf) {
   EXPECT_EQ(PdfTextLines(pdf), PrintedWords(expected));
   EXPECT_GT(PdfPages(pdf), 1);  // some 400 lines do not fit on one page
   EXPECT_NEAR(PrintedPointsOfWord(pdf, "1998"), 9, 0.1);
+}
+
+// The pages of a PDF as pdftotext reads them, each as its non-empty lines in Words.
+std::vector<QStringList> PdfPagesText(const QString& pdf) {
+  std::vector<QStringList> pages;
+  for (const QString& page : PopplerOutput("pdftotext", {"-layout"}, pdf).split('\f')) {
+    QStringList lines;
+    for (const QString& line : page.split('\n')) {
+      if (!Words(line).isEmpty()) lines << Words(line);
+    }
+    if (!lines.isEmpty()) pages.push_back(lines);
+  }
+  return pages;
+}
+
+// No month calendar is split between two pages, at the default size and at larger ones.
+TEST(WholeYearPrintToPdfTest, EachMonthCalendarIsWhollyOnOnePage) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  SystemDevices devices;
+  PrivateReportDirectory reportDirectory(dir.path().toStdString());
+  DesktopProgram program(devices, reportDirectory);
+  DesktopContext& context = program.Context();
+  TakeUpCompiledYear(context, 1998);
+  auto* size = context.windows.mainWindow->findChild<QLineEdit*>("ft");
+  ASSERT_NE(size, nullptr);
+  for (const char* points : {"9", "12", "15"}) {
+    SCOPED_TRACE(points);
+    size->setText(points);
+    const QString pdf = dir.filePath(QString("year-%1.pdf").arg(points));
+    devices.ChoosePdfFile(pdf);
+    WhenModalShown([](QWidget* dialog) { ClickIn(dialog, "OKBtn"); });
+    PrintWholeYear(context);
+    const std::vector<QStringList> pages = PdfPagesText(pdf);
+    ASSERT_GT(pages.size(), 2u);
+    for (int m = 1; m <= 12; ++m) {
+      const QStringList month = PrintedWords(ReadReport(context, "~m" + std::to_string(m) + ".tmp"));
+      ASSERT_FALSE(month.isEmpty());
+      bool whole = false;
+      for (const QStringList& page : pages) {
+        for (qsizetype at = page.indexOf(month.first()); at >= 0 && !whole; at = page.indexOf(month.first(), at + 1)) {
+          whole = page.mid(at, month.size()) == month;
+        }
+      }
+      EXPECT_TRUE(whole) << "month " << m << " is split between pages";
+    }
+  }
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ TEST(LibraryAnniversaryFile, OneEventForEachOccurrence) {
 TEST(LibraryAnniversaryFile, NamesAreTextAndAddNoProperty) {
   const Calendar calendar;
   NamedAnniversary tricky = Entry("a,b;c\\d:8:15");
-  tricky.name = "a,b;c\\d\nDTSTART:19990101\r\nX-EVIL:1\rE\x01" "F";
+  // Given directly, not through an entry: also a byte that opens no UTF-8 character.
+  tricky.name = "a,b;c\\d\nDTSTART:19990101\r\nX-EVIL:1\rE\x01" "F\xff";
   const std::vector<NamedAnniversary> list = {tricky};
   for (const bool rscale : {false, true}) {
     SCOPED_TRACE(rscale ? "rscale" : "dated");
@@ -98,7 +99,7 @@ TEST(LibraryAnniversaryFile, NamesAreTextAndAddNoProperty) {
     EXPECT_EQ(file->find('\x01'), std::string::npos);
     const std::vector<std::string> lines = Lines(*file);
     EXPECT_EQ(ValuesOf(lines, "SUMMARY"),
-              std::vector<std::string>{"a\\,b\\;c\\\\d\\nDTSTART:19990101\\nX-EVIL:1\\nEF (農曆八月十五)"});
+              std::vector<std::string>{"a\\,b\\;c\\\\d\\nDTSTART:19990101\\nX-EVIL:1\\nEF\uFFFD (農曆八月十五)"});
     EXPECT_TRUE(ValuesOf(lines, "X-EVIL").empty());
     EXPECT_EQ(ValuesOf(lines, "DTSTART;VALUE=DATE").size(), 1u);
     for (const std::string& line : lines) EXPECT_EQ(line.find('\r'), std::string::npos);

@@ -24,7 +24,7 @@ constexpr AnniversaryRule NextDay{true, false};
 constexpr AnniversaryRule OrdinaryMonth{false, true};
 
 Anniversary Date(int month, int day, bool leap, AnniversaryRule rule = Custom) {
-  const auto a = Anniversary::Of(month, day, leap, rule);
+  const auto a = Anniversary::Of({month, leap, day}, rule);
   EXPECT_TRUE(a.ok()) << month << "/" << day << (leap ? " leap" : "");
   return a.ok() ? *a : Anniversary{};
 }
@@ -71,14 +71,14 @@ TEST(LibraryAnniversary, WhereTheCustomPutsEachDate) {
     EXPECT_EQ(o.day, *tavoli::DayOf(c.falls));
     EXPECT_EQ(o.lunarYear, c.lunarYear);
     EXPECT_EQ(o.lunarYearName, tavoli::YearNameOf(c.lunarYear).value());
-    EXPECT_EQ(std::tuple(o.month, o.leap, o.dayOfMonth), std::tuple(c.month, c.leap, c.day));
+    EXPECT_EQ(o.fallsOn, (tavoli::LunarDate{c.month, c.leap, c.day}));
     EXPECT_EQ(tavoli::MoveNote(c.anniversary, o), c.note);
     EXPECT_EQ(o.moved(), !c.note.empty());
     // The day the conversions give for the lunar date it falls on.
     const auto lunar = calendar.ToLunar(o.day);
     ASSERT_TRUE(lunar.ok());
     EXPECT_EQ(std::tuple(lunar->month, lunar->leap, lunar->dayOfMonth, lunar->lunarYearBegins),
-              std::tuple(o.month, o.leap, o.dayOfMonth, o.fallsInLunarYear));
+              std::tuple(o.fallsOn.month, o.fallsOn.leap, o.fallsOn.day, o.fallsInLunarYear));
     EXPECT_EQ(tavoli::FallsOnName(o), lunar->lunarYear.name + "年" + lunar->monthName + lunar->dayOfMonthName);
   }
   // The 廿九 of a short 十二月 is 除夕, the next day the new year.
@@ -119,7 +119,7 @@ TEST(LibraryAnniversary, EveryMonthAndDayIsOneAndNothingElse) {
   for (int month = -1; month <= 13; ++month) {
     for (int day = -1; day <= 31; ++day) {
       for (const bool leap : {false, true}) {
-        const auto a = Anniversary::Of(month, day, leap, NextDay);
+        const auto a = Anniversary::Of({month, leap, day}, NextDay);
         const bool valid = month >= 1 && month <= 12 && day >= 1 && day <= 30;
         ASSERT_EQ(a.ok(), valid) << month << "/" << day;
         if (!valid) {

@@ -27,12 +27,12 @@ using tavoli::AnniversaryRule;
 constexpr int BlockYears = 480;
 constexpr int Blocks = (tavoli::LastYear - tavoli::FirstYear + BlockYears) / BlockYears;
 
-struct LunarDate {
+struct LunarYearDate {
   int lunarYear = 0;
   int month = 0;
   bool leap = false;
   int day = 0;
-  auto operator<=>(const LunarDate&) const = default;
+  auto operator<=>(const LunarYearDate&) const = default;
 };
 
 // The lunar date the conversions give for every day of a run of days, and its inverse.
@@ -41,17 +41,17 @@ class DayTable {
   void Add(const tavoli::LunarDay& d) {
     if (dates_.empty()) first_ = d.day;
     EXPECT_EQ(d.day, first_ + days{static_cast<long>(dates_.size())});
-    const LunarDate date{d.lunarYearBegins, d.month, d.leap, d.dayOfMonth};
+    const LunarYearDate date{d.lunarYearBegins, d.month, d.leap, d.dayOfMonth};
     dates_.push_back(date);
     const bool added = days_.emplace(date, d.day).second;
     EXPECT_TRUE(added) << "two days of the same lunar date, the second on " << d.date.year << "-" << d.date.month
                        << "-" << d.date.day;
   }
-  std::optional<LunarDate> DateOf(sys_days day) const {
+  std::optional<LunarYearDate> DateOf(sys_days day) const {
     if (day < first_ || day >= first_ + days{static_cast<long>(dates_.size())}) return std::nullopt;
     return dates_[static_cast<std::size_t>((day - first_).count())];
   }
-  std::optional<sys_days> DayOf(const LunarDate& date) const {
+  std::optional<sys_days> DayOf(const LunarYearDate& date) const {
     const auto found = days_.find(date);
     if (found == days_.end()) return std::nullopt;
     return found->second;
@@ -59,8 +59,8 @@ class DayTable {
 
  private:
   sys_days first_;
-  std::vector<LunarDate> dates_;
-  std::map<LunarDate, sys_days> days_;
+  std::vector<LunarYearDate> dates_;
+  std::map<LunarYearDate, sys_days> days_;
 };
 
 // Where the rule puts the anniversary in the lunar year, by its days; none when the table lacks
@@ -94,7 +94,7 @@ std::vector<Anniversary> EveryAnniversary() {
     for (const bool ordinary : {false, true}) {
       for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= 30; ++day) {
-          for (const bool leap : {false, true}) all.push_back(*Anniversary::Of(month, day, leap, {nextDay, ordinary}));
+          for (const bool leap : {false, true}) all.push_back(*Anniversary::Of({month, leap, day}, {nextDay, ordinary}));
         }
       }
     }
@@ -141,18 +141,17 @@ TEST_P(AnniversarySweep, OneOccurrencePerLunarYearWhereTheRuleSays) {
       }
       if (!listed) continue;
       const AnniversaryOccurrence& o = list[at++];
-      const std::optional<LunarDate> falls = table.DateOf(o.day);
+      const std::optional<LunarYearDate> falls = table.DateOf(o.day);
       const bool right = o.day == expected->day && falls &&
-                         *falls == LunarDate{o.fallsInLunarYear, o.month, o.leap, o.dayOfMonth} &&
+                         *falls == LunarYearDate{o.fallsInLunarYear, o.fallsOn.month, o.fallsOn.leap, o.fallsOn.day} &&
                          o.toOrdinaryMonth == expected->toOrdinaryMonth && o.to29th == expected->to29th &&
                          o.toNextDay == expected->toNextDay && o.date == *tavoli::CivilDateOf(o.day);
       if (!right) {
-        ADD_FAILURE() << what << ": lunar year " << lunarYear << " falls on " << o.month << (o.leap ? "L" : "") << "/"
-                      << o.dayOfMonth << " of " << o.fallsInLunarYear;
+        ADD_FAILURE() << what << ": lunar year " << lunarYear << " falls on " << tavoli::ToString(o.fallsOn) << " of " << o.fallsInLunarYear;
         ++failures;
       }
       // The anniversary itself wherever the year has it.
-      if (!o.moved() && !(o.month == a.month() && o.leap == a.leap() && o.dayOfMonth == a.day())) {
+      if (!o.moved() && o.fallsOn != a.date()) {
         ADD_FAILURE() << what << ": unmoved yet elsewhere in " << lunarYear;
         ++failures;
       }
