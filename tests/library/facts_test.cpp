@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <memory>
 #include <sstream>
+#include <string>
 
 #include "tavoli/tavoli.h"
 
@@ -56,6 +59,54 @@ TEST(LibraryFacts, ZodiacMonthAndCycleOfADay) {
             Refusal::DayOutsideYear);
   EXPECT_EQ(Shared().SexagenaryMonthOf(sys_days{11001y / June / 1}).refusal(), Refusal::YearOutOfRange);
 }
+
+#ifdef TAVOLI_COMMAND
+// What `tavoli date DAY` prints, in UTF-8.
+std::string CommandOutput(const std::string& day) {
+  const std::string command = "LC_ALL=C.UTF-8 " TAVOLI_COMMAND " date " + day;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) out.append(buffer, n);
+  return out;
+}
+
+// The command's lines of the 生肖, the month's stem and branch and the day's twelve 時辰 are the
+// library's, and for 2027-02-06 (丁未's 正月初一, 丙辰 day) what the almanacs give.
+TEST(LibraryFacts, TheCommandPrintsTheLibrarysFactsOfADay) {
+  struct Case {
+    const char* day;
+    const char* zodiac;
+    const char* month;
+    const char* firstHour;  // the 子 hour of the day, 23 h of the day before
+  } cases[] = {
+      {"2027-02-06", "羊", "壬寅", "戊子"},
+      {"2027-02-03", "馬", "辛丑", "壬子"},
+      {"1998-06-24", "虎", "戊午", "庚子"},
+  };
+  for (const Case& c : cases) {
+    const std::string out = CommandOutput(c.day);
+    const tavoli::CivilDate date{std::stoi(std::string(c.day, 4)), std::stoi(std::string(c.day + 5, 2)),
+                                 std::stoi(std::string(c.day + 8, 2))};
+    const sys_days day = tavoli::DayOf(date).value();
+    const auto lunar = Shared().ToLunar(day).value();
+    const std::string zodiac = tavoli::ZodiacOf(lunar.lunarYear).value();
+    const std::string month = Shared().SexagenaryMonthOf(day).value().name;
+    std::string twelve;
+    for (int h = 0; h < 12; ++h) {
+      // The middle of each 時辰: 0 h, 2 h, ... 22 h Hong Kong time.
+      const sys_seconds at = day - hours{8} + hours{2 * h};
+      twelve += (h == 0 ? "" : " ") + tavoli::SexagenaryHourOf(at).value().name;
+    }
+    EXPECT_EQ(zodiac, c.zodiac) << c.day;
+    EXPECT_EQ(month, c.month) << c.day;
+    EXPECT_EQ(twelve.substr(0, 6), c.firstHour) << c.day;
+    EXPECT_NE(out.find("生肖 " + zodiac + "\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("月干支 " + month + "\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("十二時辰 " + twelve + "\n"), std::string::npos) << out;
+  }
+}
+#endif
 
 TEST(LibraryFacts, HourStemsAndBranchesFollowTheDay) {
   // 24 June 1998 is a 壬寅 day: its 子 hour is 庚子 (丁 and 壬 days begin with 庚子).
