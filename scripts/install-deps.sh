@@ -24,7 +24,7 @@ for group in "$@"; do
       packages+=(libgtest-dev googletest libbenchmark-dev libicu-dev
                  fonts-noto-cjk tmux luit locales poppler-utils desktop-file-utils
                  mandoc groff-base python3 python3-icalendar python3-vobject libical-dev
-                 bash-completion zsh fish clang-14 libc++-14-dev libc++abi-14-dev) ;;
+                 bash-completion zsh fish clang-14 libc++-14-dev libc++abi-14-dev abigail-tools) ;;
     fuzz)
       packages+=(clang-14 libfuzzer-14-dev libclang-rt-14-dev) ;;
     package)
