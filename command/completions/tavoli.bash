@@ -2,7 +2,7 @@
 # list) and file names after -o.
 _tavoli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
-    local subcommands="date lunar year month ics help"
+    local subcommands="date lunar year month ics anniversary help"
     if ((COMP_CWORD == 1)); then
         COMPREPLY=($(compgen -W "$subcommands --help --version" -- "$cur"))
         return
@@ -12,9 +12,13 @@ _tavoli() {
     date | year) options="--json --help" ;;
     lunar) options="--leap --json --help" ;;
     month) options="-3 --three -y --year --monday --json --help" ;;
+    anniversary)
+        [[ $prev == --from || $prev == --to || $prev == --born ]] && return
+        options="--leap --born --from --to --next-day --ordinary-month --json --help"
+        ;;
     ics)
         case $prev in
-        -o | --output)
+        -o | --output | --anniversaries)
             compopt -o filenames 2>/dev/null
             COMPREPLY=($(compgen -f -- "$cur"))
             return
@@ -27,12 +31,13 @@ _tavoli() {
             COMPREPLY=($(compgen -P "$done" -W "lunar terms phases holidays" -- "${cur##*,}"))
             return
             ;;
-        --from | --to) return ;;
+        --from | --to | --anniversary) return ;;
         esac
-        options="--from --to --feeds --month-starts -o --output --help"
+        options="--from --to --feeds --month-starts -o --output --anniversary --anniversaries --rscale"
+        options+=" --next-day --ordinary-month --help"
         ;;
     help)
-        ((COMP_CWORD == 2)) && COMPREPLY=($(compgen -W "date lunar year month ics" -- "$cur"))
+        ((COMP_CWORD == 2)) && COMPREPLY=($(compgen -W "date lunar year month ics anniversary" -- "$cur"))
         return
         ;;
     *) return ;;

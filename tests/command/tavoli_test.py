@@ -293,7 +293,10 @@ class CompletionTest(unittest.TestCase):
             for name in ("lunar.ics", "lunar.txt"):
                 open(os.path.join(directory, name), "w").close()
             cases = [
-                (["tavoli", ""], "date lunar year month ics help --help --version"),
+                (["tavoli", ""], "date lunar year month ics anniversary help --help --version"),
+                (["tavoli", "anniversary", "--b"], "--born"),
+                (["tavoli", "ics", "--anniversaries", os.path.join(directory, "lunar.t")],
+                 os.path.join(directory, "lunar.txt")),
                 (["tavoli", "mo"], "month"),
                 (["tavoli", "month", "--m"], "--monday"),
                 (["tavoli", "month", "-"], "-3 --three -y --year --monday --json --help"),
