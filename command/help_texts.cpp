@@ -55,6 +55,13 @@ const std::array Helps = {
                    "  閏月的日子: 有該閏月的年份落在閏月, 其他年份落在同數的平月;\n"
                    "  --ordinary-month: 每年都落在平月。\n"
                    "  平月的日子落在該月, 永不落在其後的閏月。\n"},
+    SubcommandHelp{"serve", "tavoli serve [--listen ADDRESS:PORT] [--base-url URL] [--threads N] [--today YYYY-MM-DD]",
+                   "HTTP 伺服器: 日曆訂閱 (/calendar.ics)、網頁 (/, /YYYY, /YYYY/MM) 和 JSON\n"
+                   "(/api/date/YYYY-MM-DD, /api/lunar/YEAR/MONTH/DAY, /api/year/YEAR)。預設在\n"
+                   "127.0.0.1:8080 接受連線 ([::1]:PORT 亦可, PORT 為 0 時自選); 就緒時在標準錯誤\n"
+                   "印出 listening on http://ADDRESS:PORT/, 之後每個請求一行。--base-url: 網頁上\n"
+                   "訂閱連結的公開網址 (在代理伺服器之後)。--today: 以該日為今天 (測試用)。\n"
+                   "SIGTERM 或 SIGINT 時完成進行中的請求, 以狀態 0 結束。\n"},
 };
 
 }  // namespace

@@ -15,6 +15,8 @@ int RunYear(const Words& words, std::ostream& out, std::ostream& err);
 int RunMonth(const Words& words, std::ostream& out, std::ostream& err);
 int RunIcs(const Words& words, std::ostream& out, std::ostream& err);
 int RunAnniversary(const Words& words, std::ostream& out, std::ostream& err);
+// Defined by the server (server/).
+int RunServe(const Words& words, std::ostream& out, std::ostream& err);
 
 // The whole command: words are argv[1..].
 int RunTavoli(const Words& words, std::ostream& out, std::ostream& err);

@@ -43,6 +43,7 @@ int RunTavoli(const Words& words, std::ostream& out, std::ostream& err) {
   if (first == "month") return RunMonth(rest, out, err);
   if (first == "ics") return RunIcs(rest, out, err);
   if (first == "anniversary") return RunAnniversary(rest, out, err);
+  if (first == "serve") return RunServe(rest, out, err);
   err << "tavoli: 不明的子命令 '" << first << "'\n" << TopUsage();
   return BadUsage;
 }

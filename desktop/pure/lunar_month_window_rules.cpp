@@ -1,6 +1,7 @@
 #include "desktop/pure/lunar_month_window_rules.h"
 
 #include "desktop/pure/rgb_colours.h"
+#include "desktop/pure/role_colours.h"
 #include "desktop/pure/window_rule_helpers.h"
 
 namespace tavoli {
@@ -11,10 +12,10 @@ ColourRules LunarMonthWindowRules() {
       Show(0, true, rgb::Lime, Joined({Digits, {"/"}})),
       Show(2, false, rgb::Blue, WeekdayNames),
       Show(1, true, rgb::Aqua, LunarNumerals),
-      Show(0, false, rgb::Fuchsia, TermNames),
+      Show(0, false, role_colours::Term.screen, TermNames),
       BeginEnd(0, {"年;);yellow"}),
       Show(0, true, rgb::Yellow, Joined({Stems, Branches})),
-      Show(1, false, rgb::Red, {"閏"}),
+      Show(1, false, role_colours::Leap.screen, {"閏"}),
   };
 }
 
