@@ -8,6 +8,7 @@
 #include "command/json_text.h"
 #include "server/calendar_feed.h"
 #include "server/pages.h"
+#include "tavoli/anniversary_icalendar.h"
 #include "tavoli/dates.h"
 
 namespace tavoli::server {
@@ -175,6 +176,10 @@ ResponseCache::Body Site::Make(const Target& t, const CivilDate& today, Reply& f
       return cache_.Get("api-date|" + command::IsoDate(*date),
                         [&] { return Made(JsonType, DayJsonOf(*date), LastingCaching); });
     }
+    case Answer::AnniversaryFeed:
+      return AnniversaryFeed(t, today, failure);
+    case Answer::AnniversaryPage:
+      return AnniversaryPage(t, failure);
     case Answer::Feed: {
       const FeedYears years = t.years ? *t.years : WindowOf(today);
       const std::optional<std::pair<int, int>> fixed =
@@ -189,6 +194,63 @@ ResponseCache::Body Site::Make(const Target& t, const CivilDate& today, Reply& f
     }
   }
   return refuse(Refusal::None);
+}
+
+namespace {
+
+AnniversaryRule RuleOf(const Target& t) { return {t.nextDay, t.ordinaryMonth}; }
+
+// The entries read by the library, or the refusal of the first it cannot read (named in it).
+std::variant<std::vector<NamedAnniversary>, std::string> AnniversariesOf(const Target& t) {
+  std::vector<NamedAnniversary> list;
+  for (const std::string& entry : t.anniversaries) {
+    const Result<NamedAnniversary> parsed = ParseNamedAnniversary(entry, RuleOf(t));
+    if (!parsed) return "'" + entry + "': " + std::string(parsed.text());
+    list.push_back(*parsed);
+  }
+  return list;
+}
+
+std::string AnniversaryKeyOf(const Target& t) {
+  std::string key = std::string(t.nextDay ? "1" : "0") + (t.ordinaryMonth ? "1" : "0");
+  // Each entry with its length first: no entry's bytes can pass for a separator.
+  for (const std::string& entry : t.anniversaries) key += "|" + std::to_string(entry.size()) + ":" + entry;
+  return key;
+}
+
+}  // namespace
+
+ResponseCache::Body Site::AnniversaryFeed(const Target& t, const CivilDate& today, Reply& failure) {
+  const auto list = AnniversariesOf(t);
+  if (const std::string* refusal = std::get_if<std::string>(&list)) {
+    failure = Refused(400, *refusal, false);
+    return {};
+  }
+  const FeedYears years = WindowOf(today);
+  return cache_.Get("anniversaries|" + command::IsoDate(today) + "|" + AnniversaryKeyOf(t), [&] {
+    const sys_seconds stamp = StartOfHongKongDay(today);
+    const Result<std::string> file =
+        AnniversaryICalendar(calendar_, std::get<std::vector<NamedAnniversary>>(list), years.first, years.last, stamp);
+    return Made(CalendarType, WithFeedProperties(*file, "Tavoli 農曆紀念日"), DailyCaching, HttpDate(stamp));
+  });
+}
+
+ResponseCache::Body Site::AnniversaryPage(const Target& t, Reply& failure) {
+  const auto list = AnniversariesOf(t);
+  const std::string* refusal = std::get_if<std::string>(&list);
+  const std::vector<NamedAnniversary> none;
+  const std::string page = AnniversaryFormPage(t.anniversaries, refusal ? none : std::get<std::vector<NamedAnniversary>>(list),
+                                               {t.nextDay, t.ordinaryMonth}, refusal ? *refusal : std::string(),
+                                               {options_.baseUrl});
+  if (refusal) {
+    // The form again, with what was wrong: the reader mends the entry there.
+    failure.status = 400;
+    failure.contentType = HtmlType;
+    failure.body = std::make_shared<const std::string>(page);
+    failure.headers = {{"Cache-Control", "no-cache"}};
+    return {};
+  }
+  return Made(HtmlType, page, LastingCaching);
 }
 
 Reply Site::Refuse(const Request& request, int status, std::string_view text) const {

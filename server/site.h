@@ -11,6 +11,7 @@
 #include "command/calendar_facts.h"
 #include "server/request_reading.h"
 #include "server/response_cache.h"
+#include "tavoli/calendar.h"
 
 namespace tavoli::server {
 
@@ -51,8 +52,12 @@ class Site {
  private:
   ResponseCache::Body Make(const Target& target, const CivilDate& today, Reply& failure);
 
+  ResponseCache::Body AnniversaryFeed(const Target& target, const CivilDate& today, Reply& failure);
+  ResponseCache::Body AnniversaryPage(const Target& target, Reply& failure);
+
   SiteOptions options_;
   ResponseCache cache_;
+  Calendar calendar_;  // the compiled years of the anniversaries' occurrences
 };
 
 // Whether an Accept-Encoding header takes gzip (a q of 0 refuses it).

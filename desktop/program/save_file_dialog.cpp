@@ -1,5 +1,6 @@
 #include "desktop/program/save_file_dialog.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include <QFileSystemModel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTranslator>
@@ -58,8 +60,15 @@ SaveTextFileDialog::SaveTextFileDialog(QWidget* parent, const QString& title, co
   auto* view = findChild<QTreeView*>("treeView");
   auto* model = findChild<QFileSystemModel*>();
   if (view && model) {
+    // Wide enough for the four columns side by side; the names take what the others leave.
+    resize(std::max(width(), 760), std::max(height(), 460));
     connect(model, &QFileSystemModel::directoryLoaded, view, [view] {
-      for (int column = 1; column < view->model()->columnCount(); ++column) view->resizeColumnToContents(column);
+      int others = 0;
+      for (int column = 1; column < view->model()->columnCount(); ++column) {
+        view->resizeColumnToContents(column);
+        others += view->columnWidth(column);
+      }
+      view->setColumnWidth(0, std::max(160, view->viewport()->width() - others));
     });
   }
 }
@@ -117,6 +126,8 @@ bool LoadQtChineseTranslations() {
     return false;
   }
   if (!QCoreApplication::installTranslator(translator)) return false;
+  // Qt's dialogs give dates, sizes and file types in the default locale's language.
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan));
   loaded = QCoreApplication::installTranslator(new MissingQtTexts(QCoreApplication::instance()));
   return loaded;
 }
