@@ -50,7 +50,7 @@ std::vector<std::string_view> Items(std::string_view header) {
 }
 
 // The instant the Hong Kong day begins (00:00 at UT + 8 h): the stamp of that day's feeds.
-sys_seconds StartOfHongKongDay(const CivilDate& day) { return sys_seconds{*DayOf(day) - hours{8}}; }
+sys_seconds StartOfHongKongDay(const CivilDate& day) { return sys_seconds{*DayOf(day) - HongKongOffset}; }
 
 // "Sun, 03 Jan 2027 16:00:00 GMT"
 std::string HttpDate(sys_seconds instant) {
