@@ -5,7 +5,7 @@
 #include "core/utf8.h"
 #include "system/charset_conversion.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 namespace {
 
 // Length of the UTF-8 sequence led by byte b (1 for a stray byte, so it alone is named).
@@ -41,4 +41,4 @@ std::string NoBig5CodeText(std::string_view character) { return "「" + std::str
 
 Big5Conversion DecodeBig5(std::string_view big5) { return Convert(big5, "UTF-8", "CP950", Big5SequenceLength); }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

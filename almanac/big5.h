@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace tavoli {
+namespace tavoli::internal {
 
 struct Big5Conversion {
   bool ok = false;
@@ -21,4 +21,8 @@ Big5Conversion EncodeBig5(std::string_view utf8);
 std::string NoBig5CodeText(std::string_view character);
 Big5Conversion DecodeBig5(std::string_view big5);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -14,7 +14,7 @@
 #include "core/month_code.h"
 #include "core/moon_phase.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 namespace {
 
@@ -161,4 +161,4 @@ bool CompileYear(YearAlmanac& almanac, const CompileProgress& progress) {
   return true;
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

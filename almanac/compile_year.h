@@ -6,7 +6,7 @@
 #include "almanac/year_almanac.h"
 #include "core/progress.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // Told the percentage after every term; asked between the steps of every term search whether to
 // abandon the compilation.
@@ -22,4 +22,8 @@ bool CompileYear(YearAlmanac& almanac, const CompileProgress& progress = {});
 // year that begins in `year`; none when abandoned.
 std::optional<int> ComputeYearPass(YearAlmanac& almanac, int year, int pass, const CompileProgress& progress = {});
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

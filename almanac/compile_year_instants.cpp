@@ -5,7 +5,7 @@
 
 #include "core/moon_phase.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 namespace {
 constexpr JD NotYet = std::numeric_limits<JD>::quiet_NaN();
@@ -34,4 +34,4 @@ JD SharedInstants::Phase(int lunation, int phase) {
   return entry;
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

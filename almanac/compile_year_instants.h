@@ -6,7 +6,7 @@
 #include "core/julian_day.h"
 #include "core/sun.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 class SharedInstants {
  public:
@@ -28,4 +28,8 @@ class SharedInstants {
   SolarTermSearch termSearch_;
 };
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -4,7 +4,7 @@
 
 #include "core/month_code.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 namespace {
 
@@ -77,4 +77,4 @@ bool NumberLunations(YearAlmanac& almanac, const std::array<JD, TermCapacity>& t
   });
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

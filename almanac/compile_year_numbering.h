@@ -9,7 +9,7 @@
 
 #include "almanac/year_almanac.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // Days a numbering may need beyond the record; asked for only when the months depend on them.
 class OutsideLunationDays {
@@ -26,4 +26,8 @@ class OutsideLunationDays {
 bool NumberLunations(YearAlmanac& almanac, const std::array<JD, TermCapacity>& termDay,
                      OutsideLunationDays& outside);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -5,7 +5,7 @@
 
 #include "tavoli/result.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 inline constexpr std::string_view LunarDateMissingText = "此農曆日期並不存在!";
 inline constexpr std::string_view GregorianDateMissingText = "此公曆日期並不存在!";
@@ -15,4 +15,8 @@ inline constexpr std::string_view YearOutOfRangeText = "輸入年份必須為公
 // A day that exists, asked of a compiled year it does not belong to.
 inline constexpr std::string_view DayOutsideYearText = "此公曆日期並不在這一年內!";
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

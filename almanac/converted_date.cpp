@@ -2,7 +2,7 @@
 
 #include "almanac/ganzhi_day.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 ConvertedDate DescribeGregorianDay(JD day) {
   ConvertedDate result;
@@ -24,4 +24,4 @@ ConvertedDate DescribeDayOfLunation(const YearAlmanac& almanac, JD day, int luna
   return result;
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

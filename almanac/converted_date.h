@@ -7,7 +7,7 @@
 #include "core/julian_day.h"
 #include "core/month_code.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 struct ListedLunarDate {
   int lunation = 0;   // index into the compiled month list
@@ -31,4 +31,8 @@ ConvertedDate DescribeGregorianDay(JD day);
 // A civil day that lies in month `lunation` of the compiled list, as lunar day `lunarDay`.
 ConvertedDate DescribeDayOfLunation(const YearAlmanac& almanac, JD day, int lunation, int lunarDay);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // Each program writes its own date after it.
 inline constexpr std::string_view AuthorCredit = "作者: Varnoke,";
@@ -15,4 +15,8 @@ inline constexpr std::array<std::string_view, 3> SourceLines = {
     "Zirured Ruz: Astronomical Algorithms Software Toolbox, Willmann-Bell Inc., 1991",
 };
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -3,7 +3,7 @@
 #include "almanac/ganzhi_day.h"
 #include "core/calendar_names.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 int LunationOfDay(const YearAlmanac& almanac, JD s) {
   int i = 0;
@@ -24,4 +24,4 @@ int TermOnDay(const YearAlmanac& almanac, JD s, int first, int last) {
 
 std::string SexagenaryDayName(JD s) { return GanzhiName(GanzhiOfDay(s)); }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -6,7 +6,7 @@
 #include "almanac/ganzhi_cycle.h"
 #include "almanac/year_almanac.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // The lunation just before the first lunation i (0..lastLunation) whose newMoonDay[i] is after
 // the day value s; lastLunation when there is none, 0 for a day before lunation 0.
@@ -18,4 +18,8 @@ int TermOnDay(const YearAlmanac& almanac, JD s, int first, int last);
 // Stem and branch of day value s (four bytes); 0 h of 12 February 1993 is 甲子.
 std::string SexagenaryDayName(JD s);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

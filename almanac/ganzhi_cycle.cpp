@@ -2,7 +2,7 @@
 
 #include "core/calendar_names.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 std::optional<int> CycleIndex(int stem, int branch) {
   if (stem < 0 || stem > 9 || branch < 0 || branch > 11 || (stem + branch) % 2 != 0) return std::nullopt;
@@ -15,4 +15,4 @@ std::string GanzhiName(int stem, int branch) { return StemName(stem) + BranchNam
 
 std::string GanzhiName(const Ganzhi& name) { return GanzhiName(name.stem, name.branch); }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -5,7 +5,7 @@
 
 #include "core/julian_day.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // StemIndex 0..9 (甲..癸) and BranchIndex 0..11 (子..亥), always wrapped into those ranges.
 struct Ganzhi {
@@ -30,4 +30,8 @@ std::string GanzhiName(const Ganzhi& name);
 // CycleIndex 0..59 of a stem and branch; none when their parities differ or either is out of range.
 std::optional<int> CycleIndex(int stem, int branch);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

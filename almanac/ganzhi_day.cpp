@@ -2,7 +2,7 @@
 
 #include "almanac/solar_to_lunar.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 Ganzhi GanzhiOfDay(JD day) {
   const long n = static_cast<long>(Round(day - GanzhiDayEpoch));
@@ -46,4 +46,4 @@ Result<std::vector<ConvertedDate>> GanzhiDatesOfYear(const YearAlmanac& almanac,
   return dates;
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

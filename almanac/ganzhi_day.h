@@ -8,7 +8,7 @@
 #include "almanac/ganzhi_cycle.h"
 #include "almanac/year_almanac.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // Sexagenary day of the civil day `day` (a 0 h JD); right for days before the epoch too.
 Ganzhi GanzhiOfDay(JD day);
@@ -27,4 +27,8 @@ ConvertedDate DescribeGanzhiDate(const YearAlmanac& almanac, int year, JD day);
 Result<std::vector<ConvertedDate>> GanzhiDatesOfYear(const YearAlmanac& almanac, int year, int stem,
                                                          int branch);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -4,7 +4,7 @@
 
 #include "almanac/text_format.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 Result<Ganzhi> GanzhiOfYear(int year) {
   if (year < FirstCycleYear) return Refusal::YearBeforeCycles;
@@ -40,4 +40,4 @@ Result<std::string> GanzhiYearSentence(int year) {
   return EraYearText(year) + " 年為" + GanzhiName(*name) + "年.";
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -6,7 +6,7 @@
 #include "almanac/conversion_outcome.h"
 #include "almanac/ganzhi_cycle.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // The name of the lunar year that begins in `year`. Refuses a year before -2636.
 Result<Ganzhi> GanzhiOfYear(int year);
@@ -31,4 +31,8 @@ Result<NearestGanzhiYears> NearestYearsOfGanzhi(int stem, int branch, int year);
 // "公元 1998 年為戊寅年." / "公元前 104 年為丁丑年."; refuses a year before -2636.
 Result<std::string> GanzhiYearSentence(int year);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -1,6 +1,6 @@
 #include "almanac/gregorian_calendar.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 bool IsGregorianLeapYear(int year) {
   const bool divisibleBy4 = year % 4 == 0;
@@ -33,4 +33,4 @@ int TwoDigitYear(int year) { return year >= 1 ? year % 100 : (1 - year) % 100; }
 
 int SignedTwoDigitYear(int year) { return year % 100; }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -1,7 +1,7 @@
 #pragma once
 // The civil calendar's rules as the almanac counts them: the Julian calendar up to 4 October 1582,
 // the Gregorian one from 15 October 1582 on.
-namespace tavoli {
+namespace tavoli::internal {
 
 // Divisible by 4, and from 1583 on not a century year unless divisible by 400.
 bool IsGregorianLeapYear(int year);
@@ -20,4 +20,8 @@ int TwoDigitYear(int year);
 // the phase tables' dates.
 int SignedTwoDigitYear(int year);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -7,7 +7,7 @@
 #include "almanac/lunar_year.h"
 #include "core/calendar_names.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 bool HasHolidayList(int year) {
   constexpr int FirstHolidayYear = 1843;
@@ -217,4 +217,4 @@ TextLines HolidayLinesThroughNewYearsEve(const TextLines& lines) {
   return taken;
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

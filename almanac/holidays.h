@@ -7,7 +7,7 @@
 #include "almanac/text_format.h"
 #include "almanac/year_almanac.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // Whether the almanac has a holiday list for the year: the rules start in 1843.
 bool HasHolidayList(int year);
@@ -86,4 +86,8 @@ TextLines HolidayReport(const YearAlmanac& almanac);
 // them when none does): what the whole-year text and the printed list take.
 TextLines HolidayLinesThroughNewYearsEve(const TextLines& lines);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -18,7 +18,7 @@
 #include "core/month_code.h"
 #include "core/utf8.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 namespace {
 
 // RFC 5545 3.1: a content line is at most 75 octets, the CR LF not counted.
@@ -272,4 +272,4 @@ std::string CalendarFileTextOfYears(int first, int last, const CalendarFeeds& fe
   return text;
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -15,7 +15,7 @@
 #include "core/julian_day.h"
 #include "tavoli/icalendar.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // What a file holds: the library's own choice of feeds.
 using CalendarFeeds = ICalendarFeeds;
@@ -67,4 +67,8 @@ std::string EscapedText(std::string_view text);
 // The proleptic Gregorian date of a Julian Day Number.
 CalendarDate ProlepticGregorianDate(long long dayNumber);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -4,7 +4,7 @@
 
 #include "core/month_code.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 bool OffersLeapChoice(const YearAlmanac& almanac, int month) {
   return almanac.leapMonth != 0 && month == almanac.leapMonth;
@@ -40,4 +40,4 @@ std::vector<ConvertedDate> LunarToSolarAllMatches(const YearAlmanac& almanac, in
   return found;
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -8,7 +8,7 @@
 #include "almanac/converted_date.h"
 #include "almanac/year_almanac.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // The console's wording when no month of the list holds the date.
 inline constexpr std::string_view ConsoleLunarDateMissingText = "這一天並不存在.";
@@ -34,4 +34,8 @@ Result<ConvertedDate> LunarToSolar(const YearAlmanac& almanac, int code, int day
 // ConsoleLunarDateMissingText); the console itself keeps month to 1..12 and day to 1..30.
 std::vector<ConvertedDate> LunarToSolarAllMatches(const YearAlmanac& almanac, int month, int day);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

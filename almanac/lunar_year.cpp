@@ -3,7 +3,7 @@
 #include "almanac/day_lookup.h"
 #include "core/month_code.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 namespace {
 
 // Lunations below this index that carry 十月 to 十二月 belong to the lunar year before; lunations
@@ -86,4 +86,4 @@ int PreviousMonthCodeInLunarYear(const YearAlmanac& almanac, int code) {
   return leap ? month : code;
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -7,7 +7,7 @@
 #include "almanac/ganzhi_cycle.h"
 #include "almanac/year_almanac.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // Which lunar year a lunation or a date belongs to, seen from the compiled year Y.
 enum class LunarYearPlace { Previous = -1, OfSelectedYear = 0, Next = 1 };
@@ -50,4 +50,8 @@ std::vector<int> LunarYearMonthCodes(const YearAlmanac& almanac);
 // The lunation of the lunar year's month with that code; -1 when the record holds none.
 int LunationOfMonthCode(const YearAlmanac& almanac, int code);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

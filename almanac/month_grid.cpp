@@ -9,7 +9,7 @@
 #include "core/calendar_names.h"
 #include "core/month_code.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 namespace {
 
 inline constexpr int CellWidth = 10;
@@ -117,4 +117,4 @@ MonthGrid LunarMonthGrid(const YearAlmanac& almanac, int code, bool showGanzhiDa
   return grid;
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

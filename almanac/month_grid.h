@@ -7,7 +7,7 @@
 
 #include "almanac/year_almanac.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 enum class GridPieceKind {
   Frame,          // borders, "|" and the cells before the first day of a week
@@ -45,4 +45,8 @@ MonthGrid LunarMonthGrid(const YearAlmanac& almanac, int code, bool showGanzhiDa
 // "公元 1998 年   一月" with the blanks in front, as both calendars of a Gregorian month show it.
 std::string GregorianMonthTitle(const YearAlmanac& almanac, int month);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

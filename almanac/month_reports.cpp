@@ -4,7 +4,7 @@
 #include "almanac/month_grid.h"
 #include "core/calendar_names.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 namespace {
 
 void AppendGrid(TextLines& lines, const MonthGrid& grid) {
@@ -29,4 +29,4 @@ TextLines LunarMonthReport(const YearAlmanac& almanac, int code, bool showGanzhi
   return lines;
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

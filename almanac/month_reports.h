@@ -5,7 +5,7 @@
 #include "almanac/text_format.h"
 #include "almanac/year_almanac.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // Calendar of Gregorian month 1..12 of selectedYear; each day shows its number over its lunar
 // date or solar term. showGanzhiDays writes each day's sexagenary name in front of its number.
@@ -16,4 +16,8 @@ TextLines GregorianMonthReport(const YearAlmanac& almanac, int month, bool showG
 // Empty when the year has no such month.
 TextLines LunarMonthReport(const YearAlmanac& almanac, int code, bool showGanzhiDays);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -8,7 +8,7 @@
 #include "almanac/year_summary.h"
 #include "core/month_code.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 std::string GregorianMonthFileName(int month) { return "~m" + IntText(month) + ".tmp"; }
 std::string LunarMonthFileName(int code) { return "~l" + IntText(code) + ".tmp"; }
@@ -100,4 +100,4 @@ void DeleteReportFiles(const YearAlmanac& almanac, const DirectoryHandle& report
   for (const std::string& name : names) RemoveFile(name, reportDirectory);
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

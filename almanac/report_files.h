@@ -10,7 +10,7 @@
 #include "almanac/year_almanac.h"
 #include "core/progress.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 struct ReportFileOptions {
   // Where the files go: a directory held open, or one named ("" = the current directory; "dir/").
@@ -66,4 +66,8 @@ ReportFilesResult WriteReportFiles(const YearAlmanac& almanac, const ReportFileO
 // over.
 void DeleteReportFiles(const YearAlmanac& almanac, const DirectoryHandle& reportDirectory);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -2,7 +2,7 @@
 
 #include "almanac/day_lookup.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 std::optional<LunarMonthOfDay> FindLunarMonthOf(const YearAlmanac& almanac, JD day) {
   // newMoonDay[lastLunation + 1] closes the last month of the list.
@@ -25,4 +25,4 @@ Result<ConvertedDate> SolarToLunar(const YearAlmanac& almanac, int month, int da
   return DescribeDayOfLunation(almanac, jd, found->lunation, found->day);
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -7,7 +7,7 @@
 #include "almanac/gregorian_calendar.h"  // DaysInGregorianMonth, GregorianDateExists
 #include "almanac/year_almanac.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 struct LunarMonthOfDay {
   int lunation = 0;  // the month holding the day
@@ -20,4 +20,8 @@ std::optional<LunarMonthOfDay> FindLunarMonthOf(const YearAlmanac& almanac, JD d
 // Month and day of almanac.selectedYear to lunar date. Refuses with "此公曆日期並不存在!".
 Result<ConvertedDate> SolarToLunar(const YearAlmanac& almanac, int month, int day);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

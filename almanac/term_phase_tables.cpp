@@ -8,7 +8,7 @@
 #include "core/calendar_names.h"
 #include "core/month_code.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 namespace {
 
 inline constexpr int TermCellWidth = 38;
@@ -141,4 +141,4 @@ TextLines PhaseTableReport(const YearAlmanac& almanac) {
   return ReportLines(almanac, PhaseTitleIndent, PhaseTable(almanac, PhaseTableForm::Report));
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

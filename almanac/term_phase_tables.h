@@ -9,7 +9,7 @@
 #include "almanac/text_format.h"
 #include "almanac/year_almanac.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 enum class TablePieceKind {
   Frame,          // borders, "|", ":" and the blanks beside the term table's headings
@@ -54,4 +54,8 @@ TableGrid PhaseTable(const YearAlmanac& almanac, PhaseTableForm form);
 TextLines TermTableReport(const YearAlmanac& almanac);
 TextLines PhaseTableReport(const YearAlmanac& almanac);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -2,7 +2,7 @@
 
 #include "almanac/big5.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 FileResult WriteBig5TextFile(const std::string& path, const TextLines& lines, const DirectoryHandle& directory) {
   std::string text;
@@ -37,4 +37,4 @@ TextFileContent ReadBig5TextFile(const std::string& path, const DirectoryHandle&
   return content;
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

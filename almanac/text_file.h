@@ -7,7 +7,7 @@
 #include "almanac/text_format.h"
 #include "system/file_writer.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // path is relative to directory (an absolute path ignores it).
 FileResult WriteBig5TextFile(const std::string& path, const TextLines& lines, const DirectoryHandle& directory = {});
@@ -23,4 +23,8 @@ struct TextFileContent {
 // under the same rule as for writing.
 TextFileContent ReadBig5TextFile(const std::string& path, const DirectoryHandle& directory = {});
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

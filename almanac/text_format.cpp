@@ -3,7 +3,7 @@
 #include "core/calendar_names.h"
 #include "core/utf8.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 std::string Blanks(int count) { return count > 0 ? std::string(static_cast<size_t>(count), ' ') : std::string(); }
 
@@ -78,4 +78,4 @@ TextLines FirstLines(const TextLines& lines, int count) {
   return first;
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

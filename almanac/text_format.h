@@ -8,7 +8,7 @@
 
 #include "core/julian_day.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 using TextLines = std::vector<std::string>;
 
@@ -59,4 +59,8 @@ std::string TimeWithSecondsText(const CalendarDateTime& instant);
 // The first count lines of lines; lines past its end are empty ones.
 TextLines FirstLines(const TextLines& lines, int count);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -8,7 +8,7 @@
 #include "almanac/year_range.h"
 #include "core/hong_kong_time.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 namespace {
 
 inline constexpr Real UnixEpochJD = 2440587.5L;
@@ -32,4 +32,4 @@ CalendarDate TodayInHongKong() {
   return JDToDate(HongKongDayOf(std::chrono::sys_seconds{std::chrono::seconds{seconds}}));
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

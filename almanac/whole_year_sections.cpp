@@ -2,7 +2,7 @@
 
 #include "almanac/holidays.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 namespace {
 
 inline constexpr int SectionLines = 25;
@@ -40,4 +40,4 @@ TextLines WholeYearTextFrom(const YearAlmanac& almanac, WholeYearVariant variant
   return lines;
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -9,7 +9,7 @@
 #include "almanac/whole_year_text.h"
 #include "almanac/year_almanac.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 struct WholeYearSections {
   TextLines monthList;                        // every line is taken
@@ -35,4 +35,8 @@ struct WholeYearSpan {
 TextLines WholeYearTextFrom(const YearAlmanac& almanac, WholeYearVariant variant,
                             const WholeYearSections& sections, std::vector<WholeYearSpan>* spans = nullptr);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -10,7 +10,7 @@
 #include "core/calendar_names.h"
 #include "core/month_code.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 std::string GregorianYearLengthText(const YearAlmanac& almanac, WholeYearVariant variant) {
   if (variant == WholeYearVariant::File) return almanac.isLeapYear ? "（閏年）共有 366 天." : "（平年）共有 365 天.";
@@ -42,4 +42,4 @@ FileResult WriteWholeYearFile(const std::string& path, const YearAlmanac& almana
   return WriteBig5TextFile(path, WholeYearText(almanac, WholeYearVariant::File, showGanzhiDays));
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -8,7 +8,7 @@
 #include "almanac/text_format.h"
 #include "almanac/year_almanac.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // The two variants differ only in the two heading lines: full-width parentheses without a blank
 // for the file, ASCII parentheses with blanks for the printer.
@@ -27,4 +27,8 @@ TextLines WholeYearText(const YearAlmanac& almanac, WholeYearVariant variant, bo
 // the new one is written whole.
 FileResult WriteWholeYearFile(const std::string& path, const YearAlmanac& almanac, bool showGanzhiDays);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -4,7 +4,7 @@
 
 #include "core/julian_day.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 inline constexpr int LunationCapacity = 20;
 inline constexpr int MonthCapacity = 18;
@@ -35,4 +35,8 @@ struct YearAlmanac {
   JD aphelionTD = 0;
 };
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tavoli {
+namespace tavoli::internal {
 
 std::vector<PhaseOfYear> PhasesOfYear(const YearAlmanac& almanac) {
   std::vector<PhaseOfYear> phases;
@@ -18,4 +18,4 @@ std::vector<PhaseOfYear> PhasesOfYear(const YearAlmanac& almanac) {
   return phases;
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

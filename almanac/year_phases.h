@@ -5,7 +5,7 @@
 
 #include "almanac/year_almanac.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 struct PhaseOfYear {
   JD hkt = 0;
@@ -17,4 +17,8 @@ struct PhaseOfYear {
 // The phases whose Hong Kong day lies in the selected year.
 std::vector<PhaseOfYear> PhasesOfYear(const YearAlmanac& almanac);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

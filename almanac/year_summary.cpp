@@ -7,7 +7,7 @@
 #include "core/delta_t.h"
 #include "core/moon_phase.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 namespace {
 
 std::string DayMonthPlain(JD day) {
@@ -125,4 +125,4 @@ TextLines YearNotesReport(const YearAlmanac& almanac) {
   return lines;
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -7,7 +7,7 @@
 #include "almanac/text_format.h"
 #include "almanac/year_almanac.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // The texts of the main window's year labels (their object names beside each).
 struct YearLabelTexts {
@@ -43,4 +43,8 @@ std::vector<JD> BlueMoonDays(const YearAlmanac& almanac);
 // The spring note, the Fridays the 13th, the blue moons, Easter and 冬至.
 TextLines YearNotesReport(const YearAlmanac& almanac);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace tavoli {
+namespace tavoli::internal {
 
 Real Power(Real base, Real exponent) {
   if (exponent == 0) return 1;
@@ -14,4 +14,4 @@ Real Power(Real base, Real exponent) {
   return std::exp(exponent * std::log(base));
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

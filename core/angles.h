@@ -5,7 +5,7 @@
 
 #include "core/rounding.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // Reduced by Frac: the result keeps the sign of the input. Inline, as the Sun's longitude and
 // every search step convert angles.
@@ -14,4 +14,8 @@ inline Real RadiansToDegrees(Real radians) { return Frac(radians / (2 * std::num
 // Odd whole powers of a negative base stay negative; Power(0, 0) = 1.
 Real Power(Real base, Real exponent);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -4,7 +4,7 @@
 
 #include "core/month_code.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 namespace {
 
@@ -88,4 +88,4 @@ std::string WeekdayName(JD jd) { return At(WeekdayTexts, WeekdayOf(jd)); }
 
 std::string PhaseName(int kind) { return At(PhaseTexts, kind); }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -6,7 +6,7 @@
 #include "core/julian_day.h"
 #include "core/utf8.h"  // TextWidth
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // n 1..24; 25..48 name the same terms of the next year; anything else gives "".
 std::string TermName(int n);
@@ -26,4 +26,8 @@ std::string WeekdayName(JD jd);
 // PhaseKind 0..3: "朔", "上弦", "望", "下弦"; anything else gives "".
 std::string PhaseName(int kind);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

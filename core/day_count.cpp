@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace tavoli {
+namespace tavoli::internal {
 
 std::chrono::sys_days SysDayOf(JD dayValue) {
   return std::chrono::sys_days{std::chrono::days{std::llround(dayValue - UnixEpochDay)}};
@@ -14,4 +14,4 @@ CalendarDate ProlepticGregorianDateOf(std::chrono::sys_days day) {
           static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -5,7 +5,7 @@
 
 #include "core/julian_day.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // The Julian Day Number of 1 January 1970.
 inline constexpr long long UnixEpochDayNumber = 2440588;
@@ -22,4 +22,8 @@ inline std::chrono::sys_days SysDayOfNumber(long long dayNumber) {
 // The proleptic Gregorian date of a day (also before 1582), as std::chrono::year_month_day names it.
 CalendarDate ProlepticGregorianDateOf(std::chrono::sys_days day);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

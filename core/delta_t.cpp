@@ -2,7 +2,7 @@
 
 #include "core/hong_kong_time.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 const std::array<std::int16_t, 187> DeltaTTable = {
     1240, 1150, 1060, 980,  910,  850,  790,  740,  700,  650,   // 1620-1638
@@ -48,4 +48,4 @@ Real DeltaT(JD j) {
 
 JD HKTFromTD(JD jde, Real deltaTDays) { return jde + HongKongOffsetDays - deltaTDays; }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

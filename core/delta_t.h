@@ -5,7 +5,7 @@
 
 #include "core/julian_day.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // TD - UT in tenths of a second at 1620.0, 1622.0, ..., 1992.0.
 extern const std::array<std::int16_t, 187> DeltaTTable;
@@ -15,4 +15,8 @@ Real DeltaT(JD j);
 // HKT = jde + 8 h - deltaTDays.
 JD HKTFromTD(JD jde, Real deltaTDays);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

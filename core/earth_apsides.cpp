@@ -2,7 +2,7 @@
 
 #include "core/periodic_series.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 namespace {
 
@@ -35,4 +35,4 @@ JD EarthAphelionJD(Real k) {
          0.029L * SineOfTurns(a.a4) + 0.031L * SineOfTurns(a.a5);
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -2,7 +2,7 @@
 
 #include "core/day_count.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 CalendarDateTime UtcOfHongKongMinute(const CalendarDateTime& hongKong) {
   int minutes = hongKong.hour * 60 + hongKong.minute - HongKongOffsetMinutes;
@@ -18,4 +18,4 @@ JD HongKongDayOf(std::chrono::sys_seconds ut) {
   return DayValueOf(std::chrono::floor<std::chrono::days>(ut + std::chrono::hours{HongKongOffsetHours}));
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

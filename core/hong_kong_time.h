@@ -4,7 +4,7 @@
 
 #include "core/julian_day.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 inline constexpr int HongKongOffsetHours = 8;
 inline constexpr int HongKongOffsetMinutes = HongKongOffsetHours * 60;
@@ -18,4 +18,8 @@ CalendarDateTime UtcOfHongKongMinute(const CalendarDateTime& hongKong);
 // The Hong Kong day of an instant: the 0 h JD of its civil day there.
 JD HongKongDayOf(std::chrono::sys_seconds ut);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tavoli {
+namespace tavoli::internal {
 namespace {
 
 constexpr long long MicrosecondsPerMinute = 60'000'000;
@@ -104,4 +104,4 @@ int WeekdayOf(JD jd) {
   return static_cast<int>(static_cast<long long>(Trunc(jd + 1.5L)) % 7);
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

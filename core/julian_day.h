@@ -3,7 +3,7 @@
 // years are astronomical (0 = 1 BC). A JD n + 0.5 is 0 h of a civil day.
 #include "core/rounding.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 using JD = long double;
 
@@ -41,4 +41,8 @@ JD DayStartJD(JD jd);
 // 0 = Sunday .. 6 = Saturday.
 int WeekdayOf(JD jd);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

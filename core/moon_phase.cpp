@@ -8,7 +8,7 @@
 #include "core/moon_phase_terms.h"
 #include "core/periodic_series.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 namespace {
 
@@ -99,4 +99,4 @@ JD MoonPhaseJD(int lunation, int phase) {
   return mean + periodic + PlanetaryCorrection(c, t2);
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -2,7 +2,7 @@
 // Instants of the Moon's principal phases.
 #include "core/julian_day.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // 0 new moon, 1 first quarter, 2 full moon, 3 last quarter.
 enum PhaseKind : int { NewMoon = 0, FirstQuarter = 1, FullMoon = 2, LastQuarter = 3 };
@@ -11,4 +11,8 @@ enum PhaseKind : int { NewMoon = 0, FirstQuarter = 1, FullMoon = 2, LastQuarter 
 // a phase outside 0..3 gives NaN.
 JD MoonPhaseJD(int lunation, int phase);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -3,7 +3,7 @@
 // Term value amplitude E^ePower sin(m M + mp M' + f F + om Omega), in days.
 #include "core/moon_phase_terms.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 const std::array<MoonPhaseTerm, 25> NewMoonTerms = {{
     {-0.40720L, 0, 0, 1, 0, 0},
@@ -117,4 +117,4 @@ const std::array<PlanetaryTerm, 14> PlanetaryMoonTerms = {{
     {331.55L, 3.592518L, 0.0L, 0.000023L},
 }};
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -4,7 +4,7 @@
 
 #include "core/rounding.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // amplitude (days) E^ePower times the sine (cosine for W) of m M + mp M' + f F + om Omega.
 struct MoonPhaseTerm {
@@ -31,4 +31,8 @@ extern const Real QuarterCorrectionConstant;
 extern const std::array<MoonPhaseTerm, 5> QuarterCorrectionTerms;
 extern const std::array<PlanetaryTerm, 14> PlanetaryMoonTerms;
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -2,7 +2,7 @@
 // Term value (S + ST T) 0.0001" sin(l x l + l' x lp + F x f + D x d + Omega x om).
 #include "core/nutation_terms.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 namespace {
 
@@ -119,4 +119,4 @@ constexpr std::array<NutationTerm, NutationTermCount> Terms = {{
 
 const std::array<NutationTerm, NutationTermCount> NutationLongitudeTerms = Terms;
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -4,7 +4,7 @@
 
 #include "core/rounding.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // Multipliers of l, l', F, D, Omega; amplitude s + st T in 0.0001 arcsecond.
 struct NutationTerm {
@@ -21,4 +21,8 @@ inline constexpr int NutationTermCount = 106;
 
 extern const std::array<NutationTerm, NutationTermCount> NutationLongitudeTerms;
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

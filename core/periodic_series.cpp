@@ -15,7 +15,7 @@
 #error "periodic_series.cpp must not be built with -ffast-math"
 #endif
 
-namespace tavoli {
+namespace tavoli::internal {
 
 namespace {
 
@@ -200,4 +200,4 @@ Real CombinationSeries::Sum(const CombinationAngles& angles, Real u, Real v, int
 
 Real SineOfTurns(Real turns) { return ActiveSeriesKernel().sineOfHalfTurns(HalfTurns(turns)); }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -16,7 +16,7 @@
 #include "core/series_kernel.h"
 #include "core/vsop87_earth_terms.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // What a sum may give up for speed: each term may be off by perTerm (in the series' units) while
 // its variable (tau, or u of a combination series) stays within variableLimit. That picks, term by
@@ -113,4 +113,8 @@ class CombinationSeries {
 // sin(2 pi turns) to about 1e-16, the whole turns taken away in extended precision first.
 Real SineOfTurns(Real turns);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

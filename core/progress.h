@@ -1,7 +1,7 @@
 #pragma once
 // How a long task (a term search, a compilation, the writing of the report files) tells how far it
 // has come and learns that it should stop. Either function may be left empty.
-namespace tavoli {
+namespace tavoli::internal {
 
 struct Progress {
   // Told the percentage 0..100 done so far.
@@ -16,4 +16,8 @@ struct Progress {
   bool ShouldStop() const { return shouldStop != nullptr && shouldStop(context); }
 };
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

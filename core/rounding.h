@@ -10,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-namespace tavoli {
+namespace tavoli::internal {
 
 using Real = long double;
 
@@ -46,4 +46,8 @@ inline Real Trunc(Real x) {
 
 inline Real Frac(Real x) { return x - Trunc(x); }
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -5,7 +5,7 @@
 
 #include "core/series_kernel.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 namespace {
 
@@ -75,4 +75,4 @@ bool SelectSeriesInstructionSet(InstructionSet set) {
   return true;
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -12,7 +12,7 @@
 
 #include <cstddef>
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // The most lanes a kernel has (AVX-512's eight doubles).
 inline constexpr int WidestLanes = 8;
@@ -78,4 +78,8 @@ extern const SeriesKernel Avx512SeriesKernel;
 // The kernel in use (core/series_instruction_set.h).
 const SeriesKernel& ActiveSeriesKernel();
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

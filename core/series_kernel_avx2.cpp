@@ -4,7 +4,7 @@
 
 #include "core/series_kernel.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 namespace {
 
@@ -44,4 +44,4 @@ inline V FlipWhereOdd(V x, V shifted) {
 
 const SeriesKernel Avx2SeriesKernel = {"avx2", Lanes, CosineSums, CombinationSum, SineOfHalfTurns};
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

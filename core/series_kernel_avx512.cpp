@@ -4,7 +4,7 @@
 
 #include "core/series_kernel.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 namespace {
 
@@ -39,4 +39,4 @@ inline V FlipWhereOdd(V x, V shifted) {
 
 const SeriesKernel Avx512SeriesKernel = {"avx512", Lanes, CosineSums, CombinationSum, SineOfHalfTurns};
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -6,7 +6,7 @@
 
 #include "core/series_kernel.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 namespace {
 
@@ -49,4 +49,4 @@ inline V FlipWhereOdd(V x, V shifted) {
 
 const SeriesKernel PlainSeriesKernel = {"plain", Lanes, CosineSums, CombinationSum, SineOfHalfTurns};
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -4,7 +4,7 @@
 
 #include "core/series_kernel.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 namespace {
 
@@ -38,4 +38,4 @@ inline V FlipWhereOdd(V x, V shifted) { return _mm_xor_pd(x, _mm_castsi128_pd(_m
 
 const SeriesKernel Sse2SeriesKernel = {"sse2", Lanes, CosineSums, CombinationSum, SineOfHalfTurns};
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

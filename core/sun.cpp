@@ -9,7 +9,7 @@
 #include "core/periodic_series.h"
 #include "core/vsop87_earth_terms.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 namespace {
 
@@ -138,4 +138,4 @@ JD SolarTermSearch::TermJD(int term, int year, const Progress& stop) {
   return j;
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

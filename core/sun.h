@@ -3,7 +3,7 @@
 #include "core/julian_day.h"
 #include "core/progress.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // jde: instant in TD. Returns the nutation in longitude in arcseconds (IAU 1980, 106 terms).
 Real NutationInLongitude(JD jde);
@@ -43,4 +43,8 @@ class SolarTermSearch {
 inline constexpr Real TermStepContraction = 0.038L;
 inline constexpr Real TermSkipBelow = 2.5e-6L;  // degrees
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -1,6 +1,6 @@
 #include "core/utf8.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 int Utf8SequenceLength(unsigned char lead) {
   if (lead >= 0xC2 && lead <= 0xDF) return 2;
@@ -65,4 +65,4 @@ int TextWidth(std::string_view utf8) {
   return width;
 }
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

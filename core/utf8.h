@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace tavoli {
+namespace tavoli::internal {
 
 // Bytes of the sequence that `lead` opens (1 for ASCII and for a byte that opens none).
 int Utf8SequenceLength(unsigned char lead);
@@ -24,4 +24,8 @@ char32_t GlyphCodePoint(std::string_view glyph);
 // Big5 byte count of a text: the widths of its characters.
 int TextWidth(std::string_view utf8);
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -3,7 +3,7 @@
 // JDE 2451545.0; A in 1e-8 rad (L) or 1e-8 AU (R), B in rad, C in rad per millennium.
 #include "core/vsop87_earth_terms.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 namespace {
 
 constexpr CosineTerm L0[] = {
@@ -223,4 +223,4 @@ constexpr CosineTerm R4[] = {
 const std::array<std::span<const CosineTerm>, 6> EarthLongitudeSeries = {L0, L1, L2, L3, L4, L5};
 const std::array<std::span<const CosineTerm>, 5> EarthRadiusSeries = {R0, R1, R2, R3, R4};
 
-}  // namespace tavoli
+}  // namespace tavoli::internal

@@ -5,7 +5,7 @@
 
 #include "core/rounding.h"
 
-namespace tavoli {
+namespace tavoli::internal {
 
 struct CosineTerm {
   Real a;
@@ -18,4 +18,8 @@ extern const std::array<std::span<const CosineTerm>, 6> EarthLongitudeSeries;
 // R0..R4 (40, 10, 6, 2, 1 terms), A in 1e-8 AU.
 extern const std::array<std::span<const CosineTerm>, 5> EarthRadiusSeries;
 
+}  // namespace tavoli::internal
+
+namespace tavoli {
+using namespace internal;  // the programs and the library name the inside unqualified
 }  // namespace tavoli

@@ -156,16 +156,16 @@ class CheckedConsole : public MemoryConsole {
 
 // CompileYear as the program calls it (see fuzz/CMakeLists.txt): each year is compiled once; later
 // compilations take the cached record, still reporting progress and asking whether to stop.
-extern "C" bool __real__ZN6tavoli11CompileYearERNS_11YearAlmanacERKNS_8ProgressE(tavoli::YearAlmanac&,
+extern "C" bool __real__ZN6tavoli8internal11CompileYearERNS0_11YearAlmanacERKNS0_8ProgressE(tavoli::YearAlmanac&,
                                                                              const tavoli::Progress&);
-extern "C" bool __wrap__ZN6tavoli11CompileYearERNS_11YearAlmanacERKNS_8ProgressE(
+extern "C" bool __wrap__ZN6tavoli8internal11CompileYearERNS0_11YearAlmanacERKNS0_8ProgressE(
     tavoli::YearAlmanac& almanac, const tavoli::Progress& progress) {
   static std::unordered_map<int, tavoli::YearAlmanac> compiled;
   auto found = compiled.find(almanac.selectedYear);
   if (found == compiled.end()) {
     tavoli::YearAlmanac fresh;
     fresh.selectedYear = almanac.selectedYear;
-    tavoli::fuzz::Check(__real__ZN6tavoli11CompileYearERNS_11YearAlmanacERKNS_8ProgressE(fresh, {}),
+    tavoli::fuzz::Check(__real__ZN6tavoli8internal11CompileYearERNS0_11YearAlmanacERKNS0_8ProgressE(fresh, {}),
                         "a compilation nobody stops finishes");
     found = compiled.emplace(almanac.selectedYear, fresh).first;
   }

@@ -11,7 +11,10 @@ class QPushButton;
 namespace tavoli {
 
 struct DesktopContext;
+namespace internal {
 struct YearAlmanac;
+}  // namespace internal
+using internal::YearAlmanac;
 
 class ConversionDialog : public QDialog {
   Q_OBJECT

@@ -9,7 +9,10 @@ class QPushButton;
 
 namespace tavoli {
 
+namespace internal {
 struct ConvertedDate;
+}  // namespace internal
+using internal::ConvertedDate;
 
 // The days of a Gregorian year that carry a sexagenary name, one every 60 days: "轉換" gives the
 // first, "顯示下一個可能日期" each further one up to 31 December.

@@ -8,7 +8,10 @@ class QPushButton;
 
 namespace tavoli {
 
+namespace internal {
 struct ConvertedDate;
+}  // namespace internal
+using internal::ConvertedDate;
 
 // Lunar date of the compiled month list to Gregorian date, one month at a time: "轉換" gives the
 // first month that holds the date, "顯示下一個可能日期" the one after it.
