@@ -24,7 +24,7 @@ inline constexpr std::string_view DailyCaching = "public, max-age=3600";
 inline constexpr std::string_view LastingCaching = "public, max-age=86400";
 
 // The instant the Hong Kong day begins (00:00 at UT + 8 h): the stamp of that day's feeds.
-sys_seconds StartOfHongKongDay(const CivilDate& day) { return sys_seconds{*DayOf(day) - hours{8}}; }
+sys_seconds StartOfHongKongDay(const CivilDate& day) { return sys_seconds{*DayOf(day) - HongKongOffset}; }
 
 // "Sun, 03 Jan 2027 16:00:00 GMT"
 std::string HttpDate(sys_seconds instant) {
