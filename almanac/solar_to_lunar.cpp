@@ -5,9 +5,9 @@
 namespace tavoli {
 
 std::optional<LunarMonthOfDay> FindLunarMonthOf(const YearAlmanac& almanac, JD day) {
-  // NewMoonDay[LastLunation + 1] closes the last month of the list.
-  for (int i = 0; i <= almanac.LastLunation + 1; ++i) {
-    if (almanac.NewMoonDay[i] > day) {
+  // newMoonDay[lastLunation + 1] closes the last month of the list.
+  for (int i = 0; i <= almanac.lastLunation + 1; ++i) {
+    if (almanac.newMoonDay[i] > day) {
       if (i == 0) return std::nullopt;
       return LunarMonthOfDay{i - 1, LunarDayOf(almanac, day, i - 1)};
     }
@@ -15,13 +15,13 @@ std::optional<LunarMonthOfDay> FindLunarMonthOf(const YearAlmanac& almanac, JD d
   return std::nullopt;
 }
 
-Conversion<ConvertedDate> SolarToLunar(const YearAlmanac& almanac, int month, int day) {
-  const int year = almanac.SelectedYear;
-  if (!GregorianDateExists(year, month, day)) return RefusalReason::GregorianDateMissing;
+Result<ConvertedDate> SolarToLunar(const YearAlmanac& almanac, int month, int day) {
+  const int year = almanac.selectedYear;
+  if (!GregorianDateExists(year, month, day)) return Refusal::GregorianDateMissing;
   const JD jd = DateToJD(year, month, day);
   const std::optional<LunarMonthOfDay> found = FindLunarMonthOf(almanac, jd);
   // The list covers every day of its year; a miss means the record holds another year.
-  if (!found) return RefusalReason::GregorianDateMissing;
+  if (!found) return Refusal::GregorianDateMissing;
   return DescribeDayOfLunation(almanac, jd, found->lunation, found->day);
 }
 

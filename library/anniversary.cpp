@@ -40,8 +40,10 @@ struct LunarYearMonths {
 
 void HoldMonthsOf(LunarYearMonths& held, const std::vector<LunarMonth>* months) {
   if (!months) return;
+  // In time order, so the lunar years only grow.
   for (std::size_t i = 0; i < months->size(); ++i) {
     const LunarMonth& m = (*months)[i];
+    if (m.lunarYearBegins > held.lunarYear) break;
     if (m.lunarYearBegins == held.lunarYear) (m.leap ? held.leap : held.ordinary)[m.number] = {months, static_cast<int>(i)};
   }
 }
@@ -133,6 +135,7 @@ Result<std::vector<std::vector<AnniversaryOccurrence>>> OccurrencesOf(const Cale
   if (!InCompiledDays(first) || !InCompiledDays(last)) return Refusal::YearOutOfRange;
   // Each lunar year's occurrence lies in its own Gregorian year or early in the next one.
   const int firstLunarYear = CivilYearOf(first) - 1, lastLunarYear = CivilYearOf(last);
+  for (auto& list : found) list.reserve(static_cast<std::size_t>(lastLunarYear - firstLunarYear + 1));
   std::optional<Year> own, next;
   for (int lunarYear = firstLunarYear; lunarYear <= lastLunarYear; ++lunarYear) {
     own = std::move(next);

@@ -60,7 +60,10 @@ std::string FoldedLine(const std::string& line) {
 std::string FeedText(int first, int last, const ICalendarFeeds& feeds, const std::string& name,
                      std::chrono::sys_seconds stamp) {
   // The library's own writer, which `tavoli ics` writes through.
-  const std::string file = ICalendarOfYears(first, last, feeds, stamp).value();
+  return WithFeedProperties(ICalendarOfYears(first, last, feeds, stamp).value(), name);
+}
+
+std::string WithFeedProperties(const std::string& file, const std::string& name) {
   // The header ends where the first event or the end of the calendar begins.
   std::size_t headerEnd = file.find("\r\nBEGIN:VEVENT\r\n");
   if (headerEnd == std::string::npos) headerEnd = file.find("\r\nEND:VCALENDAR\r\n");

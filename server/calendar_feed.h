@@ -18,6 +18,10 @@ std::string FeedName(const ICalendarFeeds& feeds, std::optional<std::pair<int, i
 std::string FeedText(int first, int last, const ICalendarFeeds& feeds, const std::string& name,
                      std::chrono::sys_seconds stamp);
 
+// An iCalendar file of the library's with the feed's name and refresh properties in its header,
+// in place of the name the library gave it.
+std::string WithFeedProperties(const std::string& file, const std::string& name);
+
 // A content line folded at 75 octets between UTF-8 characters, with its CR LF.
 std::string FoldedLine(const std::string& line);
 

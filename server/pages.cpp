@@ -169,7 +169,8 @@ std::string SubscriptionList(const SubscriptionLinks& links) {
     html += "<li>" + HtmlEscaped(what) + ": " + Link(webcal + path, "訂閱 (webcal)") + " · " +
             Link(base + path, "下載") + "<br><code>" + HtmlEscaped(base + path) + "</code></li>\n";
   }
-  return html + "</ul>\n<p>日曆由香港去年起至後年, 每天更新。</p>\n</section>\n";
+  return html + "</ul>\n<p>日曆由香港去年起至後年, 每天更新。農曆生日、忌日等: " + Link("/anniversaries", "農曆紀念日") +
+         "。</p>\n</section>\n";
 }
 
 }  // namespace
@@ -253,6 +254,80 @@ std::string YearPage(const Year& y) {
   for (const std::string& note : y.notes().lines) body += note.empty() ? "<br>\n" : "<p>" + HtmlEscaped(note) + "</p>\n";
   body += "</div>\n</section>\n</main>\n";
   return Page("Tavoli " + std::to_string(year) + " 年", body);
+}
+
+namespace {
+
+// Text as a URL's query value: every byte but the unreserved ones as %XX.
+std::string QueryEscaped(std::string_view text) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : text) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' || b == '.' ||
+        b == '_' || b == '~' || b == ':') {
+      out += c;
+    } else {
+      out += '%';
+      out += Hex[b >> 4];
+      out += Hex[b & 15];
+    }
+  }
+  return out;
+}
+
+std::string Checkbox(std::string_view name, bool checked, std::string_view label) {
+  return "<label><input type=\"checkbox\" name=\"" + std::string(name) + "\" value=\"1\"" + (checked ? " checked" : "") + "> " +
+         HtmlEscaped(label) + "</label>\n";
+}
+
+}  // namespace
+
+std::string AnniversaryFormPage(const std::vector<std::string>& entries, const std::vector<NamedAnniversary>& named,
+                                const AnniversaryOptions& options, const std::string& refusal,
+                                const SubscriptionLinks& links) {
+  std::string body = "<header>\n<h1>農曆紀念日</h1>\n<nav aria-label=\"網頁\"><ul><li>" + Link("/", "今天") +
+                     "</li></ul></nav>\n</header>\n<main>\n"
+                     "<p>按農曆每年一次的日子 (生日、忌日、誕辰), 每年落在哪一天的公曆日期, 可在任何日曆程式訂閱。"
+                     "紀念日全在連結之中, 伺服器不保存任何資料。</p>\n";
+  if (!refusal.empty()) body += "<p class=\"refusal\" role=\"alert\">" + HtmlEscaped(refusal) + "</p>\n";
+  if (!named.empty()) {
+    body += "<section aria-labelledby=\"list\">\n<h2 id=\"list\">紀念日</h2>\n<table>\n"
+            "<thead><tr><th scope=\"col\">名稱</th><th scope=\"col\">農曆日期</th></tr></thead>\n<tbody>\n";
+    for (const NamedAnniversary& a : named) {
+      body += "<tr><th scope=\"row\">" + HtmlEscaped(a.name) + "</th><td" + (a.anniversary.leap() ? " class=\"leap\"" : "") +
+              ">" + HtmlEscaped(a.anniversary.name()) + "</td></tr>\n";
+    }
+    body += "</tbody>\n</table>\n</section>\n";
+    std::string query;
+    for (const std::string& entry : entries) query += (query.empty() ? "?" : "&") + std::string("e=") + QueryEscaped(entry);
+    if (options.nextDay) query += "&next-day=1";
+    if (options.ordinaryMonth) query += "&ordinary-month=1";
+    const std::string path = "/anniversaries.ics" + query;
+    const std::size_t scheme = links.baseUrl.find("://");
+    const std::string webcal = "webcal" + (scheme == std::string::npos ? "://" + links.baseUrl : links.baseUrl.substr(scheme));
+    body += "<section class=\"links\" aria-labelledby=\"subscribe\">\n<h2 id=\"subscribe\">訂閱</h2>\n<p>" +
+            Link(webcal + path, "訂閱 (webcal)") + " · " + Link(links.baseUrl + path, "下載") + "</p>\n<p><code>" +
+            HtmlEscaped(links.baseUrl + path) + "</code></p>\n<p>日曆由香港去年起至後年, 每天更新。</p>\n</section>\n";
+  }
+  body += "<section aria-labelledby=\"add\">\n<h2 id=\"add\">加入紀念日</h2>\n<form method=\"get\" action=\"/anniversaries\">\n";
+  for (const std::string& entry : entries) body += "<input type=\"hidden\" name=\"e\" value=\"" + HtmlEscaped(entry) + "\">\n";
+  body += "<p><label>名稱 <input name=\"name\" maxlength=\"60\" required></label></p>\n<p><label>月 <select name=\"month\">";
+  for (int month = 1; month <= 12; ++month) {
+    // "正月初一" less its "初一": the month's name as the library writes it.
+    const std::string name = ToString(LunarDate{month, false, 1});
+    body += "<option value=\"" + std::to_string(month) + "\">" + HtmlEscaped(name.substr(0, name.size() - 6)) + "</option>";
+  }
+  body += "</select></label>\n<label>日 <select name=\"day\">";
+  for (int day = 1; day <= 30; ++day) {
+    const std::string name = ToString(LunarDate{1, false, day});  // "正月" and the day's name
+    body += "<option value=\"" + std::to_string(day) + "\">" + HtmlEscaped(name.substr(6)) + "</option>";
+  }
+  body += "</select></label>\n" + Checkbox("leap", false, "閏月") + "</p>\n<p>" +
+          Checkbox("next-day", options.nextDay, "三十而該月只有二十九天時順延至翌日 (不落在廿九)") + "<br>" +
+          Checkbox("ordinary-month", options.ordinaryMonth, "閏月的日子每年都按平月") +
+          "</p>\n<p><button type=\"submit\">加入</button></p>\n</form>\n</section>\n</main>\n";
+  return Page("Tavoli 農曆紀念日", body);
 }
 
 std::string FailurePage(int status, std::string_view text) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tavoli/anniversary.h"
 #include "tavoli/tavoli.h"
 
 namespace tavoli::server {
@@ -20,6 +21,16 @@ std::string HomePage(const LunarDay& today, const std::vector<LunarDay>& month, 
 std::string MonthPage(int year, int month, const std::vector<LunarDay>& days, const CivilDate& today);
 // "/2027": the year's lunar months, terms, phases, holidays and notes.
 std::string YearPage(const Year& year);
+// "/anniversaries": the anniversaries given (`entries` as written, `named` as read; empty when
+// `refusal` says why one cannot be read), a form that adds one more, and the subscription links
+// of all of them. Nothing is kept on the server: the links are the data.
+struct AnniversaryOptions {
+  bool nextDay = false;
+  bool ordinaryMonth = false;
+};
+std::string AnniversaryFormPage(const std::vector<std::string>& entries, const std::vector<NamedAnniversary>& named,
+                                const AnniversaryOptions& options, const std::string& refusal,
+                                const SubscriptionLinks& links);
 // A refusal: the status and its text.
 std::string FailurePage(int status, std::string_view text);
 

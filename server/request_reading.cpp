@@ -53,22 +53,66 @@ struct Query {
   }
 };
 
-std::optional<ReadFailure> CheckQuery(const Request& request, std::set<std::string_view> allowed) {
-  std::set<std::string_view> seen;
-  for (const auto& [key, value] : request.query) {
-    if (!IsCleanText(key) || !IsCleanText(value)) return Failure(texts::BadEncoding);
-    if (!allowed.count(key)) return Failure(texts::UnknownParameter, key);
-    if (!seen.insert(key).second) return Failure(texts::RepeatedParameter, key);
-  }
-  return std::nullopt;
-}
-
 std::optional<ReadFailure> Flag(const Query& query, std::string_view key, bool& flag) {
   const std::string* value = query.Find(key);
   if (!value) return std::nullopt;
   if (*value != "0" && *value != "1") return Failure(texts::NotAFlag, key);
   flag = *value == "1";
   return std::nullopt;
+}
+
+// The one key that may come again and again: an anniversary each.
+inline constexpr std::string_view AnniversaryKey = "e";
+
+std::optional<ReadFailure> CheckQuery(const Request& request, std::set<std::string_view> allowed) {
+  std::set<std::string_view> seen;
+  for (const auto& [key, value] : request.query) {
+    if (!IsCleanText(key) || !IsCleanText(value)) return Failure(texts::BadEncoding);
+    if (!allowed.count(key)) return Failure(texts::UnknownParameter, key);
+    if (key != AnniversaryKey && !seen.insert(key).second) return Failure(texts::RepeatedParameter, key);
+  }
+  return std::nullopt;
+}
+
+// The characters of valid UTF-8 text.
+std::size_t CharactersOf(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+// The anniversaries of the feed or the page: the entries given, the form's one more, the rule.
+ReadRequest ReadAnniversaries(const Request& request, const Query& query, Answer answer) {
+  Target target;
+  target.answer = answer;
+  if (auto failure = Flag(query, "next-day", target.nextDay)) return *failure;
+  if (auto failure = Flag(query, "ordinary-month", target.ordinaryMonth)) return *failure;
+  for (const auto& [key, value] : request.query) {
+    if (key == AnniversaryKey) target.anniversaries.push_back(value);
+  }
+  const std::string* name = query.Find("name");
+  if (name && !name->empty()) {
+    std::string entry = *name;
+    for (const char* part : {"month", "day"}) {
+      const std::string* number = query.Find(part);
+      if (!number || !Number(*number, false)) return Failure(texts::NotANumber, number ? *number : part);
+      entry += ":" + *number;
+    }
+    bool leap = false;
+    if (const std::string* given = query.Find("leap")) leap = *given == "1" || *given == "on";
+    target.anniversaries.push_back(leap ? entry + ":leap" : entry);
+  }
+  if (target.anniversaries.size() > MostAnniversaries) return Failure(texts::TooManyAnniversaries);
+  for (const std::string& entry : target.anniversaries) {
+    // The name is what stands before the last two or three fields: never longer than the entry.
+    const std::size_t fields = entry.ends_with(":leap") ? 3 : 2;
+    std::size_t nameEnd = entry.size();
+    for (std::size_t i = 0; i < fields && nameEnd != std::string::npos; ++i) nameEnd = entry.rfind(':', nameEnd - 1);
+    const std::string_view shown = nameEnd == std::string::npos ? std::string_view(entry) : std::string_view(entry).substr(0, nameEnd);
+    if (CharactersOf(shown) > LongestAnniversaryName) return Failure(texts::AnniversaryNameTooLong);
+  }
+  if (answer == Answer::AnniversaryFeed && target.anniversaries.empty()) return Failure(texts::NoAnniversary);
+  return target;
 }
 
 // A year of the almanac's range; `feed` asks for the range an iCalendar file can hold.
@@ -119,6 +163,16 @@ struct PathReading {
 
 std::optional<PathReading> ReadPath(std::string_view path, const Query& query) {
   if (path == "/") return PathReading{Target{}, {}};
+  if (path == "/anniversaries.ics") {
+    Target feed;
+    feed.answer = Answer::AnniversaryFeed;
+    return PathReading{feed, {AnniversaryKey, "next-day", "ordinary-month"}};
+  }
+  if (path == "/anniversaries") {
+    Target page;
+    page.answer = Answer::AnniversaryPage;
+    return PathReading{page, {AnniversaryKey, "next-day", "ordinary-month", "name", "month", "day", "leap"}};
+  }
   if (path == "/calendar.ics") {
     Target feed;
     feed.answer = Answer::Feed;
@@ -206,8 +260,11 @@ ReadRequest Read(const Request& request) {
     return ReadFailure{405, Refusal::None, std::string(texts::MethodNotAllowed)};
   }
   if (auto failure = CheckQuery(request, reading->keys)) return *failure;
-  if (Target* target = std::get_if<Target>(&reading->read); target && target->answer == Answer::Feed) {
-    return ReadFeed(query);
+  if (Target* target = std::get_if<Target>(&reading->read)) {
+    if (target->answer == Answer::Feed) return ReadFeed(query);
+    if (target->answer == Answer::AnniversaryFeed || target->answer == Answer::AnniversaryPage) {
+      return ReadAnniversaries(request, query, target->answer);
+    }
   }
   return reading->read;
 }

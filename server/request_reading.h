@@ -2,6 +2,7 @@
 // A request read into what it asks for: which page, feed or JSON answer, with its numbers and
 // options, or why it cannot be answered. Only the form is read here; whether a date exists is
 // the almanac's to say. Keeps no state: any thread may call it at any time.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ enum class Answer {
   DayJson,      // "/api/date/2027-02-06"
   LunarJson,    // "/api/lunar/2027/1/1?leap=0"
   YearJson,     // "/api/year/2027"
+  AnniversaryFeed,  // "/anniversaries.ics?e=媽媽生日:8:15&e=…"
+  AnniversaryPage,  // "/anniversaries": the form that builds that link
 };
 
 // The years of a feed: a rolling window around today when the query names none.
@@ -47,6 +50,11 @@ struct Target {
   std::optional<FeedYears> years;  // of a feed; none: the rolling window
   ICalendarFeeds feeds;            // of a feed
   bool feedsChosen = false;        // feeds= was given
+  // Of the anniversaries: each "NAME:MONTH:DAY[:leap]" as given (the page's form adds one), and
+  // the rule's options.
+  std::vector<std::string> anniversaries;
+  bool nextDay = false;
+  bool ordinaryMonth = false;
 };
 
 // A request that gets no answer but its refusal: 400 with the library's text (refusal) or ours.
@@ -60,6 +68,9 @@ using ReadRequest = std::variant<Target, ReadFailure>;
 
 // The most years one feed request may ask for.
 inline constexpr int MostFeedYears = 10;
+// The most anniversaries one request may hold, and the longest name of one, in characters.
+inline constexpr std::size_t MostAnniversaries = 50;
+inline constexpr std::size_t LongestAnniversaryName = 60;
 
 ReadRequest Read(const Request& request);
 

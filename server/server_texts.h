@@ -18,5 +18,9 @@ inline constexpr std::string_view YearsReversed = "to 的年份早於 from 的�
 inline constexpr std::string_view UnexpectedBody = "GET 和 HEAD 請求不可帶有內容";
 inline constexpr std::string_view OneHost = "請求須有一個 Host";
 inline constexpr std::string_view TooManyYears = "一次最多 10 年";
+inline constexpr std::string_view TooManyAnniversaries = "一次最多 50 個紀念日";
+inline constexpr std::string_view AnniversaryNameTooLong = "紀念日名稱最多 60 個字";
+inline constexpr std::string_view NoAnniversary = "需要至少一個紀念日 (e=名稱:月:日 或 e=名稱:月:日:leap)";
+inline constexpr std::string_view NotANumber = "不是整數";
 
 }  // namespace tavoli::server::texts

@@ -8,6 +8,7 @@
 #include "command/json_text.h"
 #include "server/calendar_feed.h"
 #include "server/pages.h"
+#include "tavoli/anniversary_icalendar.h"
 #include "tavoli/dates.h"
 
 namespace tavoli::server {
@@ -22,34 +23,8 @@ inline constexpr std::string_view CalendarType = "text/calendar; charset=utf-8";
 inline constexpr std::string_view DailyCaching = "public, max-age=3600";
 inline constexpr std::string_view LastingCaching = "public, max-age=86400";
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return out;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
-// The comma-separated items of a header.
-std::vector<std::string_view> Items(std::string_view header) {
-  std::vector<std::string_view> items;
-  std::size_t start = 0;
-  while (start <= header.size()) {
-    std::size_t end = header.find(',', start);
-    if (end == std::string_view::npos) end = header.size();
-    const std::string_view item = Trimmed(header.substr(start, end - start));
-    if (!item.empty()) items.push_back(item);
-    start = end + 1;
-  }
-  return items;
-}
-
 // The instant the Hong Kong day begins (00:00 at UT + 8 h): the stamp of that day's feeds.
-sys_seconds StartOfHongKongDay(const CivilDate& day) { return sys_seconds{*DayOf(day) - hours{8}}; }
+sys_seconds StartOfHongKongDay(const CivilDate& day) { return sys_seconds{*DayOf(day) - HongKongOffset}; }
 
 // "Sun, 03 Jan 2027 16:00:00 GMT"
 std::string HttpDate(sys_seconds instant) {
@@ -101,31 +76,6 @@ ResponseCache::Body Made(std::string_view type, std::string body, std::string_vi
 
 }  // namespace
 
-bool AcceptsGzip(std::string_view acceptEncoding) {
-  for (const std::string_view item : Items(acceptEncoding)) {
-    const std::size_t semicolon = item.find(';');
-    const std::string coding = Lower(Trimmed(item.substr(0, semicolon)));
-    if (coding != "gzip" && coding != "x-gzip") continue;
-    if (semicolon == std::string_view::npos) return true;
-    // "gzip;q=0", "gzip; q=0.000": refused; any other weight takes it.
-    std::string parameter = Lower(Trimmed(item.substr(semicolon + 1)));
-    parameter.erase(std::remove(parameter.begin(), parameter.end(), ' '), parameter.end());
-    if (!parameter.starts_with("q=")) return true;
-    const std::string weight = parameter.substr(2);
-    return weight.find_first_not_of("0.") != std::string::npos || weight.empty();
-  }
-  return false;
-}
-
-bool MatchesEntityTag(std::string_view ifNoneMatch, std::string_view etag) {
-  for (std::string_view item : Items(ifNoneMatch)) {
-    if (item == "*") return true;
-    if (item.starts_with("W/")) item.remove_prefix(2);
-    if (item == etag) return true;
-  }
-  return false;
-}
-
 Site::Site(SiteOptions options) : options_(std::move(options)), cache_(options_.cacheEntries, options_.cacheBytes) {}
 
 std::optional<CivilDate> Site::Today() const { return options_.today ? options_.today : command::Today(); }
@@ -175,6 +125,10 @@ ResponseCache::Body Site::Make(const Target& t, const CivilDate& today, Reply& f
       return cache_.Get("api-date|" + command::IsoDate(*date),
                         [&] { return Made(JsonType, DayJsonOf(*date), LastingCaching); });
     }
+    case Answer::AnniversaryFeed:
+      return AnniversaryFeed(t, today, failure);
+    case Answer::AnniversaryPage:
+      return AnniversaryPage(t, failure);
     case Answer::Feed: {
       const FeedYears years = t.years ? *t.years : WindowOf(today);
       const std::optional<std::pair<int, int>> fixed =
@@ -189,6 +143,63 @@ ResponseCache::Body Site::Make(const Target& t, const CivilDate& today, Reply& f
     }
   }
   return refuse(Refusal::None);
+}
+
+namespace {
+
+AnniversaryRule RuleOf(const Target& t) { return {t.nextDay, t.ordinaryMonth}; }
+
+// The entries read by the library, or the refusal of the first it cannot read (named in it).
+std::variant<std::vector<NamedAnniversary>, std::string> AnniversariesOf(const Target& t) {
+  std::vector<NamedAnniversary> list;
+  for (const std::string& entry : t.anniversaries) {
+    const Result<NamedAnniversary> parsed = ParseNamedAnniversary(entry, RuleOf(t));
+    if (!parsed) return "'" + entry + "': " + std::string(parsed.text());
+    list.push_back(*parsed);
+  }
+  return list;
+}
+
+std::string AnniversaryKeyOf(const Target& t) {
+  std::string key = std::string(t.nextDay ? "1" : "0") + (t.ordinaryMonth ? "1" : "0");
+  // Each entry with its length first: no entry's bytes can pass for a separator.
+  for (const std::string& entry : t.anniversaries) key += "|" + std::to_string(entry.size()) + ":" + entry;
+  return key;
+}
+
+}  // namespace
+
+ResponseCache::Body Site::AnniversaryFeed(const Target& t, const CivilDate& today, Reply& failure) {
+  const auto list = AnniversariesOf(t);
+  if (const std::string* refusal = std::get_if<std::string>(&list)) {
+    failure = Refused(400, *refusal, false);
+    return {};
+  }
+  const FeedYears years = WindowOf(today);
+  return cache_.Get("anniversaries|" + command::IsoDate(today) + "|" + AnniversaryKeyOf(t), [&] {
+    const sys_seconds stamp = StartOfHongKongDay(today);
+    const Result<std::string> file =
+        AnniversaryICalendar(calendar_, std::get<std::vector<NamedAnniversary>>(list), years.first, years.last, stamp);
+    return Made(CalendarType, WithFeedProperties(*file, "Tavoli 農曆紀念日"), DailyCaching, HttpDate(stamp));
+  });
+}
+
+ResponseCache::Body Site::AnniversaryPage(const Target& t, Reply& failure) {
+  const auto list = AnniversariesOf(t);
+  const std::string* refusal = std::get_if<std::string>(&list);
+  const std::vector<NamedAnniversary> none;
+  const std::string page = AnniversaryFormPage(t.anniversaries, refusal ? none : std::get<std::vector<NamedAnniversary>>(list),
+                                               {t.nextDay, t.ordinaryMonth}, refusal ? *refusal : std::string(),
+                                               {options_.baseUrl});
+  if (refusal) {
+    // The form again, with what was wrong: the reader mends the entry there.
+    failure.status = 400;
+    failure.contentType = HtmlType;
+    failure.body = std::make_shared<const std::string>(page);
+    failure.headers = {{"Cache-Control", "no-cache"}};
+    return {};
+  }
+  return Made(HtmlType, page, LastingCaching);
 }
 
 Reply Site::Refuse(const Request& request, int status, std::string_view text) const {

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "command/calendar_facts.h"
+#include "server/request_headers.h"
 #include "server/request_reading.h"
 #include "server/response_cache.h"
+#include "tavoli/calendar.h"
 
 namespace tavoli::server {
 
@@ -51,13 +53,12 @@ class Site {
  private:
   ResponseCache::Body Make(const Target& target, const CivilDate& today, Reply& failure);
 
+  ResponseCache::Body AnniversaryFeed(const Target& target, const CivilDate& today, Reply& failure);
+  ResponseCache::Body AnniversaryPage(const Target& target, Reply& failure);
+
   SiteOptions options_;
   ResponseCache cache_;
+  Calendar calendar_;  // the compiled years of the anniversaries' occurrences
 };
-
-// Whether an Accept-Encoding header takes gzip (a q of 0 refuses it).
-bool AcceptsGzip(std::string_view acceptEncoding);
-// Whether an If-None-Match header matches the entity tag ("*", or a tag of the list; W/ ignored).
-bool MatchesEntityTag(std::string_view ifNoneMatch, std::string_view etag);
 
 }  // namespace tavoli::server

@@ -31,8 +31,13 @@ namespace {
 
 constexpr const char* RangeRefusal = "輸入年份必須為公元-103年至4000年.";
 
-// The one "today" of the programs, which also holds a clock set to any year.
-QString SystemYearText() { return QString::number(SystemDate().year); }
+// The year of the one "today" of the programs, which also holds a clock set to any year; "" for a
+// clock outside the years taken here, whose year the four places of the field would cut (11005
+// to 1100).
+QString SystemYearText() {
+  const int year = SystemDate().year;
+  return year >= FirstDesktopYear && year <= LastDesktopYear ? QString::number(year) : QString();
+}
 
 int ReadYear(const QLineEdit& edit) { return TextToInt(edit.text().toStdString()); }
 
@@ -128,7 +133,7 @@ void StartWindow::AddStepButton(const char* name, int step, QRect geometry) {
 void StartWindow::SetUpAtCreation() {
   yearEdit_->setText(SystemYearText());
   yearEdit_->selectAll();
-  context_.values.SelectedYear = ReadYear(*yearEdit_);
+  context_.values.selectedYear = ReadYear(*yearEdit_);
   version_->setText(VersionText);
   releaseDate_->setText(ReleaseDateText);
   setWindowTitle(QString("Tavoli－") + VersionText);
@@ -136,22 +141,29 @@ void StartWindow::SetUpAtCreation() {
 
 // Each time the window becomes active: the year last chosen, and the check box's state.
 void StartWindow::ShowLastChoice() {
-  ShowWholeText(*yearEdit_, QString::fromStdString(IntText(context_.values.SelectedYear)));
+  ShowWholeText(*yearEdit_, QString::fromStdString(IntText(context_.values.selectedYear)));
   // Selected, so that typing replaces it.
   yearEdit_->selectAll();
-  context_.values.ShowGanzhiDays = ganzhiDaysBox_->isChecked();
+  context_.values.showGanzhiDays = ganzhiDaysBox_->isChecked();
 }
 
-void StartWindow::OnGanzhiDaysClicked() { context_.values.ShowGanzhiDays = ganzhiDaysBox_->isChecked(); }
+void StartWindow::OnGanzhiDaysClicked() { context_.values.showGanzhiDays = ganzhiDaysBox_->isChecked(); }
 
-void StartWindow::OnSystemYear() { yearEdit_->setText(SystemYearText()); }
+void StartWindow::OnSystemYear() {
+  const QString year = SystemYearText();
+  if (year.isEmpty()) {
+    Refuse(context_, RangeRefusal);
+    return;
+  }
+  yearEdit_->setText(year);
+}
 
 void StartWindow::OnConfirm() {
   ShowHourglass();
   DesktopValues& values = context_.values;
-  // Stored before it is tested: a refused year stays in SelectedYear until the next accepted one.
-  values.SelectedYear = ReadYear(*yearEdit_);
-  if (values.SelectedYear < FirstDesktopYear || values.SelectedYear > LastDesktopYear) {
+  // Stored before it is tested: a refused year stays in selectedYear until the next accepted one.
+  values.selectedYear = ReadYear(*yearEdit_);
+  if (values.selectedYear < FirstDesktopYear || values.selectedYear > LastDesktopYear) {
     Refuse(context_, RangeRefusal);
     return;
   }

@@ -10,6 +10,7 @@ import sys
 import threading
 import time
 import unittest
+import urllib.parse
 from concurrent.futures import ThreadPoolExecutor
 from html.parser import HTMLParser
 
@@ -273,6 +274,70 @@ class PageTest(unittest.TestCase):
         self.assertIn(b"&lt;script&gt;", self.server.get("/calendar.ics?feeds=%3Cscript%3E")[2])
 
 
+class AnniversaryTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server("--today", TODAY, "--base-url", "https://calendar.example.org")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+        cls.server.__exit__()
+
+    def test_the_feed_is_the_commands_for_the_rolling_window(self):
+        entries = ["媽媽生日:8:15", "祖母忌日:5:1:leap", "a,b;c\\d:12:30"]
+        query = "&".join("e=" + urllib.parse.quote(e) for e in entries)
+        for extra, words in (("", []), ("&next-day=1&ordinary-month=1", ["--next-day", "--ordinary-month"])):
+            with self.subTest(extra=extra):
+                status, headers, body = self.server.get("/anniversaries.ics?" + query + extra)
+                self.assertEqual((status, headers["content-type"]), (200, "text/calendar; charset=utf-8"))
+                command = tavoli("ics", "--from", "2026", "--to", "2029", *words,
+                                 *[w for e in entries for w in ("--anniversary", e)])
+                self.assertEqual(without_stamps_and_names(body), without_stamps_and_names(command))
+                self.assertEqual(events_by_icalendar(body), events_by_icalendar(command))
+                self.assertEqual(events_by_vobject(body), events_by_vobject(command))
+                self.assertEqual(len(events_by_vobject(body)), 12)
+        summaries = {e[2] for e in events_by_vobject(self.server.get("/anniversaries.ics?" + query)[2])}
+        self.assertIn("a,b;c\\d (農曆十二月三十)", summaries)
+        calendar = icalendar.Calendar.from_ical(self.server.get("/anniversaries.ics?" + query)[2])
+        self.assertEqual(str(calendar["X-PUBLISHED-TTL"]), "P1D")
+
+    def test_refusals(self):
+        long_name = "名" * 60
+        self.assertEqual(self.server.get("/anniversaries.ics?e=" + urllib.parse.quote(long_name + ":1:1"))[0], 200)
+        for query in ("", "e=" + urllib.parse.quote("名" * 61 + ":1:1"), "&".join(["e=x:1:1"] * 51),
+                      "e=x:13:1", "e=x:1:31", "e=:1:1", "e=x%0Ay:1:1", "e=x%00:1:1", "e=x%ff:1:1", "e=x:1",
+                      "e=x:1:1&next-day=2", "e=x:1:1&name=y"):
+            with self.subTest(query=query):
+                status, headers, body = self.server.get("/anniversaries.ics?" + query)
+                self.assertEqual(status, 400)
+                self.assertNotIn(b"BEGIN:VCALENDAR", body)
+
+    def test_the_form_builds_the_subscription_link(self):
+        status, _, body = self.server.get("/anniversaries")
+        self.assertEqual(status, 200)
+        page = parsed(body)
+        self.assertEqual({attrs.get("name") for tag, attrs in page.tags if tag in ("input", "select")},
+                         {"name", "month", "day", "leap", "next-day", "ordinary-month"})
+        # The form sent with one entry already there and a name that is markup.
+        status, _, body = self.server.get("/anniversaries?e=" + urllib.parse.quote("媽媽生日:8:15") +
+                                          "&name=%3Cb%3E%22x&month=5&day=1&leap=1")
+        self.assertEqual(status, 200)
+        self.assertNotIn(b"<b>", body)
+        page = parsed(body)
+        links = [attrs["href"] for tag, attrs in page.tags if tag == "a"]
+        link = "https://calendar.example.org/anniversaries.ics?e=" + urllib.parse.quote("媽媽生日:8:15", safe=":") + \
+               "&e=" + urllib.parse.quote('<b>"x:5:1:leap', safe=":")
+        self.assertIn(link, links)
+        self.assertIn("webcal" + link[len("https"):], links)
+        hidden = [attrs["value"] for tag, attrs in page.tags if tag == "input" and attrs.get("type") == "hidden"]
+        self.assertEqual(hidden, ["媽媽生日:8:15", '<b>"x:5:1:leap'])
+        self.assertEqual(self.server.get(link[len("https://calendar.example.org"):])[0], 200)
+        status, _, body = self.server.get("/anniversaries?e=x:13:1")
+        self.assertEqual(status, 400)
+        self.assertIn("此農曆日期並不存在!", body.decode())
+
+
 HOSTILE = [
     # (request bytes, the status expected)
     (b"GET /../../etc/passwd HTTP/1.1\r\nHost: x\r\n\r\n", 400),
@@ -387,10 +452,13 @@ class LoadTest(unittest.TestCase):
                     except (ConnectionResetError, socket.timeout):
                         closed += 1
                 self.assertGreaterEqual(closed, 60)
+                # Half-sent requests are not waited for when the server stops.
+                start = time.monotonic()
+                self.assertEqual(server.stop(), 0)
+                self.assertLess(time.monotonic() - start, 4)
             finally:
                 for s in idle:
                     s.close()
-            self.assertEqual(server.stop(), 0)
 
     def test_an_idle_connection_is_closed_after_its_time(self):
         with Server("--today", TODAY) as server:
