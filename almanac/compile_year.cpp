@@ -73,7 +73,7 @@ void Report(const CompileProgress& progress, int pass, int term) {
   progress.Report(static_cast<int>(Round(Real(pass * TermsPerPass + term) * 100 / 64)));
 }
 
-std::optional<int> RunPass(YearAlmanac& a, int year, int pass, SharedInstants& instants,
+std::optional<int> RunPass(YearAlmanac& almanac, int year, int pass, SharedInstants& instants,
                            const CompileProgress& progress) {
   const JD yearStart = DateToJD(year, 1, 1);
   const JD nextYearStart = DateToJD(year + 1, 1, 1);
@@ -91,47 +91,47 @@ std::optional<int> RunPass(YearAlmanac& a, int year, int pass, SharedInstants& i
   int last = LunationCapacity - 1;
   for (int i = 0; i < LunationCapacity && i <= last + 1; ++i) {
     for (int p = 0; p < 4; ++p) {
-      a.PhaseTD[p][i] = instants.Phase(k + i, p);
-      a.PhaseHKT[p][i] = HKTFromTD(a.PhaseTD[p][i], passDeltaT);
+      almanac.phaseTD[p][i] = instants.Phase(k + i, p);
+      almanac.phaseHKT[p][i] = HKTFromTD(almanac.phaseTD[p][i], passDeltaT);
     }
-    a.NewMoonDay[i] = DayStartJD(a.PhaseHKT[0][i]);
-    if (last == LunationCapacity - 1 && a.NewMoonDay[i] >= nextYearStart) last = i + 2;
+    almanac.newMoonDay[i] = DayStartJD(almanac.phaseHKT[0][i]);
+    if (last == LunationCapacity - 1 && almanac.newMoonDay[i] >= nextYearStart) last = i + 2;
   }
   // N is at most 14 for real data; the clamp only keeps the arrays' bounds beyond doubt.
-  a.LastLunation = std::min(last, MonthCapacity - 1);
-  last = a.LastLunation;
+  almanac.lastLunation = std::min(last, MonthCapacity - 1);
+  last = almanac.lastLunation;
 
   std::array<JD, TermCapacity> termDay{};
   for (int l = 0; l < TermCapacity; ++l) {
     const JD td = RecordTerm(instants, year, l, progress);
     if (std::isnan(td)) return std::nullopt;
-    a.TermTD[l] = td;
-    a.TermHKT[l] = HKTFromTD(td, passDeltaT);
-    termDay[l] = DayStartJD(a.TermHKT[l]);
+    almanac.termTD[l] = td;
+    almanac.termHKT[l] = HKTFromTD(td, passDeltaT);
+    termDay[l] = DayStartJD(almanac.termHKT[l]);
     Report(progress, pass, l);
   }
 
-  FindApsis(year, 0.5L, EarthAphelionJD, a.AphelionDay, a.AphelionTD);
-  FindApsis(year, 0.0L, EarthPerihelionJD, a.PerihelionDay, a.PerihelionTD);
+  FindApsis(year, 0.5L, EarthAphelionJD, almanac.aphelionDay, almanac.aphelionTD);
+  FindApsis(year, 0.0L, EarthPerihelionJD, almanac.perihelionDay, almanac.perihelionTD);
 
   PassOutsideDays outside(instants, year, k, passDeltaT, progress);
-  if (!NumberLunations(a, termDay, outside)) return std::nullopt;
+  if (!NumberLunations(almanac, termDay, outside)) return std::nullopt;
 
   for (int i = 0; i <= last; ++i) {
-    a.MonthLength[i] = static_cast<int>(Round(a.NewMoonDay[i + 1] - a.NewMoonDay[i]));
+    almanac.monthLength[i] = static_cast<int>(Round(almanac.newMoonDay[i + 1] - almanac.newMoonDay[i]));
   }
 
   int leap = 0;
-  a.LunarYearDays = 0;
-  const int first = LunarYearFirstOf(a);
-  const int end = LunarYearLastOf(a);
+  almanac.lunarYearDays = 0;
+  const int first = LunarYearFirstOf(almanac);
+  const int end = LunarYearLastOf(almanac);
   if (first >= 0 && end >= first) {
     for (int i = first; i <= end; ++i) {
-      a.LunarYearDays += a.MonthLength[i];
-      if (IsLeapMonthCode(a.MonthCode[i])) leap = MonthOfCode(a.MonthCode[i]);
+      almanac.lunarYearDays += almanac.monthLength[i];
+      if (IsLeapMonthCode(almanac.monthCode[i])) leap = MonthOfCode(almanac.monthCode[i]);
     }
   }
-  a.LeapMonth = leap;
+  almanac.leapMonth = leap;
   return leap;
 }
 
@@ -147,17 +147,17 @@ std::optional<int> ComputeYearPass(YearAlmanac& almanac, int year, int pass, con
   return RunPass(almanac, year, pass, instants, progress);
 }
 
-bool CompileYear(YearAlmanac& a, const CompileProgress& progress) {
-  const int year = a.SelectedYear;
+bool CompileYear(YearAlmanac& almanac, const CompileProgress& progress) {
+  const int year = almanac.selectedYear;
   SharedInstants instants = InstantsFor(year);
-  if (!RunPass(a, year - 1, 0, instants, progress)) return false;
-  const std::optional<int> leap = RunPass(a, year, 1, instants, progress);
+  if (!RunPass(almanac, year - 1, 0, instants, progress)) return false;
+  const std::optional<int> leap = RunPass(almanac, year, 1, instants, progress);
   if (!leap) return false;
-  a.LeapMonth = *leap;
-  a.IsLeapYear = IsGregorianLeapYear(year);
+  almanac.leapMonth = *leap;
+  almanac.isLeapYear = IsGregorianLeapYear(year);
   // 1984 is a 甲子 year.
-  a.YearStem = WrapStem(year - 1984);
-  a.YearBranch = WrapBranch(year - 1984);
+  almanac.yearStem = WrapStem(year - 1984);
+  almanac.yearBranch = WrapBranch(year - 1984);
   return true;
 }
 

@@ -12,7 +12,7 @@ namespace tavoli {
 // abandon the compilation.
 using CompileProgress = Progress;
 
-// Fills the record for almanac.SelectedYear: a pass over the year before, then one over the year
+// Fills the record for almanac.selectedYear: a pass over the year before, then one over the year
 // itself, whose results stay. Returns false when the compilation was abandoned, in which case the
 // record holds no usable year.
 bool CompileYear(YearAlmanac& almanac, const CompileProgress& progress = {});

@@ -21,7 +21,7 @@ class OutsideLunationDays {
   virtual JD LaterNewMoonDay(int lunation) = 0;
 };
 
-// Fills MonthCode[0..LastLunation] from NewMoonDay[0..LastLunation + 1] and the term days
+// Fills MonthCode[0..lastLunation] from NewMoonDay[0..lastLunation + 1] and the term days
 // (termDay[l]: 0 h HKT of TermHKT[l]). Returns false when a needed outside day was abandoned.
 bool NumberLunations(YearAlmanac& almanac, const std::array<JD, TermCapacity>& termDay,
                      OutsideLunationDays& outside);

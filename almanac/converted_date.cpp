@@ -17,7 +17,7 @@ ConvertedDate DescribeDayOfLunation(const YearAlmanac& almanac, JD day, int luna
   ConvertedDate result = DescribeGregorianDay(day);
   ListedLunarDate lunar;
   lunar.lunation = lunation;
-  lunar.monthCode = almanac.MonthCode[lunation];
+  lunar.monthCode = almanac.monthCode[lunation];
   lunar.day = lunarDay;
   lunar.year = LunarYearOfLunation(almanac, lunation);
   result.lunar = lunar;

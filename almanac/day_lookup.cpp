@@ -7,17 +7,17 @@ namespace tavoli {
 
 int LunationOfDay(const YearAlmanac& almanac, JD s) {
   int i = 0;
-  while (i <= almanac.LastLunation && almanac.NewMoonDay[i] <= s) ++i;
+  while (i <= almanac.lastLunation && almanac.newMoonDay[i] <= s) ++i;
   return i > 0 ? i - 1 : 0;
 }
 
 int LunarDayOf(const YearAlmanac& almanac, JD s, int lunation) {
-  return static_cast<int>(Trunc(s - almanac.NewMoonDay[lunation])) + 1;
+  return static_cast<int>(Trunc(s - almanac.newMoonDay[lunation])) + 1;
 }
 
 int TermOnDay(const YearAlmanac& almanac, JD s, int first, int last) {
   for (int t = first; t <= last && t < TermCapacity; ++t) {
-    if (DayStartJD(almanac.TermHKT[t]) == s) return t;
+    if (DayStartJD(almanac.termHKT[t]) == s) return t;
   }
   return 0;
 }

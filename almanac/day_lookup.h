@@ -8,7 +8,7 @@
 
 namespace tavoli {
 
-// The lunation just before the first lunation i (0..LastLunation) whose NewMoonDay[i] is after
+// The lunation just before the first lunation i (0..lastLunation) whose NewMoonDay[i] is after
 // the day value s; LastLunation when there is none, 0 for a day before lunation 0.
 int LunationOfDay(const YearAlmanac& almanac, JD s);
 // Lunar day 1.. of day value s in lunation L.

@@ -27,7 +27,7 @@ std::optional<JD> NextGanzhiDate(int year, JD candidate) {
 }
 
 ConvertedDate DescribeGanzhiDate(const YearAlmanac& almanac, int year, JD day) {
-  if (year == almanac.SelectedYear) {
+  if (year == almanac.selectedYear) {
     if (const std::optional<LunarMonthOfDay> found = FindLunarMonthOf(almanac, day)) {
       return DescribeDayOfLunation(almanac, day, found->lunation, found->day);
     }

@@ -95,9 +95,9 @@ const std::array FestivalRules = {
 };
 
 // Lunation of the first day of regular lunar month m of the lunar year (a leap month is passed over).
-JD LunarMonthFirstDay(const YearAlmanac& a, int month) {
-  const int lunation = LunationOfMonthCode(a, month);
-  return a.NewMoonDay[lunation < 0 ? 0 : lunation];
+JD LunarMonthFirstDay(const YearAlmanac& almanac, int month) {
+  const int lunation = LunationOfMonthCode(almanac, month);
+  return almanac.newMoonDay[lunation < 0 ? 0 : lunation];
 }
 
 JD FirstWeekdayAfter(JD p, int weekday) {
@@ -112,15 +112,15 @@ JD LastWeekdayBefore(JD p, int weekday) {
   return d;
 }
 
-JD RuleDay(const YearAlmanac& a, const HolidayRule& r) {
-  const int y = a.SelectedYear;
+JD RuleDay(const YearAlmanac& almanac, const HolidayRule& r) {
+  const int y = almanac.selectedYear;
   switch (r.rule) {
     case Rule::Fixed:
       return DateToJD(y, r.month, r.day);
     case Rule::Lunar:
-      return LunarMonthFirstDay(a, r.month) + r.day - 1;
+      return LunarMonthFirstDay(almanac, r.month) + r.day - 1;
     case Rule::Term:
-      return DayStartJD(a.TermHKT[r.day]);
+      return DayStartJD(almanac.termHKT[r.day]);
     case Rule::Easter:
       return EasterJD(y) + r.offset;
     case Rule::WeekdayAfter:
@@ -128,16 +128,16 @@ JD RuleDay(const YearAlmanac& a, const HolidayRule& r) {
     case Rule::WeekdayBefore:
       return LastWeekdayBefore(DateToJD(y, r.month, 1), r.weekday) + r.offset;
     case Rule::LunarNewYearEve:
-      return LunarMonthFirstDay(a, 1) - 1;
+      return LunarMonthFirstDay(almanac, 1) - 1;
   }
   return 0;
 }
 
 template <size_t N>
-std::vector<HolidayDay> DaysOf(const YearAlmanac& a, const std::array<HolidayRule, N>& rules) {
+std::vector<HolidayDay> DaysOf(const YearAlmanac& almanac, const std::array<HolidayRule, N>& rules) {
   std::vector<HolidayDay> days;
   for (const HolidayRule& r : rules) {
-    if (a.SelectedYear >= r.firstYear && a.SelectedYear <= r.lastYear) days.push_back({r.name, RuleDay(a, r), r.id});
+    if (almanac.selectedYear >= r.firstYear && almanac.selectedYear <= r.lastYear) days.push_back({r.name, RuleDay(almanac, r), r.id});
   }
   return days;
 }
@@ -161,20 +161,20 @@ JD EasterJD(int year) {
   return DateToJD(year, n / 31, n % 31 + 1);
 }
 
-std::vector<HolidayDay> PublicHolidays(const YearAlmanac& a) { return DaysOf(a, PublicHolidayRules); }
+std::vector<HolidayDay> PublicHolidays(const YearAlmanac& almanac) { return DaysOf(almanac, PublicHolidayRules); }
 
-std::vector<HolidayDay> Festivals(const YearAlmanac& a) { return DaysOf(a, FestivalRules); }
+std::vector<HolidayDay> Festivals(const YearAlmanac& almanac) { return DaysOf(almanac, FestivalRules); }
 
-std::string LunarNewYearEveDayName(const YearAlmanac& a) {
-  const int first = LunarYearFirstOf(a);
+std::string LunarNewYearEveDayName(const YearAlmanac& almanac) {
+  const int first = LunarYearFirstOf(almanac);
   if (first < 1) return {};
-  return LunarDayName(a.MonthLength[first - 1]);
+  return LunarDayName(almanac.monthLength[first - 1]);
 }
 
 std::string HolidayDateText(JD day) { return DateText(JDToDate(day), 4) + " " + WeekdayName(day); }
 
-TextLines HolidayReport(const YearAlmanac& a) {
-  const int y = a.SelectedYear;
+TextLines HolidayReport(const YearAlmanac& almanac) {
+  const int y = almanac.selectedYear;
   TextLines lines;
   lines.push_back("");
   lines.push_back(EraYearText(y, 4, 4) + " 年公眾假期一覽");
@@ -195,13 +195,13 @@ TextLines HolidayReport(const YearAlmanac& a) {
   if (onLine > 0) lines.push_back(line);
   lines.push_back("");
 
-  for (const HolidayDay& h : PublicHolidays(a)) lines.push_back(PadToWidth(h.name, 38) + ": " + HolidayDateText(h.day));
+  for (const HolidayDay& h : PublicHolidays(almanac)) lines.push_back(PadToWidth(h.name, 38) + ": " + HolidayDateText(h.day));
 
   lines.push_back("");
   lines.push_back(EraYearText(y, 4, 4) + " 年重要節日一覽");
   lines.push_back("");
-  for (const HolidayDay& h : Festivals(a)) {
-    const std::string label = h.id == HolidayId::LunarNewYearsEve ? "大除夕 (農曆年" + LunarNewYearEveDayName(a) + ")  : "
+  for (const HolidayDay& h : Festivals(almanac)) {
+    const std::string label = h.id == HolidayId::LunarNewYearsEve ? "大除夕 (農曆年" + LunarNewYearEveDayName(almanac) + ")  : "
                                                  : PadToWidth(h.name, 21) + ": ";
     lines.push_back(label + HolidayDateText(h.day));
   }

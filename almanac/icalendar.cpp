@@ -59,15 +59,15 @@ std::string StampValue(std::time_t stamp) {
 }
 
 // "戊寅年閏五月初一 壬寅日", or the year and the day's name alone outside the month list.
-std::string LunarDateText(const YearAlmanac& a, JD day) {
-  const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, day);
+std::string LunarDateText(const YearAlmanac& almanac, JD day) {
+  const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(almanac, day);
   if (!lunar) return SexagenaryDayName(day) + "日";
-  return GanzhiName(LunarYearOfDay(a, day).name) + "年" + PlainLunarMonthName(a.MonthCode[lunar->lunation]) +
+  return GanzhiName(LunarYearOfDay(almanac, day).name) + "年" + PlainLunarMonthName(almanac.monthCode[lunar->lunation]) +
          LunarDayName(lunar->day) + " " + SexagenaryDayName(day) + "日";
 }
 
 // A timed event at the Hong Kong minute the almanac shows for the instant (cut, never rounded).
-CalendarEvent InstantEvent(const YearAlmanac& a, JD hkt, std::string uid, const std::string& name,
+CalendarEvent InstantEvent(const YearAlmanac& almanac, JD hkt, std::string uid, const std::string& name,
                            std::string category) {
   const CalendarDateTime when = JDToDateTime(hkt);
   const JD day = DateToJD(when.date.year, when.date.month, when.date.day);
@@ -80,7 +80,7 @@ CalendarEvent InstantEvent(const YearAlmanac& a, JD hkt, std::string uid, const 
   e.summary = name + " (香港時間 " + Digits(when.hour, 2) + ":" + Digits(when.minute, 2) + ")";
   e.description = "香港時間 " + IntText(when.date.year) + "年" + IntText(when.date.month) + "月" +
                   IntText(when.date.day) + "日 " + Digits(when.hour, 2) + ":" + Digits(when.minute, 2) + "，" +
-                  LunarDateText(a, day);
+                  LunarDateText(almanac, day);
   e.category = std::move(category);
   return e;
 }
@@ -96,49 +96,49 @@ CalendarEvent DayEvent(std::string uid, JD day, std::string summary, std::string
   return e;
 }
 
-void AddLunarDays(const YearAlmanac& a, bool monthStartsOnly, std::vector<CalendarEvent>& events) {
-  const int y = a.SelectedYear;
+void AddLunarDays(const YearAlmanac& almanac, bool monthStartsOnly, std::vector<CalendarEvent>& events) {
+  const int y = almanac.selectedYear;
   for (JD day = DateToJD(y, 1, 1); day <= DateToJD(y, 12, 31); day += 1) {
-    const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, day);
+    const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(almanac, day);
     if (!lunar || (monthStartsOnly && lunar->day != 1)) continue;
     const std::string dayName = LunarDayName(lunar->day);
-    const std::string summary = lunar->day == 1 ? PlainLunarMonthName(a.MonthCode[lunar->lunation]) + dayName : dayName;
+    const std::string summary = lunar->day == 1 ? PlainLunarMonthName(almanac.monthCode[lunar->lunation]) + dayName : dayName;
     events.push_back(DayEvent(CivilDateKey(day) + "-lunar" + std::string(UidDomain), day, summary,
-                              "農曆" + LunarDateText(a, day), "農曆"));
+                              "農曆" + LunarDateText(almanac, day), "農曆"));
   }
 }
 
-void AddTerms(const YearAlmanac& a, std::vector<CalendarEvent>& events) {
+void AddTerms(const YearAlmanac& almanac, std::vector<CalendarEvent>& events) {
   for (int t = 1; t <= 24; ++t) {
-    const std::string uid = IntText(a.SelectedYear) + "-term-" + Digits(t, 2) + std::string(UidDomain);
-    events.push_back(InstantEvent(a, a.TermHKT[t], uid, TermName(t), "節氣"));
+    const std::string uid = IntText(almanac.selectedYear) + "-term-" + Digits(t, 2) + std::string(UidDomain);
+    events.push_back(InstantEvent(almanac, almanac.termHKT[t], uid, TermName(t), "節氣"));
   }
 }
 
-void AddPhases(const YearAlmanac& a, std::vector<CalendarEvent>& events) {
-  for (const PhaseOfYear& p : PhasesOfYear(a)) {
+void AddPhases(const YearAlmanac& almanac, std::vector<CalendarEvent>& events) {
+  for (const PhaseOfYear& p : PhasesOfYear(almanac)) {
     const std::string uid = CivilDateKey(DayStartJD(p.hkt)) + "-phase-" + IntText(p.kind) + std::string(UidDomain);
-    events.push_back(InstantEvent(a, p.hkt, uid, PhaseName(p.kind), "月相"));
+    events.push_back(InstantEvent(almanac, p.hkt, uid, PhaseName(p.kind), "月相"));
   }
 }
 
-void AddHolidays(const YearAlmanac& a, std::vector<CalendarEvent>& events) {
-  if (!HasHolidayList(a.SelectedYear)) return;
+void AddHolidays(const YearAlmanac& almanac, std::vector<CalendarEvent>& events) {
+  if (!HasHolidayList(almanac.selectedYear)) return;
   struct Kind {
     std::vector<HolidayDay> days;
     std::string key, category;
   };
-  const Kind kinds[] = {{PublicHolidays(a), "holiday", "公眾假期"}, {Festivals(a), "festival", "節日"}};
+  const Kind kinds[] = {{PublicHolidays(almanac), "holiday", "公眾假期"}, {Festivals(almanac), "festival", "節日"}};
   std::vector<CalendarEvent> found;
   for (const Kind& kind : kinds) {
     for (const HolidayDay& h : kind.days) {
-      if (JDToDate(h.day).year != a.SelectedYear) continue;
+      if (JDToDate(h.day).year != almanac.selectedYear) continue;
       // Several holidays can share a day; the count keeps their UIDs apart and stable.
       const std::string prefix = CivilDateKey(h.day) + "-" + kind.key + "-";
       const auto same = std::count_if(found.begin(), found.end(),
                                       [&](const CalendarEvent& e) { return e.uid.starts_with(prefix); });
       found.push_back(DayEvent(prefix + IntText(same + 1) + std::string(UidDomain), h.day, h.name,
-                               "香港" + kind.category + "，農曆" + LunarDateText(a, h.day), kind.category));
+                               "香港" + kind.category + "，農曆" + LunarDateText(almanac, h.day), kind.category));
     }
   }
   std::stable_sort(found.begin(), found.end(), [](const CalendarEvent& l, const CalendarEvent& r) { return l.day < r.day; });
@@ -186,12 +186,12 @@ std::string FoldedContentLine(std::string_view line) {
   return out;
 }
 
-std::vector<CalendarEvent> YearCalendarEvents(const YearAlmanac& a, const CalendarFeeds& feeds) {
+std::vector<CalendarEvent> YearCalendarEvents(const YearAlmanac& almanac, const CalendarFeeds& feeds) {
   std::vector<CalendarEvent> events;
-  if (feeds.lunarDays) AddLunarDays(a, feeds.monthStartsOnly, events);
-  if (feeds.terms) AddTerms(a, events);
-  if (feeds.phases) AddPhases(a, events);
-  if (feeds.holidays) AddHolidays(a, events);
+  if (feeds.lunarDays) AddLunarDays(almanac, feeds.monthStartsOnly, events);
+  if (feeds.terms) AddTerms(almanac, events);
+  if (feeds.phases) AddPhases(almanac, events);
+  if (feeds.holidays) AddHolidays(almanac, events);
   return events;
 }
 
@@ -249,18 +249,18 @@ bool WriteCalendarFileOfYears(int first, int last, const CalendarFeeds& feeds, s
   if (!sink(CalendarHead(CalendarName(first, last)))) return false;
   const std::string dtstamp = "DTSTAMP:" + StampValue(stamp);
   for (int year = first; year <= last; ++year) {
-    YearAlmanac a;
-    a.SelectedYear = year;
-    CompileYear(a);
+    YearAlmanac almanac;
+    almanac.selectedYear = year;
+    CompileYear(almanac);
     std::string text;
-    AddEvents(text, YearCalendarEvents(a, feeds), dtstamp);
+    AddEvents(text, YearCalendarEvents(almanac, feeds), dtstamp);
     if (!sink(text)) return false;
   }
   return sink(CalendarTail());
 }
 
-std::string YearCalendarFileText(const YearAlmanac& a, const CalendarFeeds& feeds, std::time_t stamp) {
-  return CalendarFileText(YearCalendarEvents(a, feeds), CalendarName(a.SelectedYear, a.SelectedYear), stamp);
+std::string YearCalendarFileText(const YearAlmanac& almanac, const CalendarFeeds& feeds, std::time_t stamp) {
+  return CalendarFileText(YearCalendarEvents(almanac, feeds), CalendarName(almanac.selectedYear, almanac.selectedYear), stamp);
 }
 
 std::string CalendarFileTextOfYears(int first, int last, const CalendarFeeds& feeds, std::time_t stamp) {

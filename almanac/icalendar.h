@@ -42,7 +42,7 @@ struct CalendarEvent {
   std::string category;
 };
 
-// The events of the Gregorian year almanac.SelectedYear that the feeds ask for, in the order
+// The events of the Gregorian year almanac.selectedYear that the feeds ask for, in the order
 // lunar days, terms, phases, holidays; each group by time.
 std::vector<CalendarEvent> YearCalendarEvents(const YearAlmanac& almanac, const CalendarFeeds& feeds);
 

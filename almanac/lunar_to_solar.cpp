@@ -7,19 +7,19 @@
 namespace tavoli {
 
 bool OffersLeapChoice(const YearAlmanac& almanac, int month) {
-  return almanac.LeapMonth != 0 && month == almanac.LeapMonth;
+  return almanac.leapMonth != 0 && month == almanac.leapMonth;
 }
 
 std::optional<int> FindLunarDate(const YearAlmanac& almanac, int code, int day, int from) {
   if (day < 1) return std::nullopt;
-  for (int i = std::max(from, 0); i <= almanac.LastLunation; ++i) {
-    if (almanac.MonthCode[i] == code && almanac.MonthLength[i] >= day) return i;
+  for (int i = std::max(from, 0); i <= almanac.lastLunation; ++i) {
+    if (almanac.monthCode[i] == code && almanac.monthLength[i] >= day) return i;
   }
   return std::nullopt;
 }
 
 ConvertedDate DescribeLunarDate(const YearAlmanac& almanac, int lunation, int day) {
-  return DescribeDayOfLunation(almanac, almanac.NewMoonDay[lunation] + day - 1, lunation, day);
+  return DescribeDayOfLunation(almanac, almanac.newMoonDay[lunation] + day - 1, lunation, day);
 }
 
 Conversion<ConvertedDate> LunarToSolar(const YearAlmanac& almanac, int code, int day, int from) {
@@ -31,9 +31,9 @@ Conversion<ConvertedDate> LunarToSolar(const YearAlmanac& almanac, int code, int
 std::vector<ConvertedDate> LunarToSolarAllMatches(const YearAlmanac& almanac, int month, int day) {
   std::vector<ConvertedDate> found;
   if (month < 1 || month > 12 || day < 1) return found;
-  for (int i = 0; i <= almanac.LastLunation; ++i) {
-    const int code = almanac.MonthCode[i];
-    if ((code == month || code == LeapCodeOf(month)) && almanac.MonthLength[i] >= day) {
+  for (int i = 0; i <= almanac.lastLunation; ++i) {
+    const int code = almanac.monthCode[i];
+    if ((code == month || code == LeapCodeOf(month)) && almanac.monthLength[i] >= day) {
       found.push_back(DescribeLunarDate(almanac, i, day));
     }
   }

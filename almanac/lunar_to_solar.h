@@ -13,7 +13,7 @@ namespace tavoli {
 // The console's wording when no month of the list holds the date.
 inline constexpr std::string_view ConsoleLunarDateMissingText = "這一天並不存在.";
 
-// First lunation i in from..LastLunation with MonthCode[i] == code and MonthLength[i] >= day;
+// First lunation i in from..lastLunation with MonthCode[i] == code and MonthLength[i] >= day;
 // none when day < 1 or no such month exists.
 std::optional<int> FindLunarDate(const YearAlmanac& almanac, int code, int day, int from = 0);
 

@@ -11,76 +11,76 @@ namespace {
 inline constexpr int LastHeadLunation = 4;
 inline constexpr int FirstTailLunation = 11;
 
-LunarYearPlace PlaceOfLunation(const YearAlmanac& a, int lunation) {
-  const int month = MonthOfCode(a.MonthCode[lunation]);
+LunarYearPlace PlaceOfLunation(const YearAlmanac& almanac, int lunation) {
+  const int month = MonthOfCode(almanac.monthCode[lunation]);
   if (lunation <= LastHeadLunation && month >= 10) return LunarYearPlace::Previous;
   if (lunation >= FirstTailLunation && month <= 3) return LunarYearPlace::Next;
   return LunarYearPlace::OfSelectedYear;
 }
 
-LunarYearOf Named(const YearAlmanac& a, LunarYearPlace place) {
+LunarYearOf Named(const YearAlmanac& almanac, LunarYearPlace place) {
   const int step = static_cast<int>(place);
-  return {place, {WrapStem(a.YearStem + step), WrapBranch(a.YearBranch + step)}};
+  return {place, {WrapStem(almanac.yearStem + step), WrapBranch(almanac.yearBranch + step)}};
 }
 
 }  // namespace
 
-LunarYearOf LunarYearOfLunation(const YearAlmanac& a, int lunation) { return Named(a, PlaceOfLunation(a, lunation)); }
+LunarYearOf LunarYearOfLunation(const YearAlmanac& almanac, int lunation) { return Named(almanac, PlaceOfLunation(almanac, lunation)); }
 
-LunarYearOf LunarYearOfDay(const YearAlmanac& a, JD day) {
-  if (day < a.NewMoonDay[0]) return Named(a, LunarYearPlace::Previous);
-  return LunarYearOfLunation(a, LunationOfDay(a, day));
+LunarYearOf LunarYearOfDay(const YearAlmanac& almanac, JD day) {
+  if (day < almanac.newMoonDay[0]) return Named(almanac, LunarYearPlace::Previous);
+  return LunarYearOfLunation(almanac, LunationOfDay(almanac, day));
 }
 
 std::string MonthSizeName(int monthLength) { return monthLength == 29 ? "小" : "大"; }
 
-bool IsLeapLunarYear(const YearAlmanac& a) { return a.LunarYearDays > MostDaysWithoutLeapMonth; }
+bool IsLeapLunarYear(const YearAlmanac& almanac) { return almanac.lunarYearDays > MostDaysWithoutLeapMonth; }
 
-int LunarYearFirstOf(const YearAlmanac& a) {
-  for (int i = 0; i <= a.LastLunation; ++i) {
-    if (a.MonthCode[i] == 1) return i;
+int LunarYearFirstOf(const YearAlmanac& almanac) {
+  for (int i = 0; i <= almanac.lastLunation; ++i) {
+    if (almanac.monthCode[i] == 1) return i;
   }
   return -1;
 }
 
-int LunarYearLastOf(const YearAlmanac& a) {
-  for (int i = a.LastLunation; i >= 0; --i) {
-    if (a.MonthCode[i] == LeapCodeOf(12)) return i;
-    if (a.MonthCode[i] == 12 && i < a.LastLunation && a.MonthCode[i + 1] == 1) return i;
+int LunarYearLastOf(const YearAlmanac& almanac) {
+  for (int i = almanac.lastLunation; i >= 0; --i) {
+    if (almanac.monthCode[i] == LeapCodeOf(12)) return i;
+    if (almanac.monthCode[i] == 12 && i < almanac.lastLunation && almanac.monthCode[i + 1] == 1) return i;
   }
   return -1;
 }
 
-std::vector<int> LunarYearMonthCodes(const YearAlmanac& a) {
+std::vector<int> LunarYearMonthCodes(const YearAlmanac& almanac) {
   std::vector<int> codes;
   for (int month = 1; month <= 12; ++month) {
     codes.push_back(month);
-    if (month == a.LeapMonth) codes.push_back(LeapCodeOf(month));
+    if (month == almanac.leapMonth) codes.push_back(LeapCodeOf(month));
   }
   return codes;
 }
 
-int ListedLunations(const YearAlmanac& a) { return a.LastLunation + 1 < MonthCapacity ? a.LastLunation + 1 : MonthCapacity; }
+int ListedLunations(const YearAlmanac& almanac) { return almanac.lastLunation + 1 < MonthCapacity ? almanac.lastLunation + 1 : MonthCapacity; }
 
-int LunationOfMonthCode(const YearAlmanac& a, int code) {
-  for (int i = 0; i < ListedLunations(a); ++i) {
-    if (a.MonthCode[i] == code && PlaceOfLunation(a, i) == LunarYearPlace::OfSelectedYear) return i;
+int LunationOfMonthCode(const YearAlmanac& almanac, int code) {
+  for (int i = 0; i < ListedLunations(almanac); ++i) {
+    if (almanac.monthCode[i] == code && PlaceOfLunation(almanac, i) == LunarYearPlace::OfSelectedYear) return i;
   }
   return -1;
 }
 
-int NextMonthCodeInLunarYear(const YearAlmanac& a, int code) {
+int NextMonthCodeInLunarYear(const YearAlmanac& almanac, int code) {
   const int month = MonthOfCode(code);
   const bool leap = IsLeapMonthCode(code);
-  if (month < 12) return a.LeapMonth == code && !leap ? LeapCodeOf(month) : month + 1;
-  return a.LeapMonth == 12 && !leap ? LeapCodeOf(12) : code;
+  if (month < 12) return almanac.leapMonth == code && !leap ? LeapCodeOf(month) : month + 1;
+  return almanac.leapMonth == 12 && !leap ? LeapCodeOf(12) : code;
 }
 
-int PreviousMonthCodeInLunarYear(const YearAlmanac& a, int code) {
+int PreviousMonthCodeInLunarYear(const YearAlmanac& almanac, int code) {
   const int month = MonthOfCode(code);
   const bool leap = IsLeapMonthCode(code);
   if (month >= 2) {
-    if (!leap && a.LeapMonth == month - 1) return LeapCodeOf(month - 1);
+    if (!leap && almanac.leapMonth == month - 1) return LeapCodeOf(month - 1);
     return leap ? month : month - 1;
   }
   return leap ? month : code;

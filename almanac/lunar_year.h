@@ -25,7 +25,7 @@ LunarYearOf LunarYearOfLunation(const YearAlmanac& almanac, int lunation);
 // The lunar year of the lunation holding the civil day `day` (a 0 h JD); a day before the first
 // lunation of the list lies in the lunar year before.
 LunarYearOf LunarYearOfDay(const YearAlmanac& almanac, JD day);
-// How many lunations the month list holds: 0..LastLunation, never more than MonthCapacity.
+// How many lunations the month list holds: 0..lastLunation, never more than MonthCapacity.
 int ListedLunations(const YearAlmanac& almanac);
 
 // A lunar year of 12 months has at most 355 days, one with a leap month at least 383.

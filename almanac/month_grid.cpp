@@ -65,12 +65,12 @@ std::string GridLine::Text() const {
   return text;
 }
 
-std::string GregorianMonthTitle(const YearAlmanac& a, int month) {
-  return Blanks(TitleIndent) + EraYearText(a.SelectedYear) + " 年 " + GregorianMonthName(month);
+std::string GregorianMonthTitle(const YearAlmanac& almanac, int month) {
+  return Blanks(TitleIndent) + EraYearText(almanac.selectedYear) + " 年 " + GregorianMonthName(month);
 }
 
-MonthGrid GregorianMonthGrid(const YearAlmanac& a, int month, bool showGanzhiDays) {
-  const int year = a.SelectedYear;
+MonthGrid GregorianMonthGrid(const YearAlmanac& almanac, int month, bool showGanzhiDays) {
+  const int year = almanac.selectedYear;
   const JD first = DateToJD(year, month, 1);
   const int count = static_cast<int>(Round(DateToJD(year, month + 1, 1) - first));
   MonthGrid grid = Heading();
@@ -83,30 +83,30 @@ MonthGrid GregorianMonthGrid(const YearAlmanac& a, int month, bool showGanzhiDay
       },
       [&](int i) {
         const JD s = first + i;
-        const int lunation = LunationOfDay(a, s);
-        const int code = a.MonthCode[lunation];
+        const int lunation = LunationOfDay(almanac, s);
+        const int code = almanac.monthCode[lunation];
         const bool leap = IsLeapMonthCode(code);
-        if (int t = TermOnDay(a, s, 1, 24)) return std::vector<GridPiece>{{GridPieceKind::Term, Blanks(6) + TermName(t), leap}};
-        const int lunarDay = LunarDayOf(a, s, lunation);
+        if (int t = TermOnDay(almanac, s, 1, 24)) return std::vector<GridPiece>{{GridPieceKind::Term, Blanks(6) + TermName(t), leap}};
+        const int lunarDay = LunarDayOf(almanac, s, lunation);
         if (lunarDay == 1) return std::vector<GridPiece>{{GridPieceKind::MonthName, Blanks(2) + LunarMonthName(code), leap}};
         return std::vector<GridPiece>{{GridPieceKind::LunarDay, Blanks(6) + LunarDayName(lunarDay), leap}};
       });
   return grid;
 }
 
-MonthGrid LunarMonthGrid(const YearAlmanac& a, int code, bool showGanzhiDays) {
+MonthGrid LunarMonthGrid(const YearAlmanac& almanac, int code, bool showGanzhiDays) {
   MonthGrid grid = Heading();
-  const int lunation = LunationOfMonthCode(a, code);
+  const int lunation = LunationOfMonthCode(almanac, code);
   if (lunation < 0) return grid;
   const bool leap = IsLeapMonthCode(code);
-  const JD first = a.NewMoonDay[lunation];
+  const JD first = almanac.newMoonDay[lunation];
   AppendWeeks(
-      grid, first, a.MonthLength[lunation],
+      grid, first, almanac.monthLength[lunation],
       [&](int i) {
         const JD s = first + i;
         GridPiece ganzhi{GridPieceKind::SexagenaryDay, showGanzhiDays ? SexagenaryDayName(s) + Blanks(2) : Blanks(6),
                          false};
-        if (int t = TermOnDay(a, s, 1, 28)) return std::vector<GridPiece>{ganzhi, {GridPieceKind::Term, TermName(t), leap}};
+        if (int t = TermOnDay(almanac, s, 1, 28)) return std::vector<GridPiece>{ganzhi, {GridPieceKind::Term, TermName(t), leap}};
         return std::vector<GridPiece>{ganzhi, {GridPieceKind::LunarDay, LunarDayName(i + 1), leap}};
       },
       [&](int i) {

@@ -13,19 +13,19 @@ void AppendGrid(TextLines& lines, const MonthGrid& grid) {
 
 }  // namespace
 
-TextLines GregorianMonthReport(const YearAlmanac& a, int month, bool showGanzhiDays) {
-  TextLines lines = {"", GregorianMonthTitle(a, month), ""};
-  AppendGrid(lines, GregorianMonthGrid(a, month, showGanzhiDays));
+TextLines GregorianMonthReport(const YearAlmanac& almanac, int month, bool showGanzhiDays) {
+  TextLines lines = {"", GregorianMonthTitle(almanac, month), ""};
+  AppendGrid(lines, GregorianMonthGrid(almanac, month, showGanzhiDays));
   return lines;
 }
 
-TextLines LunarMonthReport(const YearAlmanac& a, int code, bool showGanzhiDays) {
-  if (LunationOfMonthCode(a, code) < 0) return {};
-  const int year = a.SelectedYear;
-  TextLines lines = {"", Blanks(24) + GanzhiName(a.YearStem, a.YearBranch) + "年 (" + EraYearText(year, 4, 4) + " 年至" +
+TextLines LunarMonthReport(const YearAlmanac& almanac, int code, bool showGanzhiDays) {
+  if (LunationOfMonthCode(almanac, code) < 0) return {};
+  const int year = almanac.selectedYear;
+  TextLines lines = {"", Blanks(24) + GanzhiName(almanac.yearStem, almanac.yearBranch) + "年 (" + EraYearText(year, 4, 4) + " 年至" +
                              EraYearText(year + 1, 4, 4) + " 年) " + LunarMonthName(code),
                      ""};
-  AppendGrid(lines, LunarMonthGrid(a, code, showGanzhiDays));
+  AppendGrid(lines, LunarMonthGrid(almanac, code, showGanzhiDays));
   return lines;
 }
 

@@ -13,7 +13,7 @@ namespace tavoli {
 std::string GregorianMonthFileName(int month) { return "~m" + IntText(month) + ".tmp"; }
 std::string LunarMonthFileName(int code) { return "~l" + IntText(code) + ".tmp"; }
 
-int FilesTotal(const YearAlmanac& a) { return a.LeapMonth != 0 ? 30 : 29; }
+int FilesTotal(const YearAlmanac& almanac) { return almanac.leapMonth != 0 ? 30 : 29; }
 
 namespace {
 
@@ -23,37 +23,37 @@ struct PlannedFile {
   std::function<TextLines()> text;
 };
 
-std::vector<PlannedFile> PlannedFiles(const YearAlmanac& a, bool showGanzhiDays) {
+std::vector<PlannedFile> PlannedFiles(const YearAlmanac& almanac, bool showGanzhiDays) {
   std::vector<PlannedFile> files;
-  files.push_back({MonthListFileName, [&a] { return MonthListReport(a); }});
-  files.push_back({TermTableFileName, [&a] { return TermTableReport(a); }});
-  files.push_back({PhaseTableFileName, [&a] { return PhaseTableReport(a); }});
+  files.push_back({MonthListFileName, [&almanac] { return MonthListReport(almanac); }});
+  files.push_back({TermTableFileName, [&almanac] { return TermTableReport(almanac); }});
+  files.push_back({PhaseTableFileName, [&almanac] { return PhaseTableReport(almanac); }});
   for (int m = 1; m <= 12; ++m) {
-    files.push_back({GregorianMonthFileName(m), [&a, m, showGanzhiDays] {
-                       return GregorianMonthReport(a, m, showGanzhiDays);
+    files.push_back({GregorianMonthFileName(m), [&almanac, m, showGanzhiDays] {
+                       return GregorianMonthReport(almanac, m, showGanzhiDays);
                      }});
   }
-  for (int code : LunarYearMonthCodes(a)) {
-    files.push_back({LunarMonthFileName(code), [&a, code, showGanzhiDays] {
-                       return LunarMonthReport(a, code, showGanzhiDays);
+  for (int code : LunarYearMonthCodes(almanac)) {
+    files.push_back({LunarMonthFileName(code), [&almanac, code, showGanzhiDays] {
+                       return LunarMonthReport(almanac, code, showGanzhiDays);
                      }});
   }
-  files.push_back({HolidayFileName, [&a] { return HolidayReport(a); }});
-  files.push_back({YearNotesFileName, [&a] { return YearNotesReport(a); }});
+  files.push_back({HolidayFileName, [&almanac] { return HolidayReport(almanac); }});
+  files.push_back({YearNotesFileName, [&almanac] { return YearNotesReport(almanac); }});
   return files;
 }
 
 }  // namespace
 
-std::vector<ReportFile> ReportFiles(const YearAlmanac& a, bool showGanzhiDays) {
+std::vector<ReportFile> ReportFiles(const YearAlmanac& almanac, bool showGanzhiDays) {
   std::vector<ReportFile> files;
-  for (const PlannedFile& file : PlannedFiles(a, showGanzhiDays)) files.push_back({file.name, file.text()});
+  for (const PlannedFile& file : PlannedFiles(almanac, showGanzhiDays)) files.push_back({file.name, file.text()});
   return files;
 }
 
-std::vector<std::string> ReportFileNames(const YearAlmanac& a) {
+std::vector<std::string> ReportFileNames(const YearAlmanac& almanac) {
   std::vector<std::string> names;
-  for (const PlannedFile& file : PlannedFiles(a, false)) names.push_back(file.name);
+  for (const PlannedFile& file : PlannedFiles(almanac, false)) names.push_back(file.name);
   return names;
 }
 
@@ -68,12 +68,12 @@ std::vector<std::string> AllReportFileNames() {
   return names;
 }
 
-ReportFilesResult WriteReportFiles(const YearAlmanac& a, const ReportFileOptions& options,
+ReportFilesResult WriteReportFiles(const YearAlmanac& almanac, const ReportFileOptions& options,
                                    const ReportFileProgress& progress) {
   ReportFilesResult result;
-  result.filesTotal = FilesTotal(a);
+  result.filesTotal = FilesTotal(almanac);
   result.failure.ok = true;
-  for (const PlannedFile& file : PlannedFiles(a, options.showGanzhiDays)) {
+  for (const PlannedFile& file : PlannedFiles(almanac, options.showGanzhiDays)) {
     if (progress.ShouldStop()) {
       result.stopped = true;
       return result;
@@ -89,14 +89,14 @@ ReportFilesResult WriteReportFiles(const YearAlmanac& a, const ReportFileOptions
   return result;
 }
 
-void DeleteReportFiles(const YearAlmanac& a, const DirectoryHandle& reportDirectory) {
+void DeleteReportFiles(const YearAlmanac& almanac, const DirectoryHandle& reportDirectory) {
   std::vector<std::string> names = {YearNotesFileName, MonthListFileName, HolidayFileName, TermTableFileName,
                                     PhaseTableFileName};
   for (int i = 1; i <= 12; ++i) {
     names.push_back(GregorianMonthFileName(i));
     names.push_back(LunarMonthFileName(i));
   }
-  names.push_back(LunarMonthFileName(LeapCodeOf(a.LeapMonth)));
+  names.push_back(LunarMonthFileName(LeapCodeOf(almanac.leapMonth)));
   for (const std::string& name : names) RemoveFile(name, reportDirectory);
 }
 

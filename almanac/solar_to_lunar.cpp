@@ -6,8 +6,8 @@ namespace tavoli {
 
 std::optional<LunarMonthOfDay> FindLunarMonthOf(const YearAlmanac& almanac, JD day) {
   // NewMoonDay[LastLunation + 1] closes the last month of the list.
-  for (int i = 0; i <= almanac.LastLunation + 1; ++i) {
-    if (almanac.NewMoonDay[i] > day) {
+  for (int i = 0; i <= almanac.lastLunation + 1; ++i) {
+    if (almanac.newMoonDay[i] > day) {
       if (i == 0) return std::nullopt;
       return LunarMonthOfDay{i - 1, LunarDayOf(almanac, day, i - 1)};
     }
@@ -16,7 +16,7 @@ std::optional<LunarMonthOfDay> FindLunarMonthOf(const YearAlmanac& almanac, JD d
 }
 
 Conversion<ConvertedDate> SolarToLunar(const YearAlmanac& almanac, int month, int day) {
-  const int year = almanac.SelectedYear;
+  const int year = almanac.selectedYear;
   if (!GregorianDateExists(year, month, day)) return RefusalReason::GregorianDateMissing;
   const JD jd = DateToJD(year, month, day);
   const std::optional<LunarMonthOfDay> found = FindLunarMonthOf(almanac, jd);

@@ -17,7 +17,7 @@ struct LunarMonthOfDay {
 // list (before NewMoonDay[0] or on or after NewMoonDay[LastLunation + 1]).
 std::optional<LunarMonthOfDay> FindLunarMonthOf(const YearAlmanac& almanac, JD day);
 
-// Month and day of almanac.SelectedYear to lunar date. Refuses with "此公曆日期並不存在!".
+// Month and day of almanac.selectedYear to lunar date. Refuses with "此公曆日期並不存在!".
 Conversion<ConvertedDate> SolarToLunar(const YearAlmanac& almanac, int month, int day);
 
 }  // namespace tavoli

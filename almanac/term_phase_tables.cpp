@@ -20,9 +20,9 @@ TablePiece Frame(std::string text) { return {TablePieceKind::Frame, std::move(te
 
 TableLine FrameLine(std::string text) { return {{Frame(std::move(text))}}; }
 
-TablePiece DateTimePiece(const YearAlmanac& a, const CalendarDateTime& when, std::string text) {
+TablePiece DateTimePiece(const YearAlmanac& almanac, const CalendarDateTime& when, std::string text) {
   TablePiece piece{TablePieceKind::DateTime, std::move(text)};
-  piece.inSelectedYear = when.date.year == a.SelectedYear;
+  piece.inSelectedYear = when.date.year == almanac.selectedYear;
   return piece;
 }
 
@@ -39,19 +39,19 @@ TablePieceKind TermKind(int term) {
 }
 
 // Term t's cell: its name, ":", date, time and weekday, then its lunar date.
-void AppendTermCell(TableLine& line, const YearAlmanac& a, int t) {
-  const JD instant = a.TermHKT[t];
+void AppendTermCell(TableLine& line, const YearAlmanac& almanac, int t) {
+  const JD instant = almanac.termHKT[t];
   const JD day = DayStartJD(instant);
   const CalendarDateTime when = JDToDateTime(instant);
   line.pieces.push_back({TermKind(t), TermName(t)});
   line.pieces.push_back(Frame(":"));
   const std::string weekday = LastCharacter(WeekdayName(day));
-  line.pieces.push_back(DateTimePiece(a, when, DayMonthText(when.date) + " " + TimeText(when) + " " + weekday + " "));
-  const LunarYearOf year = LunarYearOfDay(a, day);
+  line.pieces.push_back(DateTimePiece(almanac, when, DayMonthText(when.date) + " " + TimeText(when) + " " + weekday + " "));
+  const LunarYearOf year = LunarYearOfDay(almanac, day);
   // In some Julian years 小寒 falls in the last days of December, before the first new moon the
   // record holds; its lunar month and day are not known, and blanks keep the column.
-  const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, day);
-  const int code = lunar ? a.MonthCode[lunar->lunation] : 0;
+  const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(almanac, day);
+  const int code = lunar ? almanac.monthCode[lunar->lunation] : 0;
   line.pieces.push_back(LunarPiece(TablePieceKind::LunarDate,
                                    GanzhiName(year.name) + "年" +
                                        (lunar ? LunarMonthName(code) + LunarDayName(lunar->day) : Blanks(12)),
@@ -65,8 +65,8 @@ std::string PhaseDateText(const CalendarDate& date, PhaseTableForm form) {
   return DateText(date.day, date.month, SignedTwoDigitYear(date.year), 2);
 }
 
-TextLines ReportLines(const YearAlmanac& a, int titleIndent, const TableGrid& grid) {
-  TextLines lines = {"", Blanks(titleIndent) + TableTitle(a), ""};
+TextLines ReportLines(const YearAlmanac& almanac, int titleIndent, const TableGrid& grid) {
+  TextLines lines = {"", Blanks(titleIndent) + TableTitle(almanac), ""};
   for (const TableLine& line : grid) lines.push_back(line.Text());
   return lines;
 }
@@ -79,11 +79,11 @@ std::string TableLine::Text() const {
   return text;
 }
 
-std::string TableTitle(const YearAlmanac& a) {
-  return EraYearText(a.SelectedYear) + " 年 (" + GanzhiName(a.YearStem, a.YearBranch) + "年)";
+std::string TableTitle(const YearAlmanac& almanac) {
+  return EraYearText(almanac.selectedYear) + " 年 (" + GanzhiName(almanac.yearStem, almanac.yearBranch) + "年)";
 }
 
-TableGrid TermTable(const YearAlmanac& a) {
+TableGrid TermTable(const YearAlmanac& almanac) {
   const std::string border = "+" + Repeat("-", TermCellWidth) + "+" + Repeat("-", TermCellWidth) + "+";
   TableGrid grid = {FrameLine(border)};
   const std::string side = Blanks(17);
@@ -94,7 +94,7 @@ TableGrid TermTable(const YearAlmanac& a) {
     TableLine line;
     for (int t = 2 * row - 1; t <= 2 * row; ++t) {
       line.pieces.push_back(Frame("|"));
-      AppendTermCell(line, a, t);
+      AppendTermCell(line, almanac, t);
     }
     line.pieces.push_back(Frame("|"));
     grid.push_back(std::move(line));
@@ -103,7 +103,7 @@ TableGrid TermTable(const YearAlmanac& a) {
   return grid;
 }
 
-TableGrid PhaseTable(const YearAlmanac& a, PhaseTableForm form) {
+TableGrid PhaseTable(const YearAlmanac& almanac, PhaseTableForm form) {
   const int width = PhaseCellWidth(form);
   const std::string border = "+--------+" + Repeat(Repeat("-", width) + "+", 4);
   TableGrid grid = {FrameLine(border)};
@@ -116,16 +116,16 @@ TableGrid PhaseTable(const YearAlmanac& a, PhaseTableForm form) {
   }
   grid.push_back(std::move(heading));
   grid.push_back(FrameLine(border));
-  for (int i = 0; i < ListedLunations(a); ++i) {
-    const int code = a.MonthCode[i];
-    const LunarYearPlace place = LunarYearOfLunation(a, i).place;
+  for (int i = 0; i < ListedLunations(almanac); ++i) {
+    const int code = almanac.monthCode[i];
+    const LunarYearPlace place = LunarYearOfLunation(almanac, i).place;
     TableLine row = {
         {Frame("|"), LunarPiece(TablePieceKind::MonthName, LunarMonthName(code), place, code), Frame("|")}};
     for (int p = 0; p < 4; ++p) {
-      const JD instant = a.PhaseHKT[p][i];
+      const JD instant = almanac.phaseHKT[p][i];
       const CalendarDateTime when = JDToDateTime(instant);
-      row.pieces.push_back(DateTimePiece(a, when, PhaseDateText(when.date, form) + " " + TimeText(when) + " "));
-      row.pieces.push_back(LunarPiece(TablePieceKind::LunarDate, LunarDayName(LunarDayOf(a, DayStartJD(instant), i)),
+      row.pieces.push_back(DateTimePiece(almanac, when, PhaseDateText(when.date, form) + " " + TimeText(when) + " "));
+      row.pieces.push_back(LunarPiece(TablePieceKind::LunarDate, LunarDayName(LunarDayOf(almanac, DayStartJD(instant), i)),
                                       place, code));
       row.pieces.push_back(Frame("|"));
     }
@@ -135,10 +135,10 @@ TableGrid PhaseTable(const YearAlmanac& a, PhaseTableForm form) {
   return grid;
 }
 
-TextLines TermTableReport(const YearAlmanac& a) { return ReportLines(a, TermTitleIndent, TermTable(a)); }
+TextLines TermTableReport(const YearAlmanac& almanac) { return ReportLines(almanac, TermTitleIndent, TermTable(almanac)); }
 
-TextLines PhaseTableReport(const YearAlmanac& a) {
-  return ReportLines(a, PhaseTitleIndent, PhaseTable(a, PhaseTableForm::Report));
+TextLines PhaseTableReport(const YearAlmanac& almanac) {
+  return ReportLines(almanac, PhaseTitleIndent, PhaseTable(almanac, PhaseTableForm::Report));
 }
 
 }  // namespace tavoli

@@ -20,14 +20,14 @@ void AppendSection(TextLines& lines, const TextLines& section, std::vector<Whole
 
 }  // namespace
 
-TextLines WholeYearHeading(const YearAlmanac& a, WholeYearVariant variant) {
-  return {EraYearText(a.SelectedYear, 4, 4) + " 年" + GregorianYearLengthText(a, variant), LunarYearHeading(a, variant)};
+TextLines WholeYearHeading(const YearAlmanac& almanac, WholeYearVariant variant) {
+  return {EraYearText(almanac.selectedYear, 4, 4) + " 年" + GregorianYearLengthText(almanac, variant), LunarYearHeading(almanac, variant)};
 }
 
-TextLines WholeYearTextFrom(const YearAlmanac& a, WholeYearVariant variant, const WholeYearSections& s,
+TextLines WholeYearTextFrom(const YearAlmanac& almanac, WholeYearVariant variant, const WholeYearSections& s,
                             std::vector<WholeYearSpan>* spans) {
   if (spans) spans->clear();
-  TextLines lines = WholeYearHeading(a, variant);
+  TextLines lines = WholeYearHeading(almanac, variant);
   lines.push_back("");
   AppendSection(lines, s.monthList, spans);
   lines.push_back("");
@@ -36,7 +36,7 @@ TextLines WholeYearTextFrom(const YearAlmanac& a, WholeYearVariant variant, cons
   AppendSection(lines, FirstLines(s.termTable, SectionLines), spans);
   lines.push_back("");
   for (const TextLines& month : s.gregorianMonths) AppendSection(lines, FirstLines(month, SectionLines), spans);
-  if (HasHolidayList(a.SelectedYear)) AppendSection(lines, HolidayLinesThroughNewYearsEve(s.holidays), spans);
+  if (HasHolidayList(almanac.selectedYear)) AppendSection(lines, HolidayLinesThroughNewYearsEve(s.holidays), spans);
   return lines;
 }
 

@@ -12,34 +12,34 @@
 
 namespace tavoli {
 
-std::string GregorianYearLengthText(const YearAlmanac& a, WholeYearVariant variant) {
-  if (variant == WholeYearVariant::File) return a.IsLeapYear ? "（閏年）共有 366 天." : "（平年）共有 365 天.";
-  return a.IsLeapYear ? " (閏年) 共有 366 天." : " (平年) 共有 365 天.";
+std::string GregorianYearLengthText(const YearAlmanac& almanac, WholeYearVariant variant) {
+  if (variant == WholeYearVariant::File) return almanac.isLeapYear ? "（閏年）共有 366 天." : "（平年）共有 365 天.";
+  return almanac.isLeapYear ? " (閏年) 共有 366 天." : " (平年) 共有 365 天.";
 }
 
-std::string LunarYearHeading(const YearAlmanac& a, WholeYearVariant variant) {
+std::string LunarYearHeading(const YearAlmanac& almanac, WholeYearVariant variant) {
   const bool file = variant == WholeYearVariant::File;
-  std::string line = "農曆 " + GanzhiName(a.YearStem, a.YearBranch) + " 年";
-  if (!IsLeapLunarYear(a)) {
+  std::string line = "農曆 " + GanzhiName(almanac.yearStem, almanac.yearBranch) + " 年";
+  if (!IsLeapLunarYear(almanac)) {
     line += file ? "（平年）" : " (平年)";
   } else {
-    line += " (" + LunarMonthName(LeapCodeOf(a.LeapMonth)) + ")";
+    line += " (" + LunarMonthName(LeapCodeOf(almanac.leapMonth)) + ")";
   }
-  return line + (file ? "共有 " : " 共有 ") + IntText(a.LunarYearDays) + " 天.";
+  return line + (file ? "共有 " : " 共有 ") + IntText(almanac.lunarYearDays) + " 天.";
 }
 
-TextLines WholeYearText(const YearAlmanac& a, WholeYearVariant variant, bool showGanzhiDays) {
+TextLines WholeYearText(const YearAlmanac& almanac, WholeYearVariant variant, bool showGanzhiDays) {
   WholeYearSections sections;
-  sections.monthList = MonthListReport(a);
-  sections.phaseTable = PhaseTableReport(a);
-  sections.termTable = TermTableReport(a);
-  for (int m = 1; m <= 12; ++m) sections.gregorianMonths[m - 1] = GregorianMonthReport(a, m, showGanzhiDays);
-  if (HasHolidayList(a.SelectedYear)) sections.holidays = HolidayReport(a);
-  return WholeYearTextFrom(a, variant, sections);
+  sections.monthList = MonthListReport(almanac);
+  sections.phaseTable = PhaseTableReport(almanac);
+  sections.termTable = TermTableReport(almanac);
+  for (int m = 1; m <= 12; ++m) sections.gregorianMonths[m - 1] = GregorianMonthReport(almanac, m, showGanzhiDays);
+  if (HasHolidayList(almanac.selectedYear)) sections.holidays = HolidayReport(almanac);
+  return WholeYearTextFrom(almanac, variant, sections);
 }
 
-FileResult WriteWholeYearFile(const std::string& path, const YearAlmanac& a, bool showGanzhiDays) {
-  return WriteBig5TextFile(path, WholeYearText(a, WholeYearVariant::File, showGanzhiDays));
+FileResult WriteWholeYearFile(const std::string& path, const YearAlmanac& almanac, bool showGanzhiDays) {
+  return WriteBig5TextFile(path, WholeYearText(almanac, WholeYearVariant::File, showGanzhiDays));
 }
 
 }  // namespace tavoli

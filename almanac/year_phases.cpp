@@ -4,12 +4,12 @@
 
 namespace tavoli {
 
-std::vector<PhaseOfYear> PhasesOfYear(const YearAlmanac& a) {
+std::vector<PhaseOfYear> PhasesOfYear(const YearAlmanac& almanac) {
   std::vector<PhaseOfYear> phases;
-  for (int i = 0; i <= a.LastLunation; ++i) {
+  for (int i = 0; i <= almanac.lastLunation; ++i) {
     for (int kind = 0; kind < 4; ++kind) {
-      const JD hkt = a.PhaseHKT[kind][i];
-      if (JDToDate(hkt).year == a.SelectedYear) phases.push_back({hkt, a.PhaseTD[kind][i], kind, i});
+      const JD hkt = almanac.phaseHKT[kind][i];
+      if (JDToDate(hkt).year == almanac.selectedYear) phases.push_back({hkt, almanac.phaseTD[kind][i], kind, i});
     }
   }
   std::sort(phases.begin(), phases.end(), [](const PhaseOfYear& l, const PhaseOfYear& r) {

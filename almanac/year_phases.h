@@ -15,6 +15,6 @@ struct PhaseOfYear {
 };
 
 // The phases whose Hong Kong day lies in the selected year.
-std::vector<PhaseOfYear> PhasesOfYear(const YearAlmanac& a);
+std::vector<PhaseOfYear> PhasesOfYear(const YearAlmanac& almanac);
 
 }  // namespace tavoli

@@ -29,7 +29,7 @@ YearLabelTexts YearLabels(const YearAlmanac& almanac);
 // TD - UT of SelectedYear (taken at 1 July), in hours, minutes and seconds.
 HoursMinutesSeconds YearDeltaT(const YearAlmanac& almanac);
 
-// One line per lunation 0..LastLunation: "  十二月小 初一日:30/12/1997 星期二".
+// One line per lunation 0..lastLunation: "  十二月小 初一日:30/12/1997 星期二".
 TextLines MonthListReport(const YearAlmanac& almanac);
 
 // How many 立春 the lunar year beginning in SelectedYear holds: 0, 1 or 2.

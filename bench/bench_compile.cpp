@@ -36,7 +36,7 @@ void BM_CompileYear(benchmark::State& state) {
   YearAlmanac almanac;
   int year = 1901;
   for (auto _ : state) {
-    almanac.SelectedYear = year;
+    almanac.selectedYear = year;
     benchmark::DoNotOptimize(CompileYear(almanac));
     year = NextYear(year);
   }
@@ -48,7 +48,7 @@ void BM_CompileAllYears(benchmark::State& state) {
   YearAlmanac almanac;
   for (auto _ : state) {
     for (int year = FirstYear; year <= LastYear; ++year) {
-      almanac.SelectedYear = year;
+      almanac.selectedYear = year;
       benchmark::DoNotOptimize(CompileYear(almanac));
     }
   }
@@ -103,7 +103,7 @@ class IcuChineseMonths {
 // principal terms of the year's record, and the month codes from them, in one pass.
 class MonthStartsOnly : public OutsideLunationDays {
  public:
-  bool Compute(YearAlmanac& a, int year) {
+  bool Compute(YearAlmanac& almanac, int year) {
     year_ = year;
     const JD yearStart = DateToJD(year, 1, 1);
     const JD nextYearStart = DateToJD(year + 1, 1, 1);
@@ -115,15 +115,15 @@ class MonthStartsOnly : public OutsideLunationDays {
     deltaT_ = DeltaT(newMoon);
     int last = LunationCapacity - 1;
     for (int i = 0; i < LunationCapacity && i <= last + 1; ++i) {
-      a.NewMoonDay[i] = Day(MoonPhaseJD(k_ + i, NewMoon));
-      if (last == LunationCapacity - 1 && a.NewMoonDay[i] >= nextYearStart) last = i + 2;
+      almanac.newMoonDay[i] = Day(MoonPhaseJD(k_ + i, NewMoon));
+      if (last == LunationCapacity - 1 && almanac.newMoonDay[i] >= nextYearStart) last = i + 2;
     }
-    a.LastLunation = std::min(last, MonthCapacity - 1);
+    almanac.lastLunation = std::min(last, MonthCapacity - 1);
     std::array<JD, TermCapacity> termDay{};
     for (int l = 0; l < TermCapacity; l += 2) {
       termDay[l] = Day(l == 0 ? SolarTermJD(24, year - 1) : l <= 24 ? SolarTermJD(l, year) : SolarTermJD(l - 24, year + 1));
     }
-    return NumberLunations(a, termDay, *this);
+    return NumberLunations(almanac, termDay, *this);
   }
   std::optional<JD> NextWinterSolsticeDay() override { return Day(SolarTermJD(24, year_ + 1)); }
   JD LaterNewMoonDay(int lunation) override { return Day(MoonPhaseJD(k_ + lunation, NewMoon)); }
@@ -161,7 +161,7 @@ void BM_CompileYearAgainstIcu(benchmark::State& state) {
   for (auto _ : state) {
     const int year = FirstYear + static_cast<int>(step++ * Stride % Years);
     const Clock::time_point t0 = Clock::now();
-    almanac.SelectedYear = year;
+    almanac.selectedYear = year;
     benchmark::DoNotOptimize(CompileYear(almanac));
     const Clock::time_point t1 = Clock::now();
     benchmark::DoNotOptimize(monthStarts.Compute(months, year));
@@ -234,15 +234,15 @@ void BM_IcuMonthsDifferingFromCompileYear1901To2100(benchmark::State& state) {
     std::array<JD, LunationCapacity> starts{};
     std::array<int, LunationCapacity> codes{};
     for (int year = 1901; year <= 2100; ++year) {
-      almanac.SelectedYear = year;
+      almanac.selectedYear = year;
       CompileYear(almanac);
       const int rows = icu.MonthStarts(year, starts, codes);
-      for (int i = 0; i <= almanac.LastLunation; ++i) {
-        if (JDToDate(almanac.NewMoonDay[i]).year != year) continue;
+      for (int i = 0; i <= almanac.lastLunation; ++i) {
+        if (JDToDate(almanac.newMoonDay[i]).year != year) continue;
         ++compared;
         bool same = false;
         for (int r = 0; r < rows; ++r) {
-          if (starts[r] == almanac.NewMoonDay[i]) same = codes[r] == almanac.MonthCode[i];
+          if (starts[r] == almanac.newMoonDay[i]) same = codes[r] == almanac.monthCode[i];
         }
         if (!same) ++differing;
       }

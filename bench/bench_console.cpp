@@ -27,10 +27,10 @@ void BM_ConsoleCompileStepAgainstCompileYear(benchmark::State& state) {
   for (auto _ : state) {
     const int year = FirstYear + static_cast<int>(n++ * Stride % Years);
     const Clock::time_point t0 = Clock::now();
-    bare.SelectedYear = year;
+    bare.selectedYear = year;
     benchmark::DoNotOptimize(CompileYear(bare));
     const Clock::time_point t1 = Clock::now();
-    values.almanac.SelectedYear = year;
+    values.almanac.selectedYear = year;
     console.MoveCursor(1, 14);
     benchmark::DoNotOptimize(CompileStep(console, values));
     const Clock::time_point t2 = Clock::now();

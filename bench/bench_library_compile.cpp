@@ -18,7 +18,7 @@ void BM_YearCompileAgainstCompileYear(benchmark::State& state) {
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     tavoli::YearAlmanac a;
-    a.SelectedYear = year;
+    a.selectedYear = year;
     benchmark::DoNotOptimize(tavoli::CompileYear(a));
     const Clock::time_point between = Clock::now();
     benchmark::DoNotOptimize(tavoli::Year::Compile(year));

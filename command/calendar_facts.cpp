@@ -21,8 +21,8 @@ std::optional<CivilDate> Today() {
   // only the years 1678 to 2261).
   const sys_seconds instant = Now();
   // The first and last instants whose Hong Kong day is in range.
-  const sys_seconds first = *DayOf({FirstYear, 1, 1}) - hours{8};
-  const sys_seconds last = *DayOf({LastYear, 12, 31}) + days{1} - hours{8} - seconds{1};
+  const sys_seconds first = *DayOf({FirstYear, 1, 1}) - HongKongOffset;
+  const sys_seconds last = *DayOf({LastYear, 12, 31}) + days{1} - HongKongOffset - seconds{1};
   if (instant < first || instant > last) return std::nullopt;
   return *CivilDateOf(HongKongDay(instant));
 }

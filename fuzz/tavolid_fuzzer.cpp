@@ -161,13 +161,13 @@ extern "C" bool __real__ZN6tavoli11CompileYearERNS_11YearAlmanacERKNS_8ProgressE
 extern "C" bool __wrap__ZN6tavoli11CompileYearERNS_11YearAlmanacERKNS_8ProgressE(
     tavoli::YearAlmanac& almanac, const tavoli::Progress& progress) {
   static std::unordered_map<int, tavoli::YearAlmanac> compiled;
-  auto found = compiled.find(almanac.SelectedYear);
+  auto found = compiled.find(almanac.selectedYear);
   if (found == compiled.end()) {
     tavoli::YearAlmanac fresh;
-    fresh.SelectedYear = almanac.SelectedYear;
+    fresh.selectedYear = almanac.selectedYear;
     tavoli::fuzz::Check(__real__ZN6tavoli11CompileYearERNS_11YearAlmanacERKNS_8ProgressE(fresh, {}),
                         "a compilation nobody stops finishes");
-    found = compiled.emplace(almanac.SelectedYear, fresh).first;
+    found = compiled.emplace(almanac.selectedYear, fresh).first;
   }
   for (const int percent : {0, 50, 100}) {
     if (progress.shouldStop != nullptr && progress.shouldStop(progress.context)) return false;

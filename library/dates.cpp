@@ -12,6 +12,8 @@
 namespace tavoli {
 TAVOLI_INLINE_NAMESPACE_BEGIN
 
+static_assert(HongKongOffset == std::chrono::hours{HongKongOffsetHours}, "the public offset is the core's");
+
 std::chrono::sys_days HongKongDay(std::chrono::sys_seconds ut) { return SysDayOf(HongKongDayOf(ut)); }
 
 UtcTime UtcTimeOf(const Instant& instant) {

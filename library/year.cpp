@@ -21,7 +21,7 @@ Result<Year> Year::Compile(int gregorianYear) {
   return Year(CompileYearData(gregorianYear));
 }
 
-int Year::gregorianYear() const { return data_->almanac.SelectedYear; }
+int Year::gregorianYear() const { return data_->almanac.selectedYear; }
 bool Year::gregorianLeap() const { return data_->gregorianLeap; }
 const LunarYearFacts& Year::lunarYear() const& { return data_->lunarYear; }
 const std::vector<LunarMonth>& Year::months() const& { return data_->months; }

@@ -20,12 +20,12 @@ TAVOLI_INLINE_NAMESPACE_BEGIN
 namespace {
 
 // Terms of the record: 0 the previous 冬至, 1..24 the year's, 25..32 the next year's.
-SolarTerm RecordTerm(const YearAlmanac& a, int t) {
+SolarTerm RecordTerm(const YearAlmanac& almanac, int t) {
   SolarTerm term;
   term.number = t == 0 ? 24 : t <= 24 ? t : t - 24;
-  term.year = t == 0 ? a.SelectedYear - 1 : t <= 24 ? a.SelectedYear : a.SelectedYear + 1;
+  term.year = t == 0 ? almanac.selectedYear - 1 : t <= 24 ? almanac.selectedYear : almanac.selectedYear + 1;
   term.name = TermName(term.number);
-  term.instant = InstantOf(a.TermHKT[t], a.TermTD[t]);
+  term.instant = InstantOf(almanac.termHKT[t], almanac.termTD[t]);
   return term;
 }
 
@@ -43,15 +43,15 @@ std::vector<std::chrono::sys_days> SysDaysOf(const std::vector<JD>& days) {
   return list;
 }
 
-YearNotes NotesOf(const YearAlmanac& a) {
+YearNotes NotesOf(const YearAlmanac& almanac) {
   YearNotes notes;
-  notes.springCount = SpringCount(a);
-  notes.fridaysThe13th = SysDaysOf(FridaysThe13th(a));
-  notes.blueMoons = SysDaysOf(BlueMoonDays(a));
-  notes.easter = SysDayOf(EasterJD(a.SelectedYear));
-  const CalendarDate solstice = JDToDateTime(a.TermHKT[24]).date;
+  notes.springCount = SpringCount(almanac);
+  notes.fridaysThe13th = SysDaysOf(FridaysThe13th(almanac));
+  notes.blueMoons = SysDaysOf(BlueMoonDays(almanac));
+  notes.easter = SysDayOf(EasterJD(almanac.selectedYear));
+  const CalendarDate solstice = JDToDateTime(almanac.termHKT[24]).date;
   notes.winterSolstice = SysDayOf(DateToJD(solstice.year, solstice.month, solstice.day));
-  notes.lines = YearNotesReport(a);
+  notes.lines = YearNotesReport(almanac);
   return notes;
 }
 
@@ -59,16 +59,16 @@ YearNotes NotesOf(const YearAlmanac& a) {
 // way): the date, the weekday, the sexagenary day and the lunar day move on by one a day, the
 // lunation at each new moon. The days hold no gap: 4 October 1582 is followed by the day value of
 // 15 October.
-std::vector<ConvertedDate> DaysOfYear(const YearAlmanac& a) {
-  const int year = a.SelectedYear;
-  const ConvertedDate first = *SolarToLunar(a, 1, 1);
+std::vector<ConvertedDate> DaysOfYear(const YearAlmanac& almanac) {
+  const int year = almanac.selectedYear;
+  const ConvertedDate first = *SolarToLunar(almanac, 1, 1);
   std::vector<ConvertedDate> days;
   days.reserve(366);
   ConvertedDate d = first;
   ListedLunarDate& lunar = *d.lunar;
   // Days from 1 January to the new moon that opens the current lunation.
   const auto daysTo = [&](JD day) { return static_cast<int>(std::llround(day - first.day)); };
-  int newMoonOffset = daysTo(a.NewMoonDay[lunar.lunation]);
+  int newMoonOffset = daysTo(almanac.newMoonDay[lunar.lunation]);
   int i = 0;
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= DaysInGregorianMonth(year, month); ++day) {
@@ -77,11 +77,11 @@ std::vector<ConvertedDate> DaysOfYear(const YearAlmanac& a) {
       d.date = {year, month, day};
       d.weekday = (first.weekday + i) % 7;
       d.dayGanzhi = {(first.dayGanzhi.stem + i) % 10, (first.dayGanzhi.branch + i) % 12};
-      if (lunar.lunation < a.LastLunation && daysTo(a.NewMoonDay[lunar.lunation + 1]) <= i) {
+      if (lunar.lunation < almanac.lastLunation && daysTo(almanac.newMoonDay[lunar.lunation + 1]) <= i) {
         ++lunar.lunation;
-        lunar.monthCode = a.MonthCode[lunar.lunation];
-        lunar.year = LunarYearOfLunation(a, lunar.lunation);
-        newMoonOffset = daysTo(a.NewMoonDay[lunar.lunation]);
+        lunar.monthCode = almanac.monthCode[lunar.lunation];
+        lunar.year = LunarYearOfLunation(almanac, lunar.lunation);
+        newMoonOffset = daysTo(almanac.newMoonDay[lunar.lunation]);
       }
       lunar.day = i - newMoonOffset + 1;
       days.push_back(d);
@@ -95,49 +95,49 @@ std::vector<ConvertedDate> DaysOfYear(const YearAlmanac& a) {
 
 std::shared_ptr<const Year::Data> CompileYearData(int gregorianYear) {
   auto data = std::make_shared<Year::Data>();
-  YearAlmanac& a = data->almanac;
-  a.SelectedYear = gregorianYear;
-  CompileYear(a);
+  YearAlmanac& almanac = data->almanac;
+  almanac.selectedYear = gregorianYear;
+  CompileYear(almanac);
 
-  data->gregorianLeap = a.IsLeapYear;
-  data->lunarYear.name = SexagenaryOf({a.YearStem, a.YearBranch});
-  data->lunarYear.days = a.LunarYearDays;
-  data->lunarYear.leapMonth = a.LeapMonth;
-  data->lunarYear.leap = IsLeapLunarYear(a);
+  data->gregorianLeap = almanac.isLeapYear;
+  data->lunarYear.name = SexagenaryOf({almanac.yearStem, almanac.yearBranch});
+  data->lunarYear.days = almanac.lunarYearDays;
+  data->lunarYear.leapMonth = almanac.leapMonth;
+  data->lunarYear.leap = IsLeapLunarYear(almanac);
 
-  for (int i = 0; i <= a.LastLunation; ++i) {
-    const int code = a.MonthCode[i];
-    const LunarYearOf lunarYear = LunarYearOfLunation(a, i);
-    data->months.push_back({SysDayOf(a.NewMoonDay[i]), CivilOf(JDToDate(a.NewMoonDay[i])), MonthOfCode(code),
-                            IsLeapMonthCode(code), a.MonthLength[i], PlainLunarMonthName(code),
+  for (int i = 0; i <= almanac.lastLunation; ++i) {
+    const int code = almanac.monthCode[i];
+    const LunarYearOf lunarYear = LunarYearOfLunation(almanac, i);
+    data->months.push_back({SysDayOf(almanac.newMoonDay[i]), CivilOf(JDToDate(almanac.newMoonDay[i])), MonthOfCode(code),
+                            IsLeapMonthCode(code), almanac.monthLength[i], PlainLunarMonthName(code),
                             SexagenaryOf(lunarYear.name), gregorianYear + static_cast<int>(lunarYear.place)});
-    const auto phase = [&](int kind) { return InstantOf(a.PhaseHKT[kind][i], a.PhaseTD[kind][i]); };
+    const auto phase = [&](int kind) { return InstantOf(almanac.phaseHKT[kind][i], almanac.phaseTD[kind][i]); };
     data->phases.push_back({phase(NewMoon), phase(FirstQuarter), phase(FullMoon), phase(LastQuarter)});
   }
   // The same instants as the lunations' phases above, in time order.
-  for (const PhaseOfYear& p : PhasesOfYear(a)) {
+  for (const PhaseOfYear& p : PhasesOfYear(almanac)) {
     const LunationPhases& lunation = data->phases[p.lunation];
     const Instant* const ofKind[] = {&lunation.newMoon, &lunation.firstQuarter, &lunation.fullMoon, &lunation.lastQuarter};
     data->phasesOfYear.push_back({p.kind, PhaseName(p.kind), *ofKind[p.kind]});
   }
   for (int t = 0; t < TermCapacity; ++t) {
-    data->recordTerms.push_back(RecordTerm(a, t));
-    data->recordTermDays.push_back(DayStartJD(a.TermHKT[t]));
+    data->recordTerms.push_back(RecordTerm(almanac, t));
+    data->recordTermDays.push_back(DayStartJD(almanac.termHKT[t]));
   }
   data->terms.assign(data->recordTerms.begin() + 1, data->recordTerms.begin() + 25);
 
-  data->perihelion = ApsisInstant(a.PerihelionTD);
-  data->aphelion = ApsisInstant(a.AphelionTD);
+  data->perihelion = ApsisInstant(almanac.perihelionTD);
+  data->aphelion = ApsisInstant(almanac.aphelionTD);
   data->tdMinusUtSeconds = DeltaT(DateToJD(gregorianYear, 7, 1)) * 86400.0L;
-  data->tdMinusUtText = YearLabels(a).tdMinusUt;
+  data->tdMinusUtText = YearLabels(almanac).tdMinusUt;
 
   if (HasHolidayList(gregorianYear)) {
-    data->holidays = ObservancesOf(PublicHolidays(a), true);
-    data->festivals = ObservancesOf(Festivals(a), false);
+    data->holidays = ObservancesOf(PublicHolidays(almanac), true);
+    data->festivals = ObservancesOf(Festivals(almanac), false);
   }
-  data->notes = NotesOf(a);
+  data->notes = NotesOf(almanac);
   data->firstDay = SysDayOf(DateToJD(gregorianYear, 1, 1));
-  data->daysOfYear = DaysOfYear(a);
+  data->daysOfYear = DaysOfYear(almanac);
   return data;
 }
 
@@ -194,7 +194,7 @@ std::optional<LunarDay> ShownRecordDay(const Year::Data& data, std::chrono::sys_
 
 Sexagenary SexagenaryMonthOfDay(const Year::Data& data, std::chrono::sys_days day) {
   const JD dayValue = DayValueOf(day);
-  const int year = data.almanac.SelectedYear;
+  const int year = data.almanac.selectedYear;
   // Months counted from 小寒 of year 0 (0: its 丑 month, 1: the 寅 month 立春 opens, ...); the
   // days before 小寒 lie in the 子 month that 大雪 of the year before opened.
   int months = (year - 1) * 12 + 11;

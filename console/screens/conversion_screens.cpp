@@ -118,7 +118,7 @@ void ShowLunarToSolar(ConsoleLayer& console, const YearAlmanac& almanac) {
       console.WriteBlanks(10);
       WriteLunarDate(console, *date.lunar);
       console.WriteText(GanzhiName(date.dayGanzhi));
-      console.SetColour(date.date.year == almanac.SelectedYear ? colour::LightGreen : colour::Green);
+      console.SetColour(date.date.year == almanac.selectedYear ? colour::LightGreen : colour::Green);
       console.WriteBlanks(6);
       WriteGregorianDate(console, date);
       console.WriteLineBreak();
@@ -139,7 +139,7 @@ void ShowLunarToSolar(ConsoleLayer& console, const YearAlmanac& almanac) {
 }
 
 void ShowSolarToLunar(ConsoleLayer& console, const YearAlmanac& almanac) {
-  const int year = almanac.SelectedYear;
+  const int year = almanac.selectedYear;
   for (;;) {
     console.ClearScreen();
     console.SetColour(colour::LightGrey);
@@ -189,7 +189,7 @@ void ShowGanzhiDayToDates(ConsoleLayer& console, const YearAlmanac& almanac) {
     console.SetColour(colour::LightGrey);
     console.WriteText("請輸入公曆年份 (2637 BC (AD -2636) 或以後, 'ENTER' 為設定年) : ");
     const std::string yearLine = console.ReadLineText();
-    const int year = yearLine.empty() ? almanac.SelectedYear : ParseInteger(yearLine);
+    const int year = yearLine.empty() ? almanac.selectedYear : ParseInteger(yearLine);
     if (year < FirstCycleYear) continue;
     int stem = 0;
     int branch = 0;
@@ -210,7 +210,7 @@ void ShowGanzhiDayToDates(ConsoleLayer& console, const YearAlmanac& almanac) {
         console.WriteBlanks(8);
         WriteGregorianDate(console, date);
         console.WriteBlanks(7);
-        if (year == almanac.SelectedYear && date.lunar) {
+        if (year == almanac.selectedYear && date.lunar) {
           WriteLunarDate(console, *date.lunar);
         } else {
           console.WriteBlanks(20);
@@ -248,7 +248,7 @@ void ShowGanzhiYearToYears(ConsoleLayer& console, const YearAlmanac& almanac) {
       console.WriteLineBreak();
       console.WriteLineBreak();
       for (; y <= lastOfPage; y += GanzhiYears::step) {
-        const int distance = y > almanac.SelectedYear ? y - almanac.SelectedYear : almanac.SelectedYear - y;
+        const int distance = y > almanac.selectedYear ? y - almanac.selectedYear : almanac.selectedYear - y;
         console.SetColour(distance < 60 ? colour::LightMagenta : colour::LightGreen);
         // Ten cells each, years up to 11000 included: "AD" and the year in 5 cells.
         console.WriteText(y <= 0 ? AdBcYearText(y, 4, 4) + "   " : "AD" + RightAligned(y, 5) + "   ");

@@ -52,10 +52,10 @@ struct LabelLines {
   int colour = colour::LightCyan;
 };
 
-LabelLines LabelOf(const YearAlmanac& a, const HolidayDay& day) {
+LabelLines LabelOf(const YearAlmanac& almanac, const HolidayDay& day) {
   LabelLines label;
   if (day.id == HolidayId::LunarNewYearsEve) {
-    label.lines = {day.name, "(農曆年" + LunarNewYearEveDayName(a) + ")"};
+    label.lines = {day.name, "(農曆年" + LunarNewYearEveDayName(almanac) + ")"};
     return label;
   }
   for (const ConsoleLabel& known : ConsoleLabels) {
@@ -71,11 +71,11 @@ LabelLines LabelOf(const YearAlmanac& a, const HolidayDay& day) {
 }
 
 // Writes the days one line each from FirstRow on, starting every line at `column`.
-void WriteColumn(ConsoleLayer& console, const YearAlmanac& a, const std::vector<HolidayDay>& days, int column) {
+void WriteColumn(ConsoleLayer& console, const YearAlmanac& almanac, const std::vector<HolidayDay>& days, int column) {
   int row = FirstRow;
   for (const HolidayDay& day : days) {
     if (day.id == HolidayId::ChristmasEve) continue;  // the screen has no room for it
-    const LabelLines label = LabelOf(a, day);
+    const LabelLines label = LabelOf(almanac, day);
     for (std::size_t i = 0; i < label.lines.size(); ++i) {
       console.MoveCursor(column, row++);
       console.SetColour(label.colour);
@@ -94,7 +94,7 @@ void WriteColumn(ConsoleLayer& console, const YearAlmanac& a, const std::vector<
 void ShowHolidayScreen(ConsoleLayer& console, const YearAlmanac& almanac) {
   console.ClearScreen();
   console.SetColour(colour::Yellow);
-  console.WriteText(EraYearText(almanac.SelectedYear, 4, 4) + " 年重要節日及假期一覽表");
+  console.WriteText(EraYearText(almanac.selectedYear, 4, 4) + " 年重要節日及假期一覽表");
   WriteColumn(console, almanac, PublicHolidays(almanac), 1);
   WriteColumn(console, almanac, Festivals(almanac), FestivalColumn);
   console.MoveCursor(59, 24);

@@ -14,8 +14,8 @@ namespace tavoli {
 
 MenuOutcome DispatchMenuKey(ConsoleLayer& console, ProgramValues& values) {
   const YearAlmanac& almanac = values.almanac;
-  int& year = values.almanac.SelectedYear;
-  switch (values.MenuKey) {
+  int& year = values.almanac.selectedYear;
+  switch (values.menuKey) {
     case '1': ShowLunarToSolar(console, almanac); break;
     case '2': ShowSolarToLunar(console, almanac); break;
     case '3': ShowGanzhiDayToDates(console, almanac); break;
@@ -32,27 +32,27 @@ MenuOutcome DispatchMenuKey(ConsoleLayer& console, ProgramValues& values) {
     case 'P':
     case 'p':  // 'P' is also the Down arrow
       ShowWholeYearOutput(console, almanac);
-      values.MenuKey = '9';
+      values.menuKey = '9';
       break;
     case '+':
     case 'Q':  // 'Q' is also Page Down
       if (year < LastAlmanacYear) {
         ++year;
-        values.YearStepped = true;
+        values.yearStepped = true;
       }
       break;
     case '-':
     case 'I':  // 'I' is also Page Up
       if (year > FirstAlmanacYear) {
         --year;
-        values.YearStepped = true;
+        values.yearStepped = true;
       }
       break;
     default:
       break;
   }
-  const int key = values.MenuKey;
-  if (values.YearStepped) return MenuOutcome::StartScreen;
+  const int key = values.menuKey;
+  if (values.yearStepped) return MenuOutcome::StartScreen;
   if (key == keycode::Escape || key == keycode::Enter) return MenuOutcome::EndProgram;
   if (key == '0' || (key > '9' && key != 'H' && key != 'h')) return MenuOutcome::StartScreen;
   return MenuOutcome::RedrawYearScreen;
@@ -60,8 +60,8 @@ MenuOutcome DispatchMenuKey(ConsoleLayer& console, ProgramValues& values) {
 
 void RunTavolid(ConsoleLayer& console) {
   ProgramValues values;
-  values.SystemYear = console.SystemDate().year;
-  values.YearStepped = false;
+  values.systemYear = console.SystemDate().year;
+  values.yearStepped = false;
   for (;;) {
     if (!StartScreen(console, values)) return;
     if (!CompileStep(console, values)) {
@@ -71,7 +71,7 @@ void RunTavolid(ConsoleLayer& console) {
     MenuOutcome outcome = MenuOutcome::RedrawYearScreen;
     while (outcome == MenuOutcome::RedrawYearScreen) {
       DrawYearScreen(console, values.almanac);
-      values.MenuKey = console.ReadKeyCode();
+      values.menuKey = console.ReadKeyCode();
       outcome = DispatchMenuKey(console, values);
     }
     if (outcome == MenuOutcome::EndProgram) {

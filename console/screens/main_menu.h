@@ -11,7 +11,7 @@ enum class MenuOutcome {
   EndProgram,
 };
 
-// Acts on values.MenuKey: opens its screen or steps the year, and says where to go next.
+// Acts on values.menuKey: opens its screen or steps the year, and says where to go next.
 MenuOutcome DispatchMenuKey(ConsoleLayer& console, ProgramValues& values);
 
 // The whole program on this console: start screen, compile, year screen and menu, until the

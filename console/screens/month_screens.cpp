@@ -48,11 +48,11 @@ void WriteGrid(TextWriter& out, const MonthGrid& grid) {
   }
 }
 
-void WriteGregorianGrid(TextWriter& out, const YearAlmanac& a, int month, bool showGanzhi) {
+void WriteGregorianGrid(TextWriter& out, const YearAlmanac& almanac, int month, bool showGanzhi) {
   out.SetColour(colour::Yellow);
-  out.WriteText(GregorianMonthTitle(a, month));
+  out.WriteText(GregorianMonthTitle(almanac, month));
   out.WriteLineBreak();
-  WriteGrid(out, GregorianMonthGrid(a, month, showGanzhi));
+  WriteGrid(out, GregorianMonthGrid(almanac, month, showGanzhi));
 }
 
 // The lunar title's years: "AD 1998" or " 104 BC", then " - AD 1999" or " 103 - BC".
@@ -62,15 +62,15 @@ std::string LunarTitleYears(int year) {
          (next >= 1 ? " - " + AdBcYearText(next, 4, 4) : RightAligned(1LL - next, 4) + " - BC");
 }
 
-void WriteLunarGrid(TextWriter& out, const YearAlmanac& a, int code, bool showGanzhi) {
+void WriteLunarGrid(TextWriter& out, const YearAlmanac& almanac, int code, bool showGanzhi) {
   out.SetColour(colour::Yellow);
-  out.WriteText(Blanks(24) + GanzhiName(a.YearStem, a.YearBranch) + "年 (" + LunarTitleYears(a.SelectedYear) +
+  out.WriteText(Blanks(24) + GanzhiName(almanac.yearStem, almanac.yearBranch) + "年 (" + LunarTitleYears(almanac.selectedYear) +
                 ") ");
   if (IsLeapMonthCode(code)) out.SetColour(LunarMonthColour(LunarYearPlace::OfSelectedYear, true));
   out.WriteText(LunarMonthName(code));
   out.WriteLineBreak();
   out.WriteLineBreak();
-  WriteGrid(out, LunarMonthGrid(a, code, showGanzhi));
+  WriteGrid(out, LunarMonthGrid(almanac, code, showGanzhi));
 }
 
 void WriteBottomPrompt(ConsoleLayer& console) {
@@ -159,7 +159,7 @@ void WriteLunarMonth(TextWriter& output, const YearAlmanac& almanac, int code, b
 
 void ShowGregorianMonth(ConsoleLayer& console, const YearAlmanac& almanac) {
   const std::string prompt =
-      "請輸入公元 " + IntText(almanac.SelectedYear) + " 年內的公曆月份 (按 'ENTER' 離開): ";
+      "請輸入公元 " + IntText(almanac.selectedYear) + " 年內的公曆月份 (按 'ENTER' 離開): ";
   int month = 1;
   bool showGanzhi = false;
   RunMonthScreen(console, {
@@ -179,7 +179,7 @@ void ShowGregorianMonth(ConsoleLayer& console, const YearAlmanac& almanac) {
 
 void ShowLunarMonth(ConsoleLayer& console, const YearAlmanac& almanac) {
   const std::string prompt =
-      "請輸入" + GanzhiName(almanac.YearStem, almanac.YearBranch) + "年內的農曆月份 (按 'ENTER' 離開) :";
+      "請輸入" + GanzhiName(almanac.yearStem, almanac.yearBranch) + "年內的農曆月份 (按 'ENTER' 離開) :";
   int code = 1;
   bool showGanzhi = false;
   RunMonthScreen(console, {

@@ -8,16 +8,16 @@
 namespace tavoli {
 
 struct ProgramValues {
-  // almanac.SelectedYear is the program's SelectedYear: the year compiled and shown.
+  // almanac.selectedYear is the program's SelectedYear: the year compiled and shown.
   YearAlmanac almanac;
   // The year of the system date, read once at the start.
-  int SystemYear = 0;
+  int systemYear = 0;
   // What was last typed at the year prompt.
-  std::string YearText;
+  std::string yearText;
   // The year screen stepped SelectedYear: the next start screen shows it instead of asking.
-  bool YearStepped = false;
+  bool yearStepped = false;
   // The key last read at the year screen.
-  int MenuKey = 0;
+  int menuKey = 0;
 };
 
 }  // namespace tavoli

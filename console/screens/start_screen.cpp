@@ -37,24 +37,24 @@ void WriteHeading(ConsoleLayer& console) {
 std::string AuthorLine() { return std::string(AuthorCredit) + " 一九九八年九月二十七日"; }
 
 bool StartScreen(ConsoleLayer& console, ProgramValues& values) {
-  int& year = values.almanac.SelectedYear;
+  int& year = values.almanac.selectedYear;
   for (;;) {
     WriteHeading(console);
-    const bool stepped = values.YearStepped;
+    const bool stepped = values.yearStepped;
     if (stepped) {
       console.WriteNumber(year, 0);
       console.WriteLineBreak();
     } else {
-      values.YearText = console.ReadLineText();
+      values.yearText = console.ReadLineText();
     }
-    if (values.YearText == "q" || values.YearText == "Q") return false;
+    if (values.yearText == "q" || values.yearText == "Q") return false;
     if (!stepped) {
-      if (values.YearText.empty()) {
+      if (values.yearText.empty()) {
         // A clock set outside the range is refused as a typed year would be.
-        if (values.SystemYear < FirstAlmanacYear || values.SystemYear > LastAlmanacYear) continue;
-        year = values.SystemYear;
+        if (values.systemYear < FirstAlmanacYear || values.systemYear > LastAlmanacYear) continue;
+        year = values.systemYear;
       } else {
-        const int typed = ParseInteger(values.YearText);
+        const int typed = ParseInteger(values.yearText);
         if (typed < FirstAlmanacYear || typed > LastAlmanacYear) continue;
         year = typed;
       }
@@ -63,7 +63,7 @@ bool StartScreen(ConsoleLayer& console, ProgramValues& values) {
     console.WriteLineBreak();
     console.WriteText(EraYearText(year, 4, 2) + " 年");
     console.WriteLineBreak();
-    values.YearStepped = false;
+    values.yearStepped = false;
     return true;
   }
 }

@@ -30,8 +30,8 @@ void WriteLine(ConsoleLayer& console, int colour, const std::string& text) {
 }
 
 // Dates of the selected year bright, those of the years around it dark.
-int DateColour(const YearAlmanac& a, const CalendarDate& date) {
-  return date.year == a.SelectedYear ? colour::LightGreen : colour::Green;
+int DateColour(const YearAlmanac& almanac, const CalendarDate& date) {
+  return date.year == almanac.selectedYear ? colour::LightGreen : colour::Green;
 }
 
 bool IsSwitchKey(int key) { return key == 'E' || key == 'e'; }
@@ -79,32 +79,32 @@ void WriteTermHeader(ConsoleLayer& console, int before, int after) {
   WriteLine(console, colour::LightGrey, Blanks(after) + "|");
 }
 
-std::string TitleYear(const YearAlmanac& a) { return EraYearText(a.SelectedYear); }
+std::string TitleYear(const YearAlmanac& almanac) { return EraYearText(almanac.selectedYear); }
 
 }  // namespace
 
-void ShowTermTableHKT(ConsoleLayer& console, const YearAlmanac& a) {
+void ShowTermTableHKT(ConsoleLayer& console, const YearAlmanac& almanac) {
   console.ClearScreen();
   console.WriteLineBreak();
-  WriteLine(console, colour::Yellow, Blanks(29) + TableTitle(a));
+  WriteLine(console, colour::Yellow, Blanks(29) + TableTitle(almanac));
   console.SetColour(colour::LightGrey);
   console.WriteLineBreak();
-  WriteTable(console, TermTable(a));
-  const int springs = SpringCount(a);
+  WriteTable(console, TermTable(almanac));
+  const int springs = SpringCount(almanac);
   if (springs == 2 || springs == 0) {
     WriteLine(console, colour::Yellow,
-              GanzhiName(a.YearStem, a.YearBranch) + "年為" + (springs == 2 ? "雙春兼閏月" : "盲年") + ".");
+              GanzhiName(almanac.yearStem, almanac.yearBranch) + "年為" + (springs == 2 ? "雙春兼閏月" : "盲年") + ".");
   }
   console.SetColour(colour::LightGrey);
   console.WriteLineBreak();
   console.WriteText(SwitchPrompt);
-  if (IsSwitchKey(console.ReadKeyCode())) ShowTermTableTD(console, a);
+  if (IsSwitchKey(console.ReadKeyCode())) ShowTermTableTD(console, almanac);
 }
 
-void ShowTermTableTD(ConsoleLayer& console, const YearAlmanac& a) {
+void ShowTermTableTD(ConsoleLayer& console, const YearAlmanac& almanac) {
   console.ClearScreen();
   console.WriteLineBreak();
-  WriteLine(console, colour::Yellow, Blanks(22) + TitleYear(a) + " 年");
+  WriteLine(console, colour::Yellow, Blanks(22) + TitleYear(almanac) + " 年");
   console.SetColour(colour::LightGrey);
   console.WriteLineBreak();
   const std::string border = "+" + std::string(27, '-') + "+" + std::string(27, '-') + "+";
@@ -114,9 +114,9 @@ void ShowTermTableTD(ConsoleLayer& console, const YearAlmanac& a) {
   for (int row = 1; row <= 12; ++row) {
     for (int k = 0; k <= 1; ++k) {
       const int term = 2 * row + k - 1;
-      const CalendarDateTime when = JDToDateTime(a.TermTD[term]);
+      const CalendarDateTime when = JDToDateTime(almanac.termTD[term]);
       WriteTermCellStart(console, term);
-      Write(console, DateColour(a, when.date), DateText(when.date, 5) + "  " + TimeWithSecondsText(when) + " ");
+      Write(console, DateColour(almanac, when.date), DateText(when.date, 5) + "  " + TimeWithSecondsText(when) + " ");
     }
     WriteLine(console, colour::LightGrey, "|");
   }
@@ -128,19 +128,19 @@ void ShowTermTableTD(ConsoleLayer& console, const YearAlmanac& a) {
   console.ReadKeyCode();
 }
 
-void ShowPhaseTableHKT(ConsoleLayer& console, const YearAlmanac& a) {
+void ShowPhaseTableHKT(ConsoleLayer& console, const YearAlmanac& almanac) {
   console.ClearScreen();
-  WriteLine(console, colour::Yellow, Blanks(29) + TableTitle(a));
+  WriteLine(console, colour::Yellow, Blanks(29) + TableTitle(almanac));
   console.SetColour(colour::LightGrey);
   console.WriteLineBreak();
-  WriteTable(console, PhaseTable(a, PhaseTableForm::Screen));
+  WriteTable(console, PhaseTable(almanac, PhaseTableForm::Screen));
   console.WriteText(SwitchPrompt);
-  if (IsSwitchKey(console.ReadKeyCode())) ShowPhaseTableTD(console, a);
+  if (IsSwitchKey(console.ReadKeyCode())) ShowPhaseTableTD(console, almanac);
 }
 
-void ShowPhaseTableTD(ConsoleLayer& console, const YearAlmanac& a) {
+void ShowPhaseTableTD(ConsoleLayer& console, const YearAlmanac& almanac) {
   console.ClearScreen();
-  WriteLine(console, colour::Yellow, Blanks(33) + TitleYear(a) + " 年");
+  WriteLine(console, colour::Yellow, Blanks(33) + TitleYear(almanac) + " 年");
   console.SetColour(colour::LightGrey);
   console.WriteLineBreak();
   const std::string border = "+" + Repeat("------------------+", 4);
@@ -154,14 +154,14 @@ void ShowPhaseTableTD(ConsoleLayer& console, const YearAlmanac& a) {
   console.WriteLineBreak();
   WriteLine(console, colour::LightGrey, border);
   // The last two lunations of the month table are left out.
-  for (int i = 0; i <= a.LastLunation - 2; ++i) {
+  for (int i = 0; i <= almanac.lastLunation - 2; ++i) {
     Write(console, colour::LightGrey, "|");
     for (int p = 0; p < 4; ++p) {
-      const CalendarDateTime when = JDToDateTime(a.PhaseTD[p][i]);
+      const CalendarDateTime when = JDToDateTime(almanac.phaseTD[p][i]);
       const CalendarDate& date = when.date;
       const std::string cell =
           DateText(date.day, date.month, SignedTwoDigitYear(date.year), 2) + " " + TimeWithSecondsText(when);
-      Write(console, DateColour(a, date), cell);
+      Write(console, DateColour(almanac, date), cell);
       // A year from -99 to -10 takes three cells; the blank before "|" gives way so that the row
       // keeps its 77 cells and does not run past the screen's edge.
       Write(console, colour::LightGrey, TextWidth(cell) > PhaseTDCellWidth ? "|" : " |");

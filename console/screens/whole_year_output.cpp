@@ -28,63 +28,63 @@ std::string DateTimeText(const CalendarDateTime& instant) {
   return DateText(instant.date, 4) + "  " + TimeText(instant);
 }
 
-void WriteJulianDayBody(TextWriter& out, const YearAlmanac& a) {
-  Line(out, IntText(a.SelectedYear) + "  " + (a.IsLeapYear ? "366" : "365"));
-  Line(out, RightAligned(a.YearStem, 2) + "  " + RightAligned(a.YearBranch, 2) + "  " +
-                IntText(a.LeapMonth) + "  " + IntText(a.LunarYearDays));
+void WriteJulianDayBody(TextWriter& out, const YearAlmanac& almanac) {
+  Line(out, IntText(almanac.selectedYear) + "  " + (almanac.isLeapYear ? "366" : "365"));
+  Line(out, RightAligned(almanac.yearStem, 2) + "  " + RightAligned(almanac.yearBranch, 2) + "  " +
+                IntText(almanac.leapMonth) + "  " + IntText(almanac.lunarYearDays));
   Line(out, "");
-  for (int i = 0; i < ListedLunations(a); ++i) {
-    Line(out, RightAligned(a.MonthCode[i], 3) + "  " + ScientificReal(a.NewMoonDay[i]) + "  " +
-                  IntText(a.MonthLength[i]));
+  for (int i = 0; i < ListedLunations(almanac); ++i) {
+    Line(out, RightAligned(almanac.monthCode[i], 3) + "  " + ScientificReal(almanac.newMoonDay[i]) + "  " +
+                  IntText(almanac.monthLength[i]));
   }
   Line(out, "");
-  for (int i = 0; i < ListedLunations(a); ++i) {
-    Line(out, RightAligned(a.MonthCode[i], 3) + "  " + ScientificReal(a.PhaseTD[0][i]) + "  " +
-                  ScientificReal(a.PhaseTD[1][i]));
-    Line(out, Blanks(5) + ScientificReal(a.PhaseTD[2][i]) + "  " + ScientificReal(a.PhaseTD[3][i]));
+  for (int i = 0; i < ListedLunations(almanac); ++i) {
+    Line(out, RightAligned(almanac.monthCode[i], 3) + "  " + ScientificReal(almanac.phaseTD[0][i]) + "  " +
+                  ScientificReal(almanac.phaseTD[1][i]));
+    Line(out, Blanks(5) + ScientificReal(almanac.phaseTD[2][i]) + "  " + ScientificReal(almanac.phaseTD[3][i]));
   }
   Line(out, "");
-  for (int t = 1; t <= 28; ++t) Line(out, RightAligned(t, 2) + "  " + ScientificReal(a.TermTD[t]));
+  for (int t = 1; t <= 28; ++t) Line(out, RightAligned(t, 2) + "  " + ScientificReal(almanac.termTD[t]));
 }
 
 // The year's two heading lines and the month list, common to the H and D bodies.
-void WriteCalendarHead(TextWriter& out, const YearAlmanac& a) {
+void WriteCalendarHead(TextWriter& out, const YearAlmanac& almanac) {
   // Years up to 11000 take five columns here.
-  Line(out, EraYearText(a.SelectedYear, 5, 4) + " 年" + GregorianYearLengthText(a, WholeYearVariant::Printer));
-  Line(out, LunarYearHeading(a, WholeYearVariant::Printer));
+  Line(out, EraYearText(almanac.selectedYear, 5, 4) + " 年" + GregorianYearLengthText(almanac, WholeYearVariant::Printer));
+  Line(out, LunarYearHeading(almanac, WholeYearVariant::Printer));
   Line(out, "");
-  for (int i = 0; i < ListedLunations(a); ++i) {
-    Line(out, GanzhiName(LunarYearOfLunation(a, i).name) + "年" + LunarMonthName(a.MonthCode[i]) +
-                  MonthSizeName(a.MonthLength[i]) + "  " + DateText(JDToDate(a.NewMoonDay[i]), 4));
+  for (int i = 0; i < ListedLunations(almanac); ++i) {
+    Line(out, GanzhiName(LunarYearOfLunation(almanac, i).name) + "年" + LunarMonthName(almanac.monthCode[i]) +
+                  MonthSizeName(almanac.monthLength[i]) + "  " + DateText(JDToDate(almanac.newMoonDay[i]), 4));
   }
   Line(out, "");
 }
 
-void WriteHongKongBody(TextWriter& out, const YearAlmanac& a) {
-  WriteCalendarHead(out, a);
+void WriteHongKongBody(TextWriter& out, const YearAlmanac& almanac) {
+  WriteCalendarHead(out, almanac);
   static const char* const PhaseLabels[4] = {"日  朔: ", "日上弦: ", "日  望: ", "日下弦: "};
-  for (int i = 0; i < ListedLunations(a); ++i) {
+  for (int i = 0; i < ListedLunations(almanac); ++i) {
     for (int p = 0; p < 4; ++p) {
-      const JD instant = a.PhaseHKT[p][i];
+      const JD instant = almanac.phaseHKT[p][i];
       const std::string lead =
-          p == 0 ? GanzhiName(LunarYearOfLunation(a, i).name) + "年" + LunarMonthName(a.MonthCode[i]) + " " : Blanks(15);
-      Line(out, lead + LunarDayName(LunarDayOf(a, DayStartJD(instant), i)) + PhaseLabels[p] +
+          p == 0 ? GanzhiName(LunarYearOfLunation(almanac, i).name) + "年" + LunarMonthName(almanac.monthCode[i]) + " " : Blanks(15);
+      Line(out, lead + LunarDayName(LunarDayOf(almanac, DayStartJD(instant), i)) + PhaseLabels[p] +
                     DateTimeText(JDToDateTime(instant)) + " HKT");
     }
   }
   Line(out, "");
   for (int t = 1; t <= 28; ++t) {
-    const JD day = DayStartJD(a.TermHKT[t]);
-    const std::string head = TermName(t) + "  " + DateTimeText(JDToDateTime(a.TermHKT[t])) + " HKT  ";
-    const std::string year = GanzhiName(LunarYearOfDay(a, day).name) + "年";
+    const JD day = DayStartJD(almanac.termHKT[t]);
+    const std::string head = TermName(t) + "  " + DateTimeText(JDToDateTime(almanac.termHKT[t])) + " HKT  ";
+    const std::string year = GanzhiName(LunarYearOfDay(almanac, day).name) + "年";
     // 小寒 in the last days of December, before the first new moon the record holds: only its
     // lunar year, the one before, is known.
-    const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(a, day);
+    const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(almanac, day);
     if (!lunar) {
       Line(out, head + year);
       continue;
     }
-    Line(out, head + year + LunarMonthName(a.MonthCode[lunar->lunation]) + LunarDayName(lunar->day) + "日");
+    Line(out, head + year + LunarMonthName(almanac.monthCode[lunar->lunation]) + LunarDayName(lunar->day) + "日");
   }
 }
 
@@ -93,15 +93,15 @@ std::string DynamicalInstantText(JD instant) {
   return DateText(when.date, 4) + "  " + TimeWithSecondsText(when) + " TDT/ET";
 }
 
-void WriteDynamicalBody(TextWriter& out, const YearAlmanac& a) {
-  WriteCalendarHead(out, a);
+void WriteDynamicalBody(TextWriter& out, const YearAlmanac& almanac) {
+  WriteCalendarHead(out, almanac);
   static const char* const PhaseLabels[4] = {"  朔: ", "上弦: ", "  望: ", "下弦: "};
-  for (int i = 0; i < ListedLunations(a); ++i) {
-    for (int p = 0; p < 4; ++p) Line(out, PhaseLabels[p] + DynamicalInstantText(a.PhaseTD[p][i]));
+  for (int i = 0; i < ListedLunations(almanac); ++i) {
+    for (int p = 0; p < 4; ++p) Line(out, PhaseLabels[p] + DynamicalInstantText(almanac.phaseTD[p][i]));
     Line(out, "");
   }
   Line(out, "");
-  for (int t = 1; t <= 28; ++t) Line(out, TermName(t) + "  " + DynamicalInstantText(a.TermTD[t]));
+  for (int t = 1; t <= 28; ++t) Line(out, TermName(t) + "  " + DynamicalInstantText(almanac.termTD[t]));
 }
 
 std::string Echo(int key) { return key >= 0x20 && key < 0x7F ? std::string(1, static_cast<char>(key)) : ""; }

@@ -39,18 +39,18 @@ void WriteDayMonth(ConsoleLayer& console, JD day) {
 }
 
 void WriteMonthRow(ConsoleLayer& console, const YearAlmanac& almanac, int i) {
-  const JD start = almanac.NewMoonDay[i];
-  const int code = almanac.MonthCode[i];
+  const JD start = almanac.newMoonDay[i];
+  const int code = almanac.monthCode[i];
   console.SetColour(colour::LightGrey);
   console.WriteText("|" + std::string(LeftPaneWidth, ' ') + "| ");
   console.SetColour(LunarMonthColour(LunarYearOfLunation(almanac, i).place, IsLeapMonthCode(code)));
   console.WriteText(LunarMonthName(code));
-  console.WriteText(MonthSizeName(almanac.MonthLength[i]));
+  console.WriteText(MonthSizeName(almanac.monthLength[i]));
   console.WriteText(" 初一日");
   console.SetColour(colour::LightGrey);
   console.WriteText(": ");
   const CalendarDate date = JDToDate(start);
-  console.SetColour(date.year == almanac.SelectedYear ? colour::LightGreen : colour::Green);
+  console.SetColour(date.year == almanac.selectedYear ? colour::LightGreen : colour::Green);
   WriteDate(console, date);
   console.WriteText(" ");
   console.WriteText(WeekdayName(start));
@@ -65,12 +65,12 @@ void WriteEmptyBoxRow(ConsoleLayer& console) {
 }
 
 void WriteGregorianYearLine(ConsoleLayer& console, const YearAlmanac& almanac) {
-  const int year = almanac.SelectedYear;
+  const int year = almanac.selectedYear;
   console.SetColour(colour::LightGrey);
   console.WriteText("| ");
   console.SetColour(colour::LightGreen);
   console.WriteText(EraYearText(year, 4, 2) + " 年 ");
-  if (almanac.IsLeapYear) {
+  if (almanac.isLeapYear) {
     console.SetColour(colour::LightMagenta);
     console.WriteText("(閏年)");
     console.SetColour(colour::LightGreen);
@@ -85,7 +85,7 @@ void WriteLunarYearLine(ConsoleLayer& console, const YearAlmanac& almanac) {
   console.SetColour(colour::LightGrey);
   console.WriteText("| ");
   console.SetColour(colour::LightCyan);
-  console.WriteText("農曆 " + GanzhiName(almanac.YearStem, almanac.YearBranch) + " 年 ");
+  console.WriteText("農曆 " + GanzhiName(almanac.yearStem, almanac.yearBranch) + " 年 ");
   if (IsLeapLunarYear(almanac)) {
     console.SetColour(colour::LightRed);
     console.WriteText("(閏年)");
@@ -94,7 +94,7 @@ void WriteLunarYearLine(ConsoleLayer& console, const YearAlmanac& almanac) {
   }
   console.SetColour(colour::LightCyan);
   console.WriteText(" 共有 ");
-  console.WriteNumber(almanac.LunarYearDays, 0);
+  console.WriteNumber(almanac.lunarYearDays, 0);
   console.WriteText(" 天.");
   console.WriteLineBreak();
 }
@@ -102,15 +102,15 @@ void WriteLunarYearLine(ConsoleLayer& console, const YearAlmanac& almanac) {
 void WriteApsidesLine(ConsoleLayer& console, const YearAlmanac& almanac) {
   console.SetColour(colour::LightGrey);
   console.WriteText("| 過近日點:");
-  WriteDayMonth(console, almanac.PerihelionDay);
+  WriteDayMonth(console, almanac.perihelionDay);
   console.WriteBlanks(4);
   console.WriteText("過遠日點:");
-  WriteDayMonth(console, almanac.AphelionDay);
+  WriteDayMonth(console, almanac.aphelionDay);
   console.WriteLineBreak();
 }
 
 void WriteDeltaTLine(ConsoleLayer& console, const YearAlmanac& almanac) {
-  const int year = almanac.SelectedYear;
+  const int year = almanac.selectedYear;
   console.SetColour(colour::LightGrey);
   console.WriteText(year < 1984 ? "| ET" : "| TDT");
   console.WriteText(" - UTC = ");
@@ -158,7 +158,7 @@ void DrawYearScreen(ConsoleLayer& console, const YearAlmanac& almanac) {
   console.WriteLineBreak();
   console.SetColour(colour::LightGrey);
   WriteBorder(console);
-  for (int i = 0; i <= almanac.LastLunation; ++i) WriteMonthRow(console, almanac, i);
+  for (int i = 0; i <= almanac.lastLunation; ++i) WriteMonthRow(console, almanac, i);
   console.SetColour(colour::LightGrey);
   WriteEmptyBoxRow(console);
   WriteEmptyBoxRow(console);
@@ -169,9 +169,9 @@ void DrawYearScreen(ConsoleLayer& console, const YearAlmanac& almanac) {
   WriteLunarYearLine(console, almanac);
   WriteApsidesLine(console, almanac);
   WriteDeltaTLine(console, almanac);
-  WriteMenu(console, almanac.SelectedYear);
+  WriteMenu(console, almanac.selectedYear);
 
-  console.MoveCursor(1, 6 + almanac.LastLunation);
+  console.MoveCursor(1, 6 + almanac.lastLunation);
   console.SetColour(colour::LightGrey);
   console.WriteText("| ");
   console.SetColour(colour::Yellow);

@@ -67,7 +67,7 @@ QPushButton* ConversionDialog::AddQuitButton(QRect geometry) {
   return button;
 }
 
-const YearAlmanac& ConversionDialog::Almanac() const { return context_.values.Almanac; }
-int ConversionDialog::SelectedYear() const { return context_.values.SelectedYear; }
+const YearAlmanac& ConversionDialog::Almanac() const { return context_.values.almanac; }
+int ConversionDialog::SelectedYear() const { return context_.values.selectedYear; }
 
 }  // namespace tavoli

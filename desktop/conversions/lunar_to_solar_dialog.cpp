@@ -148,7 +148,7 @@ void LunarToSolarDialog::OnConvert() {
   const Conversion<ConvertedDate> found = LunarToSolar(Almanac(), code, day);
   if (!found) {
     for (QLabel* result : {dayGanzhi_, gregorianDay_, gregorianMonth_, weekday_, gregorianYear_}) result->setText(MissingText);
-    lunarYear_->setText(LunarYearText({Almanac().YearStem, Almanac().YearBranch}));
+    lunarYear_->setText(LunarYearText({Almanac().yearStem, Almanac().yearBranch}));
     nextButton_->setEnabled(false);
     RefuseInput(found.refusal());
     return;

@@ -15,9 +15,9 @@
 namespace tavoli {
 
 void ExportCalendarFile(DesktopContext& context) {
-  const YearAlmanac& almanac = context.values.Almanac;
+  const YearAlmanac& almanac = context.values.almanac;
   // A year the file cannot hold is refused before a file name is asked for.
-  if (!CalendarFileHoldsYear(almanac.SelectedYear)) {
+  if (!CalendarFileHoldsYear(almanac.selectedYear)) {
     Refuse(context, ToQString(CalendarFileYearRangeText));
     return;
   }

@@ -23,11 +23,11 @@ LunarMonthWindow::LunarMonthWindow(DesktopContext& context)
   connect(nextButton_, &QPushButton::clicked, this, &LunarMonthWindow::OnNextMonth);
 }
 
-int LunarMonthWindow::FirstMonthCode() const { return LunarYearMonthCodes(context_.values.Almanac).front(); }
+int LunarMonthWindow::FirstMonthCode() const { return LunarYearMonthCodes(context_.values.almanac).front(); }
 
 void LunarMonthWindow::ShowMonth(int code) {
   if (!LoadReportFileOrRefuse(LunarMonthFileName(code))) return;
-  const YearAlmanac& almanac = context_.values.Almanac;
+  const YearAlmanac& almanac = context_.values.almanac;
   monthCode_ = code;
   previousButton_->setEnabled(PreviousMonthCodeInLunarYear(almanac, code) != code);
   nextButton_->setEnabled(NextMonthCodeInLunarYear(almanac, code) != code);
@@ -42,12 +42,12 @@ void LunarMonthWindow::ShowFirstMonth() { ShowMonth(FirstMonthCode()); }
 
 // At either end of the year the code stays, and so does the month shown.
 void LunarMonthWindow::OnPreviousMonth() {
-  const int code = PreviousMonthCodeInLunarYear(context_.values.Almanac, monthCode_);
+  const int code = PreviousMonthCodeInLunarYear(context_.values.almanac, monthCode_);
   if (code != monthCode_) ShowMonth(code);
 }
 
 void LunarMonthWindow::OnNextMonth() {
-  const int code = NextMonthCodeInLunarYear(context_.values.Almanac, monthCode_);
+  const int code = NextMonthCodeInLunarYear(context_.values.almanac, monthCode_);
   if (code != monthCode_) ShowMonth(code);
 }
 

@@ -56,7 +56,7 @@ void ExportWholeYearToFile(DesktopContext& context) {
     HourglassCursor hourglass;
     WholeYearSections sections;
     if (CollectSections(context, sections, failure)) {
-      const TextLines lines = WholeYearTextFrom(context.values.Almanac, WholeYearVariant::File, sections);
+      const TextLines lines = WholeYearTextFrom(context.values.almanac, WholeYearVariant::File, sections);
       // Written whole under a temporary name and then renamed, so a failure keeps the old file.
       const FileResult written = WriteBig5TextFile(QFile::encodeName(fileName).toStdString(), lines);
       if (written.ok) return;
@@ -79,7 +79,7 @@ void PrintWholeYear(DesktopContext& context) {
   if (collected) {
     // Each section (a table, a month calendar) on one page where it fits on one.
     std::vector<WholeYearSpan> spans;
-    const TextLines lines = WholeYearTextFrom(context.values.Almanac, WholeYearVariant::Printer, sections, &spans);
+    const TextLines lines = WholeYearTextFrom(context.values.almanac, WholeYearVariant::Printer, sections, &spans);
     std::vector<KeptLines> kept;
     for (const WholeYearSpan& span : spans) kept.push_back({static_cast<int>(span.first), static_cast<int>(span.count)});
     PrintLines(context, ToQStringList(lines), PrinterFontPoints(*context.windows.mainWindow), kept);

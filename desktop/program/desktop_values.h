@@ -14,15 +14,15 @@ inline constexpr int LastDesktopYear = 4000;
 
 struct DesktopValues {
   // Astronomical numbering; written by the start window and the year-stepping commands.
-  int SelectedYear = 0;
+  int selectedYear = 0;
   // Mirrors the start window's check box; read when the report files are written.
-  bool ShowGanzhiDays = false;
+  bool showGanzhiDays = false;
   // The year last compiled, which every window reads.
-  YearAlmanac Almanac;
+  YearAlmanac almanac;
   // Whether Almanac is whole and taken up and its report files are meant to be there (not while a
   // year is compiled, nor after its files were deleted): only then may a window that misses one
   // have them written again.
-  bool ReportFilesMeant = false;
+  bool reportFilesMeant = false;
 };
 
 }  // namespace tavoli

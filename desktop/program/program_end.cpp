@@ -8,8 +8,8 @@
 namespace tavoli {
 
 void LeaveProgram(DesktopContext& context) {
-  context.values.ReportFilesMeant = false;
-  DeleteReportFiles(context.values.Almanac, context.reportDirectory.Handle());
+  context.values.reportFilesMeant = false;
+  DeleteReportFiles(context.values.almanac, context.reportDirectory.Handle());
   // exit() rather than quit(): quit() would first ask every window to close, and closing a window
   // leads back here.
   QCoreApplication::exit(0);

@@ -26,24 +26,24 @@ void ReportWritten(void* wait, int percent) { static_cast<WaitWindow*>(wait)->Se
 bool CompileAndTakeUpYear(DesktopContext& context) {
   DesktopValues& values = context.values;
   WindowSet& windows = context.windows;
-  values.ReportFilesMeant = false;
+  values.reportFilesMeant = false;
   ShowHourglass();
-  windows.mainWindow->EnableHolidayItem(HasHolidayList(values.SelectedYear));
+  windows.mainWindow->EnableHolidayItem(HasHolidayList(values.selectedYear));
   windows.wait->ShowAtStart();
 
-  values.Almanac.SelectedYear = values.SelectedYear;
+  values.almanac.selectedYear = values.selectedYear;
   // Nothing asks the compilation to stop, so it always runs to its end.
-  CompileYear(values.Almanac, {&ReportCompiled, nullptr, windows.wait});
+  CompileYear(values.almanac, {&ReportCompiled, nullptr, windows.wait});
   // A directory a cleaner of the temporary directory took away is made anew.
   ReportFilesResult written;
   if (context.reportDirectory.KeepPresent()) {
-    written = WriteReportFiles(values.Almanac, {context.reportDirectory.Handle(), values.ShowGanzhiDays},
+    written = WriteReportFiles(values.almanac, {context.reportDirectory.Handle(), values.showGanzhiDays},
                                {&ReportWritten, nullptr, windows.wait});
   } else {
     written.failure = {false, context.reportDirectory.Path(), context.reportDirectory.Failure(), false};
   }
 
-  values.ReportFilesMeant = true;
+  values.reportFilesMeant = true;
   windows.mainWindow->TakeUpYear();
   if (written.ok()) {
     windows.termTable->LoadReport();
@@ -65,14 +65,14 @@ bool CompileAndTakeUpYear(DesktopContext& context) {
 }
 
 bool RewriteReportFiles(DesktopContext& context, QString& failure) {
-  if (!context.values.ReportFilesMeant) return false;
+  if (!context.values.reportFilesMeant) return false;
   PrivateReportDirectory& directory = context.reportDirectory;
   if (!directory.KeepPresent()) {
     failure = QString::fromStdString(directory.Failure());
     return false;
   }
   const ReportFilesResult written =
-      WriteReportFiles(context.values.Almanac, {directory.Handle(), context.values.ShowGanzhiDays});
+      WriteReportFiles(context.values.almanac, {directory.Handle(), context.values.showGanzhiDays});
   if (written.ok()) return true;
   failure = QString::fromStdString(written.failure.Message());
   return false;

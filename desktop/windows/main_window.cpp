@@ -204,7 +204,7 @@ void MainWindow::BuildControls(QWidget* client) {
 
 void MainWindow::TakeUpYear() {
   const DesktopValues& values = context_.values;
-  const YearLabelTexts labels = YearLabels(values.Almanac);
+  const YearLabelTexts labels = YearLabels(values.almanac);
   gregorianYear_->setText(Text(labels.gregorianYear));
   gregorianYearKind_->setText(Text(labels.gregorianYearKind));
   SetTextColour(*gregorianYearKind_, labels.gregorianLeap ? colours::Fuchsia : colours::Lime);
@@ -233,8 +233,8 @@ void MainWindow::TakeUpYear() {
       },
       [&] { yearNotes_->clear(); });
 
-  previousYearItem_->setEnabled(values.SelectedYear > FirstDesktopYear);
-  nextYearItem_->setEnabled(values.SelectedYear < LastDesktopYear);
+  previousYearItem_->setEnabled(values.selectedYear > FirstDesktopYear);
+  nextYearItem_->setEnabled(values.selectedYear < LastDesktopYear);
 }
 
 QStringList MainWindow::MonthListLines() const { return monthList_->Lines(); }
@@ -280,14 +280,14 @@ void MainWindow::OnPrinterFontSizeChanged() {
 
 void MainWindow::StepYear(int step) {
   DesktopValues& values = context_.values;
-  const int year = values.SelectedYear + step;
+  const int year = values.selectedYear + step;
   // The items are disabled at the ends of the range; this only guards a direct call.
   if (year < FirstDesktopYear || year > LastDesktopYear) return;
   ShowHourglass();
   HideConversionAndDisplayWindows();
-  values.ReportFilesMeant = false;
-  DeleteReportFiles(values.Almanac, context_.reportDirectory.Handle());
-  values.SelectedYear = year;
+  values.reportFilesMeant = false;
+  DeleteReportFiles(values.almanac, context_.reportDirectory.Handle());
+  values.selectedYear = year;
   CompileAndTakeUpYear(context_);
   activateWindow();
 }
@@ -304,8 +304,8 @@ void MainWindow::OnPreviousYear() { StepYear(-1); }
 void MainWindow::OnNextYear() { StepYear(+1); }
 
 void MainWindow::OnAnotherYear() {
-  context_.values.ReportFilesMeant = false;
-  DeleteReportFiles(context_.values.Almanac, context_.reportDirectory.Handle());
+  context_.values.reportFilesMeant = false;
+  DeleteReportFiles(context_.values.almanac, context_.reportDirectory.Handle());
   HideConversionAndDisplayWindows();
   hide();
   ShowOnTop(context_.windows.startWindow);

@@ -128,7 +128,7 @@ void StartWindow::AddStepButton(const char* name, int step, QRect geometry) {
 void StartWindow::SetUpAtCreation() {
   yearEdit_->setText(SystemYearText());
   yearEdit_->selectAll();
-  context_.values.SelectedYear = ReadYear(*yearEdit_);
+  context_.values.selectedYear = ReadYear(*yearEdit_);
   version_->setText(VersionText);
   releaseDate_->setText(ReleaseDateText);
   setWindowTitle(QString("Tavoli－") + VersionText);
@@ -136,13 +136,13 @@ void StartWindow::SetUpAtCreation() {
 
 // Each time the window becomes active: the year last chosen, and the check box's state.
 void StartWindow::ShowLastChoice() {
-  ShowWholeText(*yearEdit_, QString::fromStdString(IntText(context_.values.SelectedYear)));
+  ShowWholeText(*yearEdit_, QString::fromStdString(IntText(context_.values.selectedYear)));
   // Selected, so that typing replaces it.
   yearEdit_->selectAll();
-  context_.values.ShowGanzhiDays = ganzhiDaysBox_->isChecked();
+  context_.values.showGanzhiDays = ganzhiDaysBox_->isChecked();
 }
 
-void StartWindow::OnGanzhiDaysClicked() { context_.values.ShowGanzhiDays = ganzhiDaysBox_->isChecked(); }
+void StartWindow::OnGanzhiDaysClicked() { context_.values.showGanzhiDays = ganzhiDaysBox_->isChecked(); }
 
 void StartWindow::OnSystemYear() { yearEdit_->setText(SystemYearText()); }
 
@@ -150,8 +150,8 @@ void StartWindow::OnConfirm() {
   ShowHourglass();
   DesktopValues& values = context_.values;
   // Stored before it is tested: a refused year stays in SelectedYear until the next accepted one.
-  values.SelectedYear = ReadYear(*yearEdit_);
-  if (values.SelectedYear < FirstDesktopYear || values.SelectedYear > LastDesktopYear) {
+  values.selectedYear = ReadYear(*yearEdit_);
+  if (values.selectedYear < FirstDesktopYear || values.selectedYear > LastDesktopYear) {
     Refuse(context_, RangeRefusal);
     return;
   }

@@ -20,12 +20,12 @@ TEST(ConvertedDate, TheGregorianSideOfADay) {
 }
 
 TEST(ConvertedDate, ADayOfALunationCarriesItsMonthAndLunarYear) {
-  const YearAlmanac& a = CompiledYear(1998);
-  const ConvertedDate first = DescribeDayOfLunation(a, a.NewMoonDay[0], 0, 1);
+  const YearAlmanac& almanac = CompiledYear(1998);
+  const ConvertedDate first = DescribeDayOfLunation(almanac, almanac.newMoonDay[0], 0, 1);
   ASSERT_TRUE(first.lunar.has_value());
   EXPECT_EQ(first.lunar->monthCode, 12);
   EXPECT_EQ(first.lunar->year.place, LunarYearPlace::Previous);
-  const ConvertedDate leap = DescribeDayOfLunation(a, a.NewMoonDay[6] + 2, 6, 3);
+  const ConvertedDate leap = DescribeDayOfLunation(almanac, almanac.newMoonDay[6] + 2, 6, 3);
   EXPECT_EQ(leap.lunar->monthCode, 105);
   EXPECT_TRUE(leap.lunar->isLeap());
   EXPECT_EQ(leap.lunar->year.place, LunarYearPlace::OfSelectedYear);

@@ -31,8 +31,8 @@ TextLines HolidayAndFestivalLines(const TextLines& report) {
 }
 
 TEST(HolidayReport, The1998List) {
-  const YearAlmanac& a = CompiledYear(1998);
-  TextLines report = HolidayReport(a);
+  const YearAlmanac& almanac = CompiledYear(1998);
+  TextLines report = HolidayReport(almanac);
   ASSERT_GE(report.size(), 4u);
   EXPECT_EQ(report[0], "");
   EXPECT_EQ(report[1], "公元 1998 年公眾假期一覽");
@@ -164,9 +164,9 @@ TEST(HolidayRules, EachRuleHoldsFromItsFirstToItsLastYear) {
   for (const Case& c : cases) {
     for (int year : {c.first - 1, c.first, c.last, c.last + 1}) {
       if (year <= 1) continue;
-      const YearAlmanac& a = CompiledYear(year);
+      const YearAlmanac& almanac = CompiledYear(year);
       const bool expected = (c.first == 0 || year >= c.first) && (c.last == 0 || year <= c.last);
-      EXPECT_EQ(Listed(c.festival ? Festivals(a) : PublicHolidays(a), c.name), expected) << c.name << " " << year;
+      EXPECT_EQ(Listed(c.festival ? Festivals(almanac) : PublicHolidays(almanac), c.name), expected) << c.name << " " << year;
     }
   }
   // The Queen's birthday: the third Saturday of June from 1952 to 1996, 28 June in 1997.

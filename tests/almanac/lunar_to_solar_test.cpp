@@ -52,17 +52,17 @@ TEST(LunarToSolar, RefusesDatesTheListDoesNotHold) {
 }
 
 TEST(LunarToSolar, DayThirtyOnlyInMonthsOfThirtyDays) {
-  const YearAlmanac& a = CompiledYear(1998);
+  const YearAlmanac& almanac = CompiledYear(1998);
   for (int month = 1; month <= 12; ++month) {
     int firstLong = -1;
-    for (int i = a.LastLunation; i >= 0; --i) {
-      if (a.MonthCode[i] == month && a.MonthLength[i] == 30) firstLong = i;
+    for (int i = almanac.lastLunation; i >= 0; --i) {
+      if (almanac.monthCode[i] == month && almanac.monthLength[i] == 30) firstLong = i;
     }
-    const auto result = LunarToSolar(a, month, 30);
+    const auto result = LunarToSolar(almanac, month, 30);
     EXPECT_EQ(result.ok(), firstLong >= 0) << month;
     if (result.ok()) {
       EXPECT_EQ(result->lunar->lunation, firstLong);
-      EXPECT_EQ(result->day, a.NewMoonDay[firstLong] + 29);
+      EXPECT_EQ(result->day, almanac.newMoonDay[firstLong] + 29);
     }
   }
 }

@@ -16,7 +16,7 @@ using testing::CompiledYear;
 constexpr Ganzhi DingChou{3, 1}, WuYin{4, 2}, JiMao{5, 3};
 
 TEST(LunarYear, DaysBelongToTheLunarYearOfTheirLunation) {
-  const YearAlmanac& a = CompiledYear(1998);  // 戊寅: 28 January 1998 to 15 February 1999
+  const YearAlmanac& almanac = CompiledYear(1998);  // 戊寅: 28 January 1998 to 15 February 1999
   struct Case {
     CalendarDate date;
     LunarYearOf year;
@@ -32,7 +32,7 @@ TEST(LunarYear, DaysBelongToTheLunarYearOfTheirLunation) {
       {{1999, 3, 20}, {LunarYearPlace::Next, JiMao}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(LunarYearOfDay(a, DateToJD(c.date.year, c.date.month, c.date.day)), c.year)
+    EXPECT_EQ(LunarYearOfDay(almanac, DateToJD(c.date.year, c.date.month, c.date.day)), c.year)
         << c.date.year << "-" << c.date.month << "-" << c.date.day;
   }
 }
@@ -41,28 +41,28 @@ TEST(LunarYear, LunationsAtTheEndsOfTheListBelongToTheYearsAround) {
   std::vector<int> years = {-103, 1582, 1998, 2033, 2034, 4000};
   for (int year = -100; year <= 4000; year += 101) years.push_back(year);
   for (int year : years) {
-    const YearAlmanac& a = CompiledYear(year);
-    const int first = LunarYearFirstOf(a);
-    const int last = LunarYearLastOf(a);
+    const YearAlmanac& almanac = CompiledYear(year);
+    const int first = LunarYearFirstOf(almanac);
+    const int last = LunarYearLastOf(almanac);
     ASSERT_GT(first, 0) << year;
-    for (int i = 0; i <= a.LastLunation; ++i) {
+    for (int i = 0; i <= almanac.lastLunation; ++i) {
       const LunarYearPlace expected = i < first  ? LunarYearPlace::Previous
                                       : i > last ? LunarYearPlace::Next
                                                  : LunarYearPlace::OfSelectedYear;
-      EXPECT_EQ(LunarYearOfLunation(a, i).place, expected) << year << " lunation " << i;
+      EXPECT_EQ(LunarYearOfLunation(almanac, i).place, expected) << year << " lunation " << i;
     }
   }
   // The 閏十一月 of 2033 opens the list of 2034 and belongs to the lunar year before.
   const YearAlmanac& y2034 = CompiledYear(2034);
-  EXPECT_EQ(y2034.MonthCode[0], 111);
+  EXPECT_EQ(y2034.monthCode[0], 111);
   EXPECT_EQ(LunarYearOfLunation(y2034, 0).place, LunarYearPlace::Previous);
   EXPECT_EQ(LunationOfMonthCode(y2034, 111), -1);
-  EXPECT_EQ(JDToDate(y2034.NewMoonDay[LunationOfMonthCode(y2034, 11)]).year, 2034);
+  EXPECT_EQ(JDToDate(y2034.newMoonDay[LunationOfMonthCode(y2034, 11)]).year, 2034);
 }
 
 TEST(LunarYear, LeapYearsHaveALeapMonthAndTheirMonthsInOrder) {
   const YearAlmanac& y1998 = CompiledYear(1998);
-  EXPECT_EQ(y1998.LunarYearDays, 384);
+  EXPECT_EQ(y1998.lunarYearDays, 384);
   EXPECT_TRUE(IsLeapLunarYear(y1998));
   EXPECT_FALSE(IsLeapLunarYear(CompiledYear(1999)));  // 354 days
   EXPECT_EQ(LunarYearMonthCodes(y1998), (std::vector<int>{1, 2, 3, 4, 5, 105, 6, 7, 8, 9, 10, 11, 12}));

@@ -57,11 +57,11 @@ TEST(MonthGrid, October1582SkipsFromTheFourthToTheFifteenth) {
 }
 
 TEST(MonthGrid, TheLeapMonthsDaysCarryTheirMark) {
-  const YearAlmanac& a = CompiledYear(1998);
-  const MonthGrid leap = LunarMonthGrid(a, 105, true);
+  const YearAlmanac& almanac = CompiledYear(1998);
+  const MonthGrid leap = LunarMonthGrid(almanac, 105, true);
   const std::vector<GridPiece> days = PiecesOf(leap, GridPieceKind::LunarDay);
   ASSERT_FALSE(days.empty());
-  const int length = a.MonthLength[LunationOfMonthCode(a, 105)];
+  const int length = almanac.monthLength[LunationOfMonthCode(almanac, 105)];
   EXPECT_EQ(days.size() + PiecesOf(leap, GridPieceKind::Term).size(), static_cast<size_t>(length));
   for (const GridPiece& day : days) EXPECT_TRUE(day.leapMonth);
   const std::vector<GridPiece> ganzhi = PiecesOf(leap, GridPieceKind::SexagenaryDay);
@@ -69,11 +69,11 @@ TEST(MonthGrid, TheLeapMonthsDaysCarryTheirMark) {
   EXPECT_EQ(ganzhi[0].text.substr(0, 6), "壬寅");  // 1998-06-24, 閏五月初一
   const std::vector<GridPiece> dates = PiecesOf(leap, GridPieceKind::Date);
   EXPECT_EQ(dates[0].text, "  24/ 6/98");
-  for (const GridPiece& day : PiecesOf(LunarMonthGrid(a, 5, false), GridPieceKind::LunarDay)) EXPECT_FALSE(day.leapMonth);
+  for (const GridPiece& day : PiecesOf(LunarMonthGrid(almanac, 5, false), GridPieceKind::LunarDay)) EXPECT_FALSE(day.leapMonth);
   // In June 1998 the days from 24 June on lie in the leap month.
   int marked = 0;
   for (GridPieceKind kind : {GridPieceKind::LunarDay, GridPieceKind::Term, GridPieceKind::MonthName}) {
-    for (const GridPiece& piece : PiecesOf(GregorianMonthGrid(a, 6, false), kind)) marked += piece.leapMonth;
+    for (const GridPiece& piece : PiecesOf(GregorianMonthGrid(almanac, 6, false), kind)) marked += piece.leapMonth;
   }
   EXPECT_EQ(marked, 7);
 }
@@ -84,16 +84,16 @@ TEST(MonthGrid, AYearWithoutTheMonthGivesOnlyTheHeading) {
 }
 
 TEST(MonthGrid, TheReportsAreTheTitleOverTheGridsText) {
-  const YearAlmanac& a = CompiledYear(-103);
+  const YearAlmanac& almanac = CompiledYear(-103);
   for (int month : {1, 12}) {
-    const TextLines report = GregorianMonthReport(a, month, true);
-    const MonthGrid grid = GregorianMonthGrid(a, month, true);
+    const TextLines report = GregorianMonthReport(almanac, month, true);
+    const MonthGrid grid = GregorianMonthGrid(almanac, month, true);
     ASSERT_EQ(report.size(), grid.size() + 3);
-    EXPECT_EQ(report[1], GregorianMonthTitle(a, month));
+    EXPECT_EQ(report[1], GregorianMonthTitle(almanac, month));
     for (size_t i = 0; i < grid.size(); ++i) EXPECT_EQ(report[i + 3], grid[i].Text());
   }
-  const TextLines lunar = LunarMonthReport(a, 1, false);
-  const MonthGrid grid = LunarMonthGrid(a, 1, false);
+  const TextLines lunar = LunarMonthReport(almanac, 1, false);
+  const MonthGrid grid = LunarMonthGrid(almanac, 1, false);
   ASSERT_EQ(lunar.size(), grid.size() + 3);
   for (size_t i = 0; i < grid.size(); ++i) EXPECT_EQ(lunar[i + 3], grid[i].Text());
   // 104 BC: the two-digit year of the dates is 04.

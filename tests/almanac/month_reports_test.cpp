@@ -68,15 +68,15 @@ TEST(GregorianMonthReport, October1582SkipsFromTheFourthToTheFifteenth) {
 TEST(GregorianMonthReport, SolarTermTakesThePlaceOfTheMonthNameOnTheFirstLunarDay) {
   bool found = false;
   for (int year = 1990; year <= 2030 && !found; ++year) {
-    const YearAlmanac& a = CompiledYear(year);
+    const YearAlmanac& almanac = CompiledYear(year);
     for (int t = 1; t <= 24 && !found; ++t) {
-      const JD day = DayStartJD(a.TermHKT[t]);
-      for (int i = 0; i <= a.LastLunation; ++i) {
-        if (a.NewMoonDay[i] != day) continue;
+      const JD day = DayStartJD(almanac.termHKT[t]);
+      for (int i = 0; i <= almanac.lastLunation; ++i) {
+        if (almanac.newMoonDay[i] != day) continue;
         const CalendarDate date = JDToDate(day);
-        TextLines m = GregorianMonthReport(a, date.month, false);
+        TextLines m = GregorianMonthReport(almanac, date.month, false);
         EXPECT_TRUE(Contains(m, "|      " + TermName(t) + "|")) << year << " term " << t;
-        EXPECT_FALSE(Contains(m, "  " + LunarMonthName(a.MonthCode[i]) + "|")) << year << " term " << t;
+        EXPECT_FALSE(Contains(m, "  " + LunarMonthName(almanac.monthCode[i]) + "|")) << year << " term " << t;
         found = true;
         break;
       }
@@ -126,8 +126,8 @@ TEST(LunarMonthReport, MonthReachingIntoTheNextYearShowsItsTerms) {
 }
 
 TEST(LunarMonthReport, YearsBeforeTheEraInTheTitle) {
-  const YearAlmanac& a = CompiledYear(-1);
-  EXPECT_EQ(LunarMonthReport(a, 1, false)[1],
+  const YearAlmanac& almanac = CompiledYear(-1);
+  EXPECT_EQ(LunarMonthReport(almanac, 1, false)[1],
             std::string(24, ' ') + "己未年 (公元前    2 年至公元前    1 年)     正月");
   const YearAlmanac& zero = CompiledYear(0);
   EXPECT_NE(LunarMonthReport(zero, 1, false)[1].find("(公元前    1 年至公元    1 年)"), std::string::npos);
@@ -160,13 +160,13 @@ void ExpectGrid(const TextLines& m, const std::string& what) {
 
 TEST(MonthReportWidths, GridsOfASampleOfYearsWithAndWithoutSexagenaryDays) {
   for (int year : {-103, -1, 0, 1, 1582, 1843, 1998, 2022, 2033, 4000}) {
-    const YearAlmanac& a = CompiledYear(year);
+    const YearAlmanac& almanac = CompiledYear(year);
     for (bool ganzhi : {false, true}) {
       for (int m = 1; m <= 12; ++m) {
-        ExpectGrid(GregorianMonthReport(a, m, ganzhi), "year " + std::to_string(year) + " month " + std::to_string(m));
+        ExpectGrid(GregorianMonthReport(almanac, m, ganzhi), "year " + std::to_string(year) + " month " + std::to_string(m));
       }
-      for (int code : LunarYearMonthCodes(a)) {
-        ExpectGrid(LunarMonthReport(a, code, ganzhi), "year " + std::to_string(year) + " code " + std::to_string(code));
+      for (int code : LunarYearMonthCodes(almanac)) {
+        ExpectGrid(LunarMonthReport(almanac, code, ganzhi), "year " + std::to_string(year) + " code " + std::to_string(code));
       }
     }
   }

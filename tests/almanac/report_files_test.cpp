@@ -50,17 +50,17 @@ void RecordPercent(void* context, int percent) { static_cast<std::vector<int>*>(
 
 
 TEST_F(ReportDirectoryTest, Year1998WritesThirtyBig5FilesInOrderAndDeletesThem) {
-  const YearAlmanac& a = CompiledYear(1998);
+  const YearAlmanac& almanac = CompiledYear(1998);
   const std::vector<std::string> order = {
       "~c.tmp",  "~w.tmp",  "~p.tmp",  "~m1.tmp", "~m2.tmp", "~m3.tmp",  "~m4.tmp",   "~m5.tmp",
       "~m6.tmp", "~m7.tmp", "~m8.tmp", "~m9.tmp", "~m10.tmp", "~m11.tmp", "~m12.tmp", "~l1.tmp",
       "~l2.tmp", "~l3.tmp", "~l4.tmp", "~l5.tmp", "~l105.tmp", "~l6.tmp", "~l7.tmp",  "~l8.tmp",
       "~l9.tmp", "~l10.tmp", "~l11.tmp", "~l12.tmp", "~h.tmp",  "~c2.tmp"};
-  EXPECT_EQ(FilesTotal(a), 30);
-  EXPECT_EQ(ReportFileNames(a), order);
+  EXPECT_EQ(FilesTotal(almanac), 30);
+  EXPECT_EQ(ReportFileNames(almanac), order);
 
   std::vector<int> percents;
-  ReportFilesResult result = WriteReportFiles(a, {Prefix(), false}, {RecordPercent, nullptr, &percents});
+  ReportFilesResult result = WriteReportFiles(almanac, {Prefix(), false}, {RecordPercent, nullptr, &percents});
   ASSERT_TRUE(result.ok()) << result.failure.Message();
   EXPECT_EQ(result.filesDone, 30);
   ASSERT_EQ(percents.size(), 30u);
@@ -69,10 +69,10 @@ TEST_F(ReportDirectoryTest, Year1998WritesThirtyBig5FilesInOrderAndDeletesThem) 
   EXPECT_EQ(percents.back(), 100);
   EXPECT_EQ(Names(), std::set<std::string>(order.begin(), order.end()));
 
-  EXPECT_EQ(Bytes(dir / "~c.tmp"), Big5FileBytes(MonthListReport(a)));
-  EXPECT_EQ(Bytes(dir / "~w.tmp"), Big5FileBytes(TermTableReport(a)));
-  EXPECT_EQ(Bytes(dir / "~l105.tmp"), Big5FileBytes(LunarMonthReport(a, 105, false)));
-  EXPECT_EQ(Bytes(dir / "~h.tmp"), Big5FileBytes(HolidayReport(a)));
+  EXPECT_EQ(Bytes(dir / "~c.tmp"), Big5FileBytes(MonthListReport(almanac)));
+  EXPECT_EQ(Bytes(dir / "~w.tmp"), Big5FileBytes(TermTableReport(almanac)));
+  EXPECT_EQ(Bytes(dir / "~l105.tmp"), Big5FileBytes(LunarMonthReport(almanac, 105, false)));
+  EXPECT_EQ(Bytes(dir / "~h.tmp"), Big5FileBytes(HolidayReport(almanac)));
   for (const std::string& name : order) {
     const std::string bytes = Bytes(dir / name);
     ASSERT_FALSE(bytes.empty()) << name;
@@ -87,29 +87,29 @@ TEST_F(ReportDirectoryTest, Year1998WritesThirtyBig5FilesInOrderAndDeletesThem) 
   EXPECT_EQ(ReadBig5TextFile((dir / "~c.tmp").string()).lines[0], "  十二月小 初一日:30/12/1997 星期二");
 
   std::ofstream(dir / "other.txt") << "kept";
-  DeleteReportFiles(a, Prefix());
+  DeleteReportFiles(almanac, Prefix());
   EXPECT_EQ(Names(), std::set<std::string>{"other.txt"});
 }
 
 TEST_F(ReportDirectoryTest, YearWithoutLeapMonthWritesTwentyNineAndDeletePassesOverTheLeapName) {
-  const YearAlmanac& a = CompiledYear(1999);
-  ASSERT_EQ(a.LeapMonth, 0);
-  EXPECT_EQ(FilesTotal(a), 29);
-  ReportFilesResult result = WriteReportFiles(a, {Prefix(), true});
+  const YearAlmanac& almanac = CompiledYear(1999);
+  ASSERT_EQ(almanac.leapMonth, 0);
+  EXPECT_EQ(FilesTotal(almanac), 29);
+  ReportFilesResult result = WriteReportFiles(almanac, {Prefix(), true});
   ASSERT_TRUE(result.ok()) << result.failure.Message();
   EXPECT_EQ(Names().size(), 29u);
   EXPECT_FALSE(fs::exists(dir / "~l100.tmp"));
   // The month calendars carry the sexagenary days when asked to.
-  EXPECT_EQ(Bytes(dir / "~m1.tmp"), Big5FileBytes(GregorianMonthReport(a, 1, true)));
-  DeleteReportFiles(a, Prefix());
+  EXPECT_EQ(Bytes(dir / "~m1.tmp"), Big5FileBytes(GregorianMonthReport(almanac, 1, true)));
+  DeleteReportFiles(almanac, Prefix());
   EXPECT_TRUE(Names().empty());
-  DeleteReportFiles(a, Prefix());  // nothing left to delete: passed over
+  DeleteReportFiles(almanac, Prefix());  // nothing left to delete: passed over
 }
 
 TEST_F(ReportDirectoryTest, MissingDirectoryIsAFailureNamingTheFileAndNothingCounted) {
-  const YearAlmanac& a = CompiledYear(1998);
+  const YearAlmanac& almanac = CompiledYear(1998);
   std::vector<int> percents;
-  ReportFilesResult result = WriteReportFiles(a, {Prefix() + "missing/", false}, {RecordPercent, nullptr, &percents});
+  ReportFilesResult result = WriteReportFiles(almanac, {Prefix() + "missing/", false}, {RecordPercent, nullptr, &percents});
   EXPECT_FALSE(result.ok());
   EXPECT_EQ(result.filesDone, 0);
   EXPECT_TRUE(percents.empty());

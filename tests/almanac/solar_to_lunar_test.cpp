@@ -35,14 +35,14 @@ TEST(SolarToLunar, Year1998Examples) {
 // 1582 drops 5..14 October: the lunar days run on from the Julian 4 to the Gregorian 15 October.
 TEST(SolarToLunar, EveryDayOfTheYearRoundTrips) {
   for (int year : {1998, 1582}) {
-    const YearAlmanac& a = CompiledYear(year);
+    const YearAlmanac& almanac = CompiledYear(year);
     int days = 0;
     for (JD day = DateToJD(year, 1, 1); day <= DateToJD(year, 12, 31); day += 1) {
       const CalendarDate date = JDToDate(day);
-      const auto lunar = SolarToLunar(a, date.month, date.day);
+      const auto lunar = SolarToLunar(almanac, date.month, date.day);
       ASSERT_TRUE(lunar.ok()) << year << "-" << date.month << "-" << date.day;
       EXPECT_EQ(lunar->day, day);
-      const auto back = LunarToSolar(a, lunar->lunar->monthCode, lunar->lunar->day, lunar->lunar->lunation);
+      const auto back = LunarToSolar(almanac, lunar->lunar->monthCode, lunar->lunar->day, lunar->lunar->lunation);
       ASSERT_TRUE(back.ok());
       EXPECT_EQ(back->date, date);
       EXPECT_EQ(back->lunar->year, lunar->lunar->year);

@@ -118,9 +118,9 @@ TEST(TermTableReport, The1998TableOfTheHelpText) {
 }
 
 TEST(PhaseTableReport, CellOfTheNewMoonOf30December1997) {
-  const YearAlmanac& a = CompiledYear(1998);
-  TextLines p = PhaseTableReport(a);
-  ASSERT_EQ(p.size(), static_cast<size_t>(a.LastLunation + 8));
+  const YearAlmanac& almanac = CompiledYear(1998);
+  TextLines p = PhaseTableReport(almanac);
+  ASSERT_EQ(p.size(), static_cast<size_t>(almanac.lastLunation + 8));
   EXPECT_EQ(p[1], std::string(30, ' ') + "公元 1998 年 (戊寅年)");
   EXPECT_EQ(p[3], "+--------+-------------------+-------------------+-------------------+-------------------+");
   EXPECT_EQ(p[4], "|農曆月份|        朔         |       上弦        |        望         |       下弦        |");
@@ -132,9 +132,9 @@ TEST(PhaseTableReport, CellOfTheNewMoonOf30December1997) {
 // The pieces a screen colours: the kinds, the dates outside SelectedYear, the lunar years around it
 // and the leap month.
 TEST(TablePieces, CarryTheirKindsYearsAndLeapMonth) {
-  const YearAlmanac& a = CompiledYear(1998);
-  const TableGrid phases = PhaseTable(a, PhaseTableForm::Screen);
-  ASSERT_EQ(phases.size(), static_cast<size_t>(a.LastLunation + 5));
+  const YearAlmanac& almanac = CompiledYear(1998);
+  const TableGrid phases = PhaseTable(almanac, PhaseTableForm::Screen);
+  ASSERT_EQ(phases.size(), static_cast<size_t>(almanac.lastLunation + 5));
   EXPECT_EQ(phases[1].Text(), "|農曆月份|       朔       |      上弦      |       望       |      下弦      |");
   EXPECT_EQ(phases[1].pieces[1].kind, TablePieceKind::MonthHeading);
   EXPECT_EQ(phases[1].pieces[3].kind, TablePieceKind::PhaseHeading);
@@ -156,7 +156,7 @@ TEST(TablePieces, CarryTheirKindsYearsAndLeapMonth) {
   EXPECT_TRUE(leap.pieces[3].inSelectedYear);
   EXPECT_TRUE(leap.pieces[4].leapMonth);
 
-  const TableGrid terms = TermTable(a);
+  const TableGrid terms = TermTable(almanac);
   ASSERT_EQ(terms.size(), 18u);
   // 小暑 on 7 July 1998 falls in the leap fifth month; 大暑 in the sixth.
   const TableLine& july = terms[3 + 6];
@@ -187,12 +187,12 @@ TEST(PhaseTableReport, TwoDigitYearKeepsItsSignBeforeTheEra) {
 
 TEST(TableWidths, TermRowsAre79AndPhaseRows90BytesInASampleOfYears) {
   for (int year : {-103, -1, 0, 1332, 1582, 1843, 1998, 2033, 4000}) {
-    const YearAlmanac& a = CompiledYear(year);
-    TextLines t = TermTableReport(a);
+    const YearAlmanac& almanac = CompiledYear(year);
+    TextLines t = TermTableReport(almanac);
     ASSERT_EQ(t.size(), 21u);
     for (size_t i = 3; i < t.size(); ++i) EXPECT_EQ(Big5Width(t[i]), 79) << year << " term line " << i << ": " << t[i];
-    TextLines p = PhaseTableReport(a);
-    ASSERT_EQ(p.size(), static_cast<size_t>(a.LastLunation + 8));
+    TextLines p = PhaseTableReport(almanac);
+    ASSERT_EQ(p.size(), static_cast<size_t>(almanac.lastLunation + 8));
     for (size_t i = 3; i < p.size(); ++i) EXPECT_EQ(Big5Width(p[i]), 90) << year << " phase line " << i << ": " << p[i];
   }
 }

@@ -14,13 +14,13 @@ namespace {
 
 using testing::CompiledYear;
 
-WholeYearSections SectionsOf(const YearAlmanac& a, bool showGanzhiDays) {
+WholeYearSections SectionsOf(const YearAlmanac& almanac, bool showGanzhiDays) {
   WholeYearSections s;
-  s.monthList = MonthListReport(a);
-  s.phaseTable = PhaseTableReport(a);
-  s.termTable = TermTableReport(a);
-  for (int m = 1; m <= 12; ++m) s.gregorianMonths[m - 1] = GregorianMonthReport(a, m, showGanzhiDays);
-  s.holidays = HolidayReport(a);
+  s.monthList = MonthListReport(almanac);
+  s.phaseTable = PhaseTableReport(almanac);
+  s.termTable = TermTableReport(almanac);
+  for (int m = 1; m <= 12; ++m) s.gregorianMonths[m - 1] = GregorianMonthReport(almanac, m, showGanzhiDays);
+  s.holidays = HolidayReport(almanac);
   return s;
 }
 
@@ -28,10 +28,10 @@ TEST(WholeYearSectionsTest, SameLinesAsTheTextMadeFromTheRecord) {
   // A leap month, a common lunar year, the last year without holidays, the first BC year, the
   // ends of the desktop range.
   for (int year : {1998, 2001, 1842, 1843, 0, -103, 4000}) {
-    const YearAlmanac& a = CompiledYear(year);
+    const YearAlmanac& almanac = CompiledYear(year);
     for (WholeYearVariant variant : {WholeYearVariant::File, WholeYearVariant::Printer}) {
       for (bool ganzhi : {false, true}) {
-        EXPECT_EQ(WholeYearTextFrom(a, variant, SectionsOf(a, ganzhi)), WholeYearText(a, variant, ganzhi))
+        EXPECT_EQ(WholeYearTextFrom(almanac, variant, SectionsOf(almanac, ganzhi)), WholeYearText(almanac, variant, ganzhi))
             << year << " variant " << static_cast<int>(variant) << " ganzhi " << ganzhi;
       }
     }
@@ -39,14 +39,14 @@ TEST(WholeYearSectionsTest, SameLinesAsTheTextMadeFromTheRecord) {
 }
 
 TEST(WholeYearSectionsTest, TakesTheSectionsItIsGivenWithTheirLengths) {
-  const YearAlmanac& a = CompiledYear(1998);
+  const YearAlmanac& almanac = CompiledYear(1998);
   WholeYearSections s;
   s.monthList = {"m1", "m2"};
   s.phaseTable = {"p"};
   s.termTable = TextLines(30, "t");
   for (TextLines& month : s.gregorianMonths) month = {"g"};
   s.holidays = {"h1", "小除夕 x", "after"};
-  const TextLines lines = WholeYearTextFrom(a, WholeYearVariant::File, s);
+  const TextLines lines = WholeYearTextFrom(almanac, WholeYearVariant::File, s);
   ASSERT_EQ(lines.size(), 2u + 1 + 2 + 1 + 25 + 1 + 25 + 1 + 12 * 25 + 2);
   EXPECT_EQ(lines[0], "公元 1998 年（平年）共有 365 天.");
   EXPECT_EQ(lines[1], "農曆 戊寅 年 (閏  五月)共有 384 天.");

@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 using testing::CompiledYear;
 
 TEST(WholeYearText, HeadingsAndSectionsOf1998InBothVariants) {
-  const YearAlmanac& a = CompiledYear(1998);
-  TextLines file = WholeYearText(a, WholeYearVariant::File, false);
-  TextLines printer = WholeYearText(a, WholeYearVariant::Printer, false);
+  const YearAlmanac& almanac = CompiledYear(1998);
+  TextLines file = WholeYearText(almanac, WholeYearVariant::File, false);
+  TextLines printer = WholeYearText(almanac, WholeYearVariant::Printer, false);
   EXPECT_EQ(file[0], "公元 1998 年（平年）共有 365 天.");
   EXPECT_EQ(file[1], "農曆 戊寅 年 (閏  五月)共有 384 天.");
   EXPECT_EQ(printer[0], "公元 1998 年 (平年) 共有 365 天.");
@@ -29,14 +29,14 @@ TEST(WholeYearText, HeadingsAndSectionsOf1998InBothVariants) {
 
   // Headings, empty line, 16 months, empty, 25 phase lines, empty, 25 term lines, empty,
   // 12 x 25 calendar lines, then the holidays through 小除夕.
-  const TextLines holidays = HolidayReport(a);
+  const TextLines holidays = HolidayReport(almanac);
   ASSERT_EQ(file.size(), 2u + 1 + 16 + 1 + 25 + 1 + 25 + 1 + 12 * 25 + holidays.size());
   EXPECT_EQ(file[2], "");
   EXPECT_EQ(file[3], "  十二月小 初一日:30/12/1997 星期二");
   EXPECT_EQ(file[19], "");
-  EXPECT_EQ(TextLines(file.begin() + 20, file.begin() + 45), FirstLines(PhaseTableReport(a), 25));
+  EXPECT_EQ(TextLines(file.begin() + 20, file.begin() + 45), FirstLines(PhaseTableReport(almanac), 25));
   EXPECT_EQ(file[45], "");
-  EXPECT_EQ(TextLines(file.begin() + 46, file.begin() + 71), FirstLines(TermTableReport(a), 25));
+  EXPECT_EQ(TextLines(file.begin() + 46, file.begin() + 71), FirstLines(TermTableReport(almanac), 25));
   EXPECT_EQ(file[67], "");  // the term table has 21 lines
   EXPECT_EQ(file[71], "");
   EXPECT_EQ(file[72 + 1], std::string(30, ' ') + "公元 1998 年   一月");
@@ -51,7 +51,7 @@ TEST(WholeYearText, YearWithoutLeapMonthAndYearBeforeTheHolidays) {
 
   const YearAlmanac& early = CompiledYear(1842);
   TextLines text = WholeYearText(early, WholeYearVariant::File, false);
-  EXPECT_EQ(text.size(), 2u + 1 + (early.LastLunation + 1) + 1 + 25 + 1 + 25 + 1 + 12 * 25);
+  EXPECT_EQ(text.size(), 2u + 1 + (early.lastLunation + 1) + 1 + 25 + 1 + 25 + 1 + 12 * 25);
   EXPECT_EQ(text[0], "公元 1842 年（平年）共有 365 天.");
   TextLines leapYearBC = WholeYearText(CompiledYear(-103), WholeYearVariant::Printer, false);
   EXPECT_EQ(leapYearBC[0], "公元前  104 年 (平年) 共有 365 天.");
@@ -62,17 +62,17 @@ TEST(WholeYearText, ExportIsWrittenAndAFailureNamesTheFile) {
   std::string pattern = (fs::temp_directory_path() / "tavoli-whole-year-XXXXXX").string();
   ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
   const fs::path dir = pattern;
-  const YearAlmanac& a = CompiledYear(1998);
+  const YearAlmanac& almanac = CompiledYear(1998);
   const std::string path = (dir / "1998.txt").string();
-  FileResult written = WriteWholeYearFile(path, a, false);
+  FileResult written = WriteWholeYearFile(path, almanac, false);
   ASSERT_TRUE(written.ok) << written.Message();
-  EXPECT_EQ(testing::FileBytes(path), testing::Big5FileBytes(WholeYearText(a, WholeYearVariant::File, false)));
+  EXPECT_EQ(testing::FileBytes(path), testing::Big5FileBytes(WholeYearText(almanac, WholeYearVariant::File, false)));
   TextFileContent back = ReadBig5TextFile(path);
   ASSERT_TRUE(back.result.ok);
-  EXPECT_EQ(back.lines, WholeYearText(a, WholeYearVariant::File, false));
+  EXPECT_EQ(back.lines, WholeYearText(almanac, WholeYearVariant::File, false));
 
   const std::string unwritable = (dir / "no-such-dir" / "1998.txt").string();
-  FileResult failed = WriteWholeYearFile(unwritable, a, false);
+  FileResult failed = WriteWholeYearFile(unwritable, almanac, false);
   EXPECT_FALSE(failed.ok);
   EXPECT_EQ(failed.file, unwritable);
   EXPECT_EQ(failed.Message(), "無法寫入檔案 " + unwritable + ": 路徑不存在");

@@ -13,8 +13,8 @@ namespace {
 using testing::CompiledYear;
 
 TEST(MonthListReport, OneLinePerLunationOf1998) {
-  const YearAlmanac& a = CompiledYear(1998);
-  TextLines list = MonthListReport(a);
+  const YearAlmanac& almanac = CompiledYear(1998);
+  TextLines list = MonthListReport(almanac);
   ASSERT_EQ(list.size(), 16u);
   EXPECT_EQ(list[0], "  十二月小 初一日:30/12/1997 星期二");
   EXPECT_EQ(list[1], "    正月大 初一日:28/ 1/1998 星期三");

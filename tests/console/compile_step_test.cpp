@@ -16,7 +16,7 @@ namespace {
 TEST(CompileStepTest, ShowsProgressBelowTheStartScreen) {
   MemoryConsole console;
   ProgramValues values;
-  values.almanac.SelectedYear = 1998;
+  values.almanac.selectedYear = 1998;
   console.MoveCursor(1, 14);
   ASSERT_TRUE(CompileStep(console, values));
   EXPECT_EQ(console.Screen().RowText(14), "編曆進行中, 請稍候...");
@@ -25,7 +25,7 @@ TEST(CompileStepTest, ShowsProgressBelowTheStartScreen) {
   EXPECT_EQ(console.Screen().ColourAt(1, 14), colour::LightBlue);
   EXPECT_EQ(console.Screen().ColourAt(1, 16), colour::LightBlue);
   EXPECT_EQ(console.Colour(), colour::LightGrey);
-  EXPECT_EQ(values.almanac.LastLunation, 15);
+  EXPECT_EQ(values.almanac.lastLunation, 15);
   EXPECT_GT(console.KeyWaitingPolls(), 0);
 }
 
@@ -51,7 +51,7 @@ class PercentageWatch : public Terminal {
 TEST(CompileStepTest, PercentageClimbsToFiftyInTheFirstPassAndToAHundredInTheSecond) {
   PercentageWatch<SlowTerminal> console;
   ProgramValues values;
-  values.almanac.SelectedYear = 1998;
+  values.almanac.selectedYear = 1998;
   console.MoveCursor(1, 14);
   ASSERT_TRUE(CompileStep(console, values));
   // 33 terms a pass, at Round((pass * 32 + l) * 100 / 64); the line is refreshed only when its
@@ -68,7 +68,7 @@ TEST(CompileStepTest, PercentageClimbsToFiftyInTheFirstPassAndToAHundredInTheSec
 TEST(CompileStepTest, AFastTerminalGetsTheFirstAndLastPercentageAndAtMostOneEveryFewMilliseconds) {
   PercentageWatch<MemoryConsole> console;
   ProgramValues values;
-  values.almanac.SelectedYear = 1998;
+  values.almanac.selectedYear = 1998;
   console.MoveCursor(1, 14);
   const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(CompileStep(console, values));
@@ -82,7 +82,7 @@ TEST(CompileStepTest, AFastTerminalGetsTheFirstAndLastPercentageAndAtMostOneEver
 TEST(CompileStepTest, AKeyPressedDuringTheCompileAbandonsIt) {
   SlowTerminal console;
   ProgramValues values;
-  values.almanac.SelectedYear = 1998;
+  values.almanac.selectedYear = 1998;
   console.MoveCursor(1, 14);
   console.PressKeyAfterPolls('x', 3);
   EXPECT_FALSE(CompileStep(console, values));
@@ -96,7 +96,7 @@ TEST(CompileStepTest, AKeyPressedDuringTheCompileAbandonsIt) {
 TEST(CompileStepTest, LooksForAKeyAtOnceAndThenAtMostEveryFewMilliseconds) {
   MemoryConsole console;
   ProgramValues values;
-  values.almanac.SelectedYear = 1998;
+  values.almanac.selectedYear = 1998;
   console.MoveCursor(1, 14);
   console.PressKeyAfterPolls('x', 0);
   EXPECT_FALSE(CompileStep(console, values));  // a key typed ahead stops it at its first step

@@ -263,7 +263,7 @@ TEST(LunarMonthScreen, TitleYearsBeforeTheEra) {
 
 TEST(LunarMonthScreen, PlusAndMinusStepThroughAYearWithALeapFourthMonth) {
   const YearAlmanac& year2020 = CompiledYear(2020);
-  ASSERT_EQ(year2020.LeapMonth, 4);
+  ASSERT_EQ(year2020.leapMonth, 4);
   MemoryConsole console;
   console.TypeLine("1");
   console.Type("n");

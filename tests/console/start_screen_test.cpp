@@ -36,7 +36,7 @@ TEST(StartScreenTest, WritesTitleSourcesAndPromptInTheirColours) {
       EXPECT_EQ(shown.ColourAt(1, r.row), r.colour) << "row " << r.row;
     }
   }
-  EXPECT_EQ(values.almanac.SelectedYear, 1998);
+  EXPECT_EQ(values.almanac.selectedYear, 1998);
   // The typed year is echoed in yellow after the prompt; row 13 is light magenta.
   EXPECT_EQ(console.Screen().RowText(11), "請輸入年份 (只按 'ENTER' 為系統年, 輸入 'Q' 結束) : 1998");
   EXPECT_EQ(console.Screen().ColourAt(55, 11), colour::Yellow);
@@ -59,7 +59,7 @@ TEST(StartScreenTest, WritesTheYearInItsEraForm) {
     ProgramValues values;
     console.TypeLine(c.typed);
     ASSERT_TRUE(StartScreen(console, values)) << c.typed;
-    EXPECT_EQ(values.almanac.SelectedYear, c.year) << c.typed;
+    EXPECT_EQ(values.almanac.selectedYear, c.year) << c.typed;
     EXPECT_EQ(console.Screen().RowText(13), c.row13) << c.typed;
   }
 }
@@ -67,20 +67,20 @@ TEST(StartScreenTest, WritesTheYearInItsEraForm) {
 TEST(StartScreenTest, EnterAloneTakesTheSystemYearWithinTheRange) {
   MemoryConsole console;
   ProgramValues values;
-  values.SystemYear = 2026;
+  values.systemYear = 2026;
   console.TypeLine("");
   ASSERT_TRUE(StartScreen(console, values));
-  EXPECT_EQ(values.almanac.SelectedYear, 2026);
-  EXPECT_EQ(values.YearText, "");
+  EXPECT_EQ(values.almanac.selectedYear, 2026);
+  EXPECT_EQ(values.yearText, "");
   // A clock set beyond the range is asked about again, as a typed year beyond it would be.
   for (const int wrong : {11001, 12345, -104}) {
     MemoryConsole again;
-    values.SystemYear = wrong;
+    values.systemYear = wrong;
     again.TypeLine("");
     again.TypeLine("1998");
     ASSERT_TRUE(StartScreen(again, values));
     EXPECT_EQ(again.ScreensAtReads().size(), 2u);
-    EXPECT_EQ(values.almanac.SelectedYear, 1998);
+    EXPECT_EQ(values.almanac.selectedYear, 1998);
   }
 }
 
@@ -95,7 +95,7 @@ TEST(StartScreenTest, YearsOutsideTheRangeAskAgainFromTheTop) {
   // Each retry starts from a cleared screen, without a message.
   EXPECT_EQ(console.ScreensAtReads()[1].RowText(12), "");
   EXPECT_EQ(console.ScreensAtReads()[1].RowText(11), "請輸入年份 (只按 'ENTER' 為系統年, 輸入 'Q' 結束) :");
-  EXPECT_EQ(values.almanac.SelectedYear, 2026);
+  EXPECT_EQ(values.almanac.selectedYear, 2026);
 }
 
 TEST(StartScreenTest, QEndsTheProgramWithTheColourLeftYellow) {
@@ -112,15 +112,15 @@ TEST(StartScreenTest, QEndsTheProgramWithTheColourLeftYellow) {
 TEST(StartScreenTest, ASteppedYearIsShownAfterThePromptWithoutWaiting) {
   MemoryConsole console;
   ProgramValues values;
-  values.almanac.SelectedYear = -5;
-  values.YearStepped = true;
-  values.YearText = "-4";
+  values.almanac.selectedYear = -5;
+  values.yearStepped = true;
+  values.yearText = "-4";
   ASSERT_TRUE(StartScreen(console, values));
   EXPECT_TRUE(console.ScreensAtReads().empty());
   EXPECT_EQ(console.Screen().RowText(11), "請輸入年份 (只按 'ENTER' 為系統年, 輸入 'Q' 結束) : -5");
   EXPECT_EQ(console.Screen().RowText(13), "公元前  6 年");
-  EXPECT_FALSE(values.YearStepped);
-  EXPECT_EQ(values.almanac.SelectedYear, -5);
+  EXPECT_FALSE(values.yearStepped);
+  EXPECT_EQ(values.almanac.selectedYear, -5);
 }
 
 }  // namespace

@@ -153,15 +153,15 @@ TEST(TableSwitch, EOpensTheDynamicalTableAndAnyKeyThereReturnsStraightToTheMenu)
 TEST(PhaseTables, RowCountsFollowTheMonthTable) {
   bool seen15 = false, seen17 = false;
   for (int year : {1998, 2022}) {
-    const YearAlmanac& a = CompiledYear(year);
-    seen15 |= a.LastLunation == 15;
-    seen17 |= a.LastLunation == 16;
+    const YearAlmanac& almanac = CompiledYear(year);
+    seen15 |= almanac.lastLunation == 15;
+    seen17 |= almanac.lastLunation == 16;
     const ScreenImage hkt = Show(ShowPhaseTableHKT, year).ScreensAtReads().at(0);
-    EXPECT_EQ(TableRows(hkt, 6), a.LastLunation + 1) << year;
+    EXPECT_EQ(TableRows(hkt, 6), almanac.lastLunation + 1) << year;
     const ScreenImage td = Show(ShowPhaseTableTD, year).ScreensAtReads().at(0);
-    EXPECT_EQ(TableRows(td, 6), a.LastLunation - 1) << year;
-    EXPECT_EQ(hkt.RowText(6 + a.LastLunation + 2), "請按一鍵離開, 或按 'E' 轉到曆書時／力學時");
-    EXPECT_EQ(td.RowText(6 + a.LastLunation), "註: 以上所有顯示時間均為曆書時／力學時");
+    EXPECT_EQ(TableRows(td, 6), almanac.lastLunation - 1) << year;
+    EXPECT_EQ(hkt.RowText(6 + almanac.lastLunation + 2), "請按一鍵離開, 或按 'E' 轉到曆書時／力學時");
+    EXPECT_EQ(td.RowText(6 + almanac.lastLunation), "註: 以上所有顯示時間均為曆書時／力學時");
   }
   EXPECT_TRUE(seen15 && seen17);
 }
@@ -184,7 +184,7 @@ TEST(PhaseTableHKT, LayoutCellsAndRowColours) {
   EXPECT_EQ(screen.Text(leapRow, 23, 26), "初一");
   EXPECT_EQ(screen.ColourAt(40, leapRow), colour::LightRed);
   // Every new moon falls on 初一 of its own row.
-  for (int row = 6; row < 6 + CompiledYear(1998).LastLunation + 1; ++row) EXPECT_EQ(screen.Text(row, 23, 26), "初一");
+  for (int row = 6; row < 6 + CompiledYear(1998).lastLunation + 1; ++row) EXPECT_EQ(screen.Text(row, 23, 26), "初一");
 }
 
 TEST(PhaseTableTD, YearsBeforeTheEraKeepTheirSign) {
@@ -198,11 +198,11 @@ TEST(PhaseTableTD, YearsBeforeTheEraKeepTheirSign) {
   EXPECT_EQ(screen.Text(6, 19, 20), " |");
 
   // Years -99 to -10 take three cells: the row still fits the screen, under its title.
-  const YearAlmanac& a = CompiledYear(-50);
+  const YearAlmanac& almanac = CompiledYear(-50);
   const ScreenImage wide = Show(ShowPhaseTableTD, -50).ScreensAtReads().at(0);
   EXPECT_EQ(wide.RowText(1), std::string(33, ' ') + "公元前 51 年");
-  EXPECT_EQ(TableRows(wide, 6), a.LastLunation - 1);
-  for (int row = 6; row < 6 + a.LastLunation - 1; ++row) EXPECT_EQ(wide.RowText(row).size(), 77u) << wide.Dump();
+  EXPECT_EQ(TableRows(wide, 6), almanac.lastLunation - 1);
+  for (int row = 6; row < 6 + almanac.lastLunation - 1; ++row) EXPECT_EQ(wide.RowText(row).size(), 77u) << wide.Dump();
   EXPECT_EQ(wide.Text(7, 7, 11), "/-50 ");
   EXPECT_EQ(wide.Text(7, 20, 20), "|");
 }

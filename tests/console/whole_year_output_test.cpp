@@ -48,10 +48,10 @@ std::vector<std::string> WrittenLines(int year, char system, char ganzhi = 'n') 
 }
 
 // The twelve month calendars that close every output.
-std::vector<std::string> MonthCalendarLines(const YearAlmanac& a, bool ganzhi) {
+std::vector<std::string> MonthCalendarLines(const YearAlmanac& almanac, bool ganzhi) {
   std::vector<std::string> lines;
   for (int month = 1; month <= 12; ++month) {
-    TextLines report = GregorianMonthReport(a, month, ganzhi);
+    TextLines report = GregorianMonthReport(almanac, month, ganzhi);
     report.erase(report.begin() + 2);
     report.push_back("");
     lines.insert(lines.end(), report.begin(), report.end());
@@ -78,8 +78,8 @@ TEST(ScientificReal, TwentyThreeCharactersWithAFourDigitExponent) {
 }
 
 TEST(WholeYearJ, Year1998ParsesBackIntoTheCompiledRecord) {
-  const YearAlmanac& a = CompiledYear(1998);
-  ASSERT_EQ(a.LastLunation, 15);
+  const YearAlmanac& almanac = CompiledYear(1998);
+  ASSERT_EQ(almanac.lastLunation, 15);
   const std::vector<std::string> lines = WrittenLines(1998, 'J');
   ASSERT_GE(lines.size(), 81u);
   EXPECT_EQ(lines[0], "1998  365");
@@ -95,24 +95,24 @@ TEST(WholeYearJ, Year1998ParsesBackIntoTheCompiledRecord) {
     EXPECT_NEAR(static_cast<double>(written), static_cast<double>(value), 5e-15 * std::fabs(static_cast<double>(value)));
   };
   std::size_t at = 3;
-  for (int i = 0; i <= a.LastLunation; ++i, ++at) {
+  for (int i = 0; i <= almanac.lastLunation; ++i, ++at) {
     const std::string& line = lines[at];
     ASSERT_EQ(line.size(), 3u + 2 + 23 + 2 + 2) << line;
-    EXPECT_EQ(std::stoi(line.substr(0, 3)), a.MonthCode[i]);
-    EXPECT_EQ(parse(line.substr(5, 23)), a.NewMoonDay[i]);  // day values are exact
+    EXPECT_EQ(std::stoi(line.substr(0, 3)), almanac.monthCode[i]);
+    EXPECT_EQ(parse(line.substr(5, 23)), almanac.newMoonDay[i]);  // day values are exact
     EXPECT_EQ(line.substr(28, 2), "  ");
-    EXPECT_EQ(std::stoi(line.substr(30)), a.MonthLength[i]);
+    EXPECT_EQ(std::stoi(line.substr(30)), almanac.monthLength[i]);
   }
   EXPECT_EQ(lines[at++], "");
-  for (int i = 0; i <= a.LastLunation; ++i) {
+  for (int i = 0; i <= almanac.lastLunation; ++i) {
     const std::string& first = lines[at++];
     const std::string& second = lines[at++];
-    EXPECT_EQ(std::stoi(first.substr(0, 3)), a.MonthCode[i]);
-    expectWritten(parse(first.substr(5, 23)), a.PhaseTD[0][i]);
-    expectWritten(parse(first.substr(30, 23)), a.PhaseTD[1][i]);
+    EXPECT_EQ(std::stoi(first.substr(0, 3)), almanac.monthCode[i]);
+    expectWritten(parse(first.substr(5, 23)), almanac.phaseTD[0][i]);
+    expectWritten(parse(first.substr(30, 23)), almanac.phaseTD[1][i]);
     EXPECT_EQ(second.substr(0, 5), "     ");
-    expectWritten(parse(second.substr(5, 23)), a.PhaseTD[2][i]);
-    expectWritten(parse(second.substr(30, 23)), a.PhaseTD[3][i]);
+    expectWritten(parse(second.substr(5, 23)), almanac.phaseTD[2][i]);
+    expectWritten(parse(second.substr(30, 23)), almanac.phaseTD[3][i]);
     EXPECT_EQ(first.size(), 53u);
     EXPECT_EQ(second.size(), 53u);
   }
@@ -120,18 +120,18 @@ TEST(WholeYearJ, Year1998ParsesBackIntoTheCompiledRecord) {
   for (int t = 1; t <= 28; ++t) {
     const std::string& line = lines[at++];
     EXPECT_EQ(std::stoi(line.substr(0, 2)), t);
-    expectWritten(parse(line.substr(4, 23)), a.TermTD[t]);
+    expectWritten(parse(line.substr(4, 23)), almanac.termTD[t]);
   }
-  EXPECT_EQ(Slice(lines, at, lines.size() - at), MonthCalendarLines(a, false));
+  EXPECT_EQ(Slice(lines, at, lines.size() - at), MonthCalendarLines(almanac, false));
 }
 
 TEST(WholeYearH, Year1998HeadMonthListPhasesAndTerms) {
-  const YearAlmanac& a = CompiledYear(1998);
+  const YearAlmanac& almanac = CompiledYear(1998);
   const std::vector<std::string> lines = WrittenLines(1998, 'h', 'Y');
   EXPECT_EQ(lines[0], "公元  1998 年 (平年) 共有 365 天.");
   EXPECT_EQ(lines[1], "農曆 戊寅 年 (閏  五月) 共有 384 天.");
   EXPECT_EQ(lines[2], "");
-  const std::size_t months = static_cast<std::size_t>(a.LastLunation) + 1;
+  const std::size_t months = static_cast<std::size_t>(almanac.lastLunation) + 1;
   EXPECT_EQ(lines[3], "丁丑年  十二月小  30/12/1997");
   EXPECT_EQ(lines[4], "戊寅年    正月大  28/ 1/1998");
   EXPECT_NE(std::find(lines.begin() + 3, lines.begin() + 3 + static_cast<long>(months), "戊寅年閏  五月小  24/ 6/1998"),
@@ -153,22 +153,22 @@ TEST(WholeYearH, Year1998HeadMonthListPhasesAndTerms) {
   EXPECT_EQ(lines[terms + 3], "立春   4/ 2/1998   8:56 HKT  戊寅年    正月初八日");
   EXPECT_EQ(lines[terms + 28].substr(0, 6), "雨水");
   // The month calendars with the sexagenary days asked for.
-  EXPECT_EQ(Slice(lines, terms + 29, lines.size() - terms - 29), MonthCalendarLines(a, true));
+  EXPECT_EQ(Slice(lines, terms + 29, lines.size() - terms - 29), MonthCalendarLines(almanac, true));
 }
 
 TEST(WholeYearH, ATermBeforeTheRecordsFirstNewMoonHasOnlyItsLunarYear) {
   // Julian 1332: 小寒 on 29 December 1331, the day before the record's first lunar month begins.
-  const YearAlmanac& a = CompiledYear(1332);
+  const YearAlmanac& almanac = CompiledYear(1332);
   const std::vector<std::string> lines = WrittenLines(1332, 'H');
-  const std::size_t terms = 4 + 5 * (static_cast<std::size_t>(a.LastLunation) + 1);
+  const std::size_t terms = 4 + 5 * (static_cast<std::size_t>(almanac.lastLunation) + 1);
   EXPECT_EQ(lines[terms], "");
   EXPECT_EQ(lines[terms + 1], "小寒  29/12/1331   4:17 HKT  辛未年");
   EXPECT_EQ(lines[terms + 2], "大寒  12/ 1/1332  22: 4 HKT  辛未年  十二月十四日");
 }
 
 TEST(WholeYearHAndD, Year2022NamesThe閏二月Of2023WithTheNextLunarYear) {
-  const YearAlmanac& a = CompiledYear(2022);
-  ASSERT_EQ(a.LastLunation, 16);
+  const YearAlmanac& almanac = CompiledYear(2022);
+  ASSERT_EQ(almanac.lastLunation, 16);
   for (char system : {'H', 'D'}) {
     const std::vector<std::string> lines = WrittenLines(2022, system);
     EXPECT_EQ(lines[1], "農曆 壬寅 年 (平年) 共有 355 天.") << system;
@@ -183,9 +183,9 @@ TEST(WholeYearHAndD, Year2022NamesThe閏二月Of2023WithTheNextLunarYear) {
 }
 
 TEST(WholeYearD, PhasesAndTermsWithWholeSeconds) {
-  const YearAlmanac& a = CompiledYear(1998);
+  const YearAlmanac& almanac = CompiledYear(1998);
   const std::vector<std::string> lines = WrittenLines(1998, 'd');
-  const std::size_t months = static_cast<std::size_t>(a.LastLunation) + 1;
+  const std::size_t months = static_cast<std::size_t>(almanac.lastLunation) + 1;
   const std::size_t phases = 4 + months;
   const std::regex phase(R"((  朔|上弦|  望|下弦): [ \d]\d/[ \d]\d/[ \d]{3}\d  [ \d]\d:[ \d]\d:[ \d]\d TDT/ET)");
   for (std::size_t i = 0; i < months; ++i) {
@@ -197,7 +197,7 @@ TEST(WholeYearD, PhasesAndTermsWithWholeSeconds) {
   // 小寒 at 21:18 HKT is 13:19 TD (8 hours less, about a minute of TD - UT more).
   EXPECT_EQ(lines[terms + 1].rfind("小寒   5/ 1/1998  13:19:", 0), 0u) << lines[terms + 1];
   EXPECT_TRUE(screen_testing::EndsWith(lines[terms + 1], " TDT/ET"));
-  EXPECT_EQ(Slice(lines, terms + 29, lines.size() - terms - 29), MonthCalendarLines(a, false));
+  EXPECT_EQ(Slice(lines, terms + 29, lines.size() - terms - 29), MonthCalendarLines(almanac, false));
 }
 
 TEST(WholeYearScreen, QuestionsKeysAndEscape) {

@@ -23,7 +23,7 @@ ScreenImage YearScreenOf(int year) {
 
 TEST(YearScreenTest, Lists1998sSixteenMonthsInTheirColours) {
   const YearAlmanac& almanac = CompiledYear(1998);
-  ASSERT_EQ(almanac.LastLunation, 15);
+  ASSERT_EQ(almanac.lastLunation, 15);
   const ScreenImage screen = YearScreenOf(1998);
   const std::string border = "+" + std::string(37, '-') + "+" + std::string(39, '-') + "+";
   EXPECT_EQ(screen.RowText(1), "Tavoli (中文 4.13 版)");
@@ -131,7 +131,7 @@ TEST(YearScreenTest, YearSummaryForms) {
 TEST(YearScreenTest, SeventeenLunationsStillFitTheBox) {
   // 2000 holds 17 lunations from the month in progress on 1 January.
   const YearAlmanac& almanac = CompiledYear(2000);
-  ASSERT_EQ(almanac.LastLunation, 16);
+  ASSERT_EQ(almanac.lastLunation, 16);
   const ScreenImage screen = YearScreenOf(2000);
   EXPECT_EQ(screen.RowText(23), "+" + std::string(37, '-') + "+" + std::string(39, '-') + "+");
   EXPECT_EQ(screen.FindRow("你的選擇是"), 22);

@@ -51,7 +51,7 @@ TEST_F(CalendarFileExportTest, WritesTheCompiledYearsCalendarInUtf8) {
   QFile file(CalendarFile());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray written = file.readAll();
-  const std::string expected = YearCalendarFileText(Context().values.Almanac, CalendarFeeds{}, 0);
+  const std::string expected = YearCalendarFileText(Context().values.almanac, CalendarFeeds{}, 0);
   EXPECT_EQ(WithoutStamps(written), WithoutStamps(QByteArray::fromStdString(expected)));
   EXPECT_TRUE(written.contains("SUMMARY:閏五月初一\r\n"));
   EXPECT_TRUE(written.contains("X-WR-CALNAME:Tavoli 農曆 1998\r\n"));

@@ -37,10 +37,10 @@ class ConversionDialogFixture : public DesktopFixture {
   // As the start window leaves it after a compilation.
   void SelectYear(int year) {
     DesktopValues& values = Context().values;
-    values.SelectedYear = year;
-    values.Almanac = YearAlmanac{};
-    values.Almanac.SelectedYear = year;
-    ASSERT_TRUE(CompileYear(values.Almanac)) << year;
+    values.selectedYear = year;
+    values.almanac = YearAlmanac{};
+    values.almanac.selectedYear = year;
+    ASSERT_TRUE(CompileYear(values.almanac)) << year;
   }
 
   // A control of one dialog (names repeat across dialogs).

@@ -27,7 +27,7 @@ namespace tavoli::testing {
 
 // The year changed as the program changes it: compiled, its report files written, taken up.
 inline void TakeUpCompiledYear(DesktopContext& context, int year) {
-  context.values.SelectedYear = year;
+  context.values.selectedYear = year;
   ASSERT_TRUE(CompileAndTakeUpYear(context)) << year;
 }
 

@@ -56,9 +56,9 @@ TEST_F(LunarMonthWindowTest, StepsThroughTheMonthsOfOtherLunarYears) {
   // A common year, a leap fourth month, the leap eleventh month of 2033, the range's ends.
   for (int year : {2000, 2001, 2033, -103, 4000}) {
     SCOPED_TRACE(year);
-    DeleteReportFiles(Context().values.Almanac, ReportDirectory());
+    DeleteReportFiles(Context().values.almanac, ReportDirectory());
     TakeUpCompiledYear(Context(), year);
-    const std::vector<int> codes = LunarYearMonthCodes(Context().values.Almanac);
+    const std::vector<int> codes = LunarYearMonthCodes(Context().values.almanac);
     window->show();
     EXPECT_EQ(window->Lines(), File(codes.front()));
     for (size_t i = 1; i < codes.size(); ++i) {

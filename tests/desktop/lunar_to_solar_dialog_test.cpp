@@ -186,7 +186,7 @@ TEST_F(LunarToSolarDialogTest, NeverOffersTheLeapBoxInAYearWithoutLeapMonth) {
   // The box of 1998's leap month does not outlive the year.
   ReopenWithYear(dialog, 1999);
   EXPECT_FALSE(leap->isVisible());
-  ASSERT_EQ(Context().values.Almanac.LeapMonth, 0);
+  ASSERT_EQ(Context().values.almanac.leapMonth, 0);
   for (int m = 1; m <= 12; ++m) {
     Type(month, QString::number(m));
     EXPECT_FALSE(leap->isVisible()) << m;

@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, LabelsShowTheYearInTheirColours) {
     EXPECT_EQ(InMain<QLabel>("lno")->text(), c.lno);
     EXPECT_EQ(TextColour("lorf1"), c.lorf1Colour);
     EXPECT_EQ(TextColour("lorf2"), c.lorf2Colour);
-    const YearLabelTexts labels = YearLabels(Context().values.Almanac);
+    const YearLabelTexts labels = YearLabels(Context().values.almanac);
     EXPECT_EQ(InMain<QLabel>("perihelion")->text().toStdString(), labels.perihelion);
     EXPECT_EQ(InMain<QLabel>("aphelion")->text().toStdString(), labels.aphelion);
     EXPECT_EQ(InMain<QLabel>("delt")->text().toStdString(), labels.tdMinusUt);
@@ -76,11 +76,11 @@ TEST_F(MainWindowTest, Year1998ShowsItsApsidesAndTheReportTexts) {
   EXPECT_EQ(InMain<QLabel>("aphelion")->text(), "4/7");
   EXPECT_EQ(TheMainWindow()->windowTitle(), QString("Tavoli－") + VersionText);
   const QStringList months = TheMainWindow()->MonthListLines();
-  EXPECT_EQ(months, ToQStringList(MonthListReport(Context().values.Almanac)));
+  EXPECT_EQ(months, ToQStringList(MonthListReport(Context().values.almanac)));
   ASSERT_EQ(months.size(), 16);
   EXPECT_TRUE(months[6].startsWith("閏")) << months[6].toStdString();
   EXPECT_EQ(InMain<QPlainTextEdit>("Memo2")->toPlainText().split('\n'),
-            ToQStringList(YearNotesReport(Context().values.Almanac)));
+            ToQStringList(YearNotesReport(Context().values.almanac)));
   auto* memo = InMain<ColourMemo>("Memo");
   EXPECT_EQ(memo->ColorRules().size(), MainWindowMemoRules().size());
   EXPECT_TRUE(memo->isReadOnly());
@@ -90,9 +90,9 @@ TEST_F(MainWindowTest, Year1998ShowsItsApsidesAndTheReportTexts) {
 
 TEST_F(MainWindowTest, Memo2ShowsTheNotesOf2033) {
   StartWithYear(2033);
-  EXPECT_EQ(TheMainWindow()->MonthListLines(), ToQStringList(MonthListReport(Context().values.Almanac)));
+  EXPECT_EQ(TheMainWindow()->MonthListLines(), ToQStringList(MonthListReport(Context().values.almanac)));
   EXPECT_EQ(InMain<QPlainTextEdit>("Memo2")->toPlainText().split('\n'),
-            ToQStringList(YearNotesReport(Context().values.Almanac)));
+            ToQStringList(YearNotesReport(Context().values.almanac)));
 }
 
 // Every line of the notes shows without scrolling, down to 冬至 of 1998, and of 2037 with its
@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, HolidayItemFrom1843On) {
   StartWithYear(1843);
   EXPECT_TRUE(Item("_outholiday")->isEnabled());
   TheMainWindow()->OnPreviousYear();
-  EXPECT_EQ(Context().values.Almanac.SelectedYear, 1842);
+  EXPECT_EQ(Context().values.almanac.selectedYear, 1842);
   EXPECT_FALSE(Item("_outholiday")->isEnabled());
   TheMainWindow()->OnNextYear();
   EXPECT_TRUE(Item("_outholiday")->isEnabled());
@@ -177,8 +177,8 @@ TEST_F(MainWindowTest, StepItemsStopAtTheEndsOfTheRange) {
     EXPECT_TRUE(Item(c.disabled == std::string("_minus") ? "_next" : "_minus")->isEnabled());
     ActivateMainWindow();
     QTest::keyClick(TheMainWindow(), c.key);
-    EXPECT_EQ(Context().values.SelectedYear, c.year);
-    EXPECT_EQ(Context().values.Almanac.SelectedYear, c.year);
+    EXPECT_EQ(Context().values.selectedYear, c.year);
+    EXPECT_EQ(Context().values.almanac.selectedYear, c.year);
     TheMainWindow()->OnAnotherYear();
   }
 }
@@ -197,7 +197,7 @@ TEST_F(MainWindowTest, SteppingReplacesTheReportFilesAndHidesTheOtherWindows) {
   EXPECT_TRUE(TheMainWindow()->isVisible());
   EXPECT_EQ(InMain<QLabel>("syear")->text(), "公元 1999 年");
   std::vector<std::string> files = ReportDirectoryFiles();
-  std::vector<std::string> expected = ReportFileNames(Context().values.Almanac);
+  std::vector<std::string> expected = ReportFileNames(Context().values.almanac);
   std::sort(files.begin(), files.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(files, expected);
@@ -304,12 +304,12 @@ TEST_F(MainWindowKeyTest, AMinimisedWindowComesBackByItsKey) {
 TEST_F(MainWindowKeyTest, PageDownAndPageUpStepTheYear) {
   InMain<QWidget>("Memo")->setFocus();
   QTest::keyClick(TheMainWindow(), Qt::Key_PageDown);
-  EXPECT_EQ(Context().values.Almanac.SelectedYear, 1999);
+  EXPECT_EQ(Context().values.almanac.selectedYear, 1999);
   EXPECT_EQ(InMain<QLabel>("syear")->text(), "公元 1999 年");
   // The main window has the keyboard again once the compilation is done.
   ASSERT_TRUE(QTest::qWaitForWindowActive(TheMainWindow()));
   QTest::keyClick(TheMainWindow(), Qt::Key_PageUp);
-  EXPECT_EQ(Context().values.Almanac.SelectedYear, 1998);
+  EXPECT_EQ(Context().values.almanac.selectedYear, 1998);
   EXPECT_EQ(TheMainWindow()->MonthListLines().size(), 16);
 }
 
@@ -325,7 +325,7 @@ TEST_F(MainWindowKeyTest, WhileTheFontSizeFieldHasTheFocusDigitsGoIntoIt) {
   EXPECT_FALSE(Context().windows.lunarToSolar->isVisible());
   // The keys that are no text still reach the menu.
   QTest::keyClick(ft, Qt::Key_PageDown);
-  EXPECT_EQ(Context().values.Almanac.SelectedYear, 1999);
+  EXPECT_EQ(Context().values.almanac.selectedYear, 1999);
   ASSERT_TRUE(QTest::qWaitForWindowActive(TheMainWindow()));
   QSignalSpy exit(Item("_exit"), &QAction::triggered);
   QTest::keyClick(ft, Qt::Key_Escape);

@@ -97,7 +97,7 @@ TEST_F(MessageWindowTest, AReportFileThatCannotBeWrittenIsToldAndTheProgramGoesO
   wrong->OnOk();
   Context().windows.mainWindow->OnNextYear();
   EXPECT_FALSE(wrong->isVisible());
-  EXPECT_EQ(Context().windows.mainWindow->MonthListLines(), ToQStringList(MonthListReport(Context().values.Almanac)));
+  EXPECT_EQ(Context().windows.mainWindow->MonthListLines(), ToQStringList(MonthListReport(Context().values.almanac)));
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(PrivateReportDirectoryTest, ADirectorySwappedForALinkLeadsNowhereElse) {
   fs::create_directory(victim);
   std::ofstream(victim + "/~c.tmp") << "keep";
   YearAlmanac year;
-  year.SelectedYear = 1998;
+  year.selectedYear = 1998;
   ASSERT_TRUE(CompileYear(year));
   PrivateReportDirectory directory(parent.Path());
   ASSERT_TRUE(directory.ok()) << directory.Failure();
@@ -274,7 +274,7 @@ TEST_F(ReportDirectoryWindowsTest, ADirectoryTakenAwayWhileRunningIsMadeAnewAtTh
   EXPECT_FALSE(Context().windows.message->isVisible());
   EXPECT_NE(ReportDirectory(), first);
   EXPECT_EQ(ReportDirectoryFiles().size(), 29u);
-  EXPECT_EQ(Context().windows.mainWindow->MonthListLines(), ToQStringList(MonthListReport(Context().values.Almanac)));
+  EXPECT_EQ(Context().windows.mainWindow->MonthListLines(), ToQStringList(MonthListReport(Context().values.almanac)));
 }
 
 TEST_F(ReportDirectoryWindowsTest, TheWindowsReadTheHeldDirectoryWhateverItsNameNowLeadsTo) {
@@ -288,7 +288,7 @@ TEST_F(ReportDirectoryWindowsTest, TheWindowsReadTheHeldDirectoryWhateverItsName
   fs::create_directory_symlink(decoy, name);
   Context().windows.mainWindow->OnNextYear();
   EXPECT_FALSE(Context().windows.message->isVisible());
-  EXPECT_EQ(Context().windows.mainWindow->MonthListLines(), ToQStringList(MonthListReport(Context().values.Almanac)));
+  EXPECT_EQ(Context().windows.mainWindow->MonthListLines(), ToQStringList(MonthListReport(Context().values.almanac)));
   EXPECT_EQ(FileBytes(decoy + "/~c.tmp"), "decoy\r\n");
 }
 

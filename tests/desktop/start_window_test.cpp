@@ -30,7 +30,7 @@ class StartWindowTest : public YearFixture {
 TEST_F(StartWindowTest, OpensWithTheSystemYearTheProgramsVersionAndItsCaption) {
   const QString systemYear = QString::number(QDate::currentDate().year());
   EXPECT_EQ(YearEdit()->text(), systemYear);
-  EXPECT_EQ(Context().values.SelectedYear, systemYear.toInt());
+  EXPECT_EQ(Context().values.selectedYear, systemYear.toInt());
   EXPECT_EQ(InStart<QLabel>("ver")->text(), VersionText);
   EXPECT_EQ(InStart<QLabel>("birth")->text(), ReleaseDateText);
   EXPECT_EQ(TheStartWindow()->windowTitle(), QString("Tavoli－") + VersionText);
@@ -73,7 +73,7 @@ TEST_F(StartWindowTest, YearEditHasTheFocusAndTypingReplacesTheYearUpToFourChara
   QTest::keyClick(YearEdit(), Qt::Key_Return);
   EXPECT_TRUE(TheMainWindow()->isVisible());
   EXPECT_FALSE(TheStartWindow()->isVisible());
-  EXPECT_EQ(Context().values.Almanac.SelectedYear, 1998);
+  EXPECT_EQ(Context().values.almanac.selectedYear, 1998);
 }
 
 TEST_F(StartWindowTest, AcceptsTheRangeEndsAndRefusesTheYearsOutsideWithTheWarningSound) {
@@ -89,13 +89,13 @@ TEST_F(StartWindowTest, AcceptsTheRangeEndsAndRefusesTheYearsOutsideWithTheWarni
     TheStartWindow()->show();
     const int warningsBefore = devices_.warnings;
     EnterYear(c.text);
-    EXPECT_EQ(Context().values.SelectedYear, c.year);
+    EXPECT_EQ(Context().values.selectedYear, c.year);
     EXPECT_EQ(TheMainWindow()->isVisible(), c.accepted);
     EXPECT_EQ(TheStartWindow()->isVisible(), !c.accepted);
     EXPECT_EQ(Wrong()->isVisible(), !c.accepted);
     EXPECT_EQ(devices_.warnings - warningsBefore, c.accepted ? 0 : 1);
     if (c.accepted) {
-      EXPECT_EQ(Context().values.Almanac.SelectedYear, c.year);
+      EXPECT_EQ(Context().values.almanac.selectedYear, c.year);
     } else {
       EXPECT_EQ(Wrong()->MessageText(), RangeRefusal);
       // The refused text stays in the field.
@@ -116,7 +116,7 @@ TEST_F(StartWindowTest, ReadsTheDigitsBeforeTheFirstBadCharacterWithoutTheSign) 
     SCOPED_TRACE(c.text);
     TheStartWindow()->show();
     EnterYear(c.text);
-    EXPECT_EQ(Context().values.Almanac.SelectedYear, c.year);
+    EXPECT_EQ(Context().values.almanac.selectedYear, c.year);
     EXPECT_EQ(InMain<QLabel>("syear")->text(), c.syear);
   }
 }
@@ -169,8 +169,8 @@ TEST_F(StartWindowTest, AYearSteppedPastFourCharactersIsShownAndRefusedWhole) {
   YearEdit()->setFocus();
   QTest::keyClick(YearEdit(), Qt::Key_Return);
   EXPECT_TRUE(Wrong()->isVisible());
-  EXPECT_EQ(Context().values.SelectedYear, 10000);
-  EXPECT_EQ(Context().values.Almanac.SelectedYear, 0);  // nothing compiled
+  EXPECT_EQ(Context().values.selectedYear, 10000);
+  EXPECT_EQ(Context().values.almanac.selectedYear, 0);  // nothing compiled
   Wrong()->OnOk();
   TheStartWindow()->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(TheStartWindow()));
@@ -182,11 +182,11 @@ TEST_F(StartWindowTest, AYearSteppedPastFourCharactersIsShownAndRefusedWhole) {
 }
 
 TEST_F(StartWindowTest, SystemYearButtonFillsTheFieldOnly) {
-  Context().values.SelectedYear = 1500;
+  Context().values.selectedYear = 1500;
   YearEdit()->setText("1500");
   QTest::mouseClick(InStart<QPushButton>("default"), Qt::LeftButton);
   EXPECT_EQ(YearEdit()->text(), QString::number(QDate::currentDate().year()));
-  EXPECT_EQ(Context().values.SelectedYear, 1500);
+  EXPECT_EQ(Context().values.selectedYear, 1500);
 }
 
 TEST_F(StartWindowTest, EnterPressesTheFocusedButtonElseOk) {
@@ -212,14 +212,14 @@ TEST_F(StartWindowTest, CheckBoxChangesTheMonthFilesFromTheNextCompileOn) {
   const std::string monthFile = ReportDirectory() + "~m1.tmp";
   auto monthFileLines = [&] { return ReadBig5TextFile(monthFile).lines; };
   auto expectedLines = [&](bool ganzhi) {
-    for (const ReportFile& file : ReportFiles(Context().values.Almanac, ganzhi)) {
+    for (const ReportFile& file : ReportFiles(Context().values.almanac, ganzhi)) {
       if (file.name == "~m1.tmp") return file.lines;
     }
     return TextLines{};
   };
 
   QTest::mouseClick(displaykc, Qt::LeftButton);
-  EXPECT_TRUE(Context().values.ShowGanzhiDays);
+  EXPECT_TRUE(Context().values.showGanzhiDays);
   StartWithYear(1998);
   ASSERT_NE(expectedLines(true), expectedLines(false));
   EXPECT_EQ(monthFileLines(), expectedLines(true));
@@ -227,7 +227,7 @@ TEST_F(StartWindowTest, CheckBoxChangesTheMonthFilesFromTheNextCompileOn) {
   displaykc->setChecked(false);
   QTest::mouseClick(displaykc, Qt::LeftButton);
   QTest::mouseClick(displaykc, Qt::LeftButton);
-  EXPECT_FALSE(Context().values.ShowGanzhiDays);
+  EXPECT_FALSE(Context().values.showGanzhiDays);
   EXPECT_EQ(monthFileLines(), expectedLines(true));
 
   Context().windows.mainWindow->OnAnotherYear();

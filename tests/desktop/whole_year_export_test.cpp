@@ -58,7 +58,7 @@ class WholeYearExportTest : public DesktopFixture {
   }
 
   QStringList Heading(WholeYearVariant variant) {
-    return ToQStringList(WholeYearHeading(Context().values.Almanac, variant));
+    return ToQStringList(WholeYearHeading(Context().values.almanac, variant));
   }
 
   // Checks the lines after the heading section by section.
@@ -215,7 +215,7 @@ TEST(WholeYearPrintToPdfTest, TheWholeYearReadsBackFromThePdf) {
     sections.gregorianMonths[m - 1] = ToTextLines(ReadReport(context, "~m" + std::to_string(m) + ".tmp"));
   sections.holidays = ToTextLines(ReadReport(context, "~h.tmp"));
   const QStringList expected =
-      ToQStringList(WholeYearTextFrom(context.values.Almanac, WholeYearVariant::Printer, sections));
+      ToQStringList(WholeYearTextFrom(context.values.almanac, WholeYearVariant::Printer, sections));
   EXPECT_EQ(PdfTextLines(pdf), PrintedWords(expected));
   EXPECT_GT(PdfPages(pdf), 1);  // some 400 lines do not fit on one page
   EXPECT_NEAR(PrintedPointsOfWord(pdf, "1998"), 9, 0.1);

@@ -56,7 +56,7 @@ class YearFixture : public DesktopFixture {
   void StartWithYear(int year) {
     Context().windows.startWindow->show();
     EnterYear(QString::number(year));
-    ASSERT_EQ(Context().values.Almanac.SelectedYear, year);
+    ASSERT_EQ(Context().values.almanac.selectedYear, year);
   }
 
   // Shows the main window and makes it the active window, so that its keys reach its menu.

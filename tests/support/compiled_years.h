@@ -14,7 +14,7 @@ inline const YearAlmanac& CompiledYear(int year) {
   auto& slot = years[year];
   if (!slot) {
     slot = std::make_unique<YearAlmanac>();
-    slot->SelectedYear = year;
+    slot->selectedYear = year;
     EXPECT_TRUE(CompileYear(*slot)) << year;
   }
   return *slot;

@@ -41,8 +41,8 @@ class CollectingWriter : public TextWriter {
   std::string text;
 };
 
-std::uint32_t LabelsDigest(const YearAlmanac& a) {
-  const YearLabelTexts t = YearLabels(a);
+std::uint32_t LabelsDigest(const YearAlmanac& almanac) {
+  const YearLabelTexts t = YearLabels(almanac);
   Digest d;
   for (const std::string* s : {&t.gregorianYear, &t.lunarYear, &t.gregorianYearKind, &t.gregorianYearDays, &t.lunarYearKind, &t.lunarYearDays, &t.perihelion, &t.aphelion, &t.tdMinusUt}) {
     d.Add(*s);
@@ -51,9 +51,9 @@ std::uint32_t LabelsDigest(const YearAlmanac& a) {
   return d.Value();
 }
 
-std::uint32_t YearScreenDigest(const YearAlmanac& a) {
+std::uint32_t YearScreenDigest(const YearAlmanac& almanac) {
   MemoryConsole console;
-  DrawYearScreen(console, a);
+  DrawYearScreen(console, almanac);
   Digest d;
   for (int row = 1; row <= ScreenRows; ++row) {
     for (int column = 1; column <= ScreenColumns; ++column) {
@@ -64,24 +64,24 @@ std::uint32_t YearScreenDigest(const YearAlmanac& a) {
   return d.Value();
 }
 
-std::uint32_t ReportFilesDigest(const YearAlmanac& a, bool showGanzhiDays) {
+std::uint32_t ReportFilesDigest(const YearAlmanac& almanac, bool showGanzhiDays) {
   Digest d;
-  for (const ReportFile& file : ReportFiles(a, showGanzhiDays)) {
+  for (const ReportFile& file : ReportFiles(almanac, showGanzhiDays)) {
     d.Add(file.name);
     d.Add(file.lines);
   }
   return d.Value();
 }
 
-std::uint32_t WholeYearDigest(const YearAlmanac& a, WholeYearVariant variant, bool showGanzhiDays) {
+std::uint32_t WholeYearDigest(const YearAlmanac& almanac, WholeYearVariant variant, bool showGanzhiDays) {
   Digest d;
-  d.Add(WholeYearText(a, variant, showGanzhiDays));
+  d.Add(WholeYearText(almanac, variant, showGanzhiDays));
   return d.Value();
 }
 
-std::uint32_t ConsoleOutputDigest(const YearAlmanac& a, TimeSystem system) {
+std::uint32_t ConsoleOutputDigest(const YearAlmanac& almanac, TimeSystem system) {
   CollectingWriter writer;
-  WriteWholeYear(writer, a, system, false);
+  WriteWholeYear(writer, almanac, system, false);
   Digest d;
   d.Add(writer.text);
   return d.Value();
@@ -90,18 +90,18 @@ std::uint32_t ConsoleOutputDigest(const YearAlmanac& a, TimeSystem system) {
 }  // namespace
 
 YearDigests DigestYearTexts(int year) {
-  YearAlmanac a;
-  a.SelectedYear = year;
-  if (!CompileYear(a)) return {};
-  return {LabelsDigest(a),
-          YearScreenDigest(a),
-          ReportFilesDigest(a, false),
-          ReportFilesDigest(a, true),
-          WholeYearDigest(a, WholeYearVariant::File, false),
-          WholeYearDigest(a, WholeYearVariant::Printer, true),
-          ConsoleOutputDigest(a, TimeSystem::HongKong),
-          ConsoleOutputDigest(a, TimeSystem::JulianDays),
-          ConsoleOutputDigest(a, TimeSystem::Dynamical)};
+  YearAlmanac almanac;
+  almanac.selectedYear = year;
+  if (!CompileYear(almanac)) return {};
+  return {LabelsDigest(almanac),
+          YearScreenDigest(almanac),
+          ReportFilesDigest(almanac, false),
+          ReportFilesDigest(almanac, true),
+          WholeYearDigest(almanac, WholeYearVariant::File, false),
+          WholeYearDigest(almanac, WholeYearVariant::Printer, true),
+          ConsoleOutputDigest(almanac, TimeSystem::HongKong),
+          ConsoleOutputDigest(almanac, TimeSystem::JulianDays),
+          ConsoleOutputDigest(almanac, TimeSystem::Dynamical)};
 }
 
 std::string DigestLine(int year, const YearDigests& digests) {
