@@ -40,7 +40,8 @@ holds() {
 }
 holds tavoli ./usr/bin/tavoli ./usr/share/man/man1/tavoli.1.gz ./usr/share/doc/tavoli/copyright \
   ./usr/share/doc/tavoli/tavoli.schema.json ./usr/share/bash-completion/completions/tavoli \
-  ./usr/share/zsh/vendor-completions/_tavoli ./usr/share/fish/vendor_completions.d/tavoli.fish
+  ./usr/share/zsh/vendor-completions/_tavoli ./usr/share/fish/vendor_completions.d/tavoli.fish \
+  ./lib/systemd/system/tavoli-serve.service
 holds tavolid ./usr/bin/Tavolid ./usr/share/man/man1/Tavolid.1.gz ./usr/share/doc/tavolid/copyright
 holds tavoliw ./usr/bin/Tavoliw ./usr/share/man/man1/Tavoliw.1.gz ./usr/share/applications/tavoliw.desktop \
   ./usr/share/icons/hicolor/scalable/apps/tavoliw.svg ./usr/share/icons/hicolor/48x48/apps/tavoliw.png \
