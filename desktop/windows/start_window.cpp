@@ -31,8 +31,13 @@ namespace {
 
 constexpr const char* RangeRefusal = "輸入年份必須為公元-103年至4000年.";
 
-// The one "today" of the programs, which also holds a clock set to any year.
-QString SystemYearText() { return QString::number(SystemDate().year); }
+// The year of the one "today" of the programs, which also holds a clock set to any year; "" for a
+// clock outside the years taken here, whose year the four places of the field would cut (11005
+// to 1100).
+QString SystemYearText() {
+  const int year = SystemDate().year;
+  return year >= FirstDesktopYear && year <= LastDesktopYear ? QString::number(year) : QString();
+}
 
 int ReadYear(const QLineEdit& edit) { return TextToInt(edit.text().toStdString()); }
 
@@ -144,7 +149,14 @@ void StartWindow::ShowLastChoice() {
 
 void StartWindow::OnGanzhiDaysClicked() { context_.values.showGanzhiDays = ganzhiDaysBox_->isChecked(); }
 
-void StartWindow::OnSystemYear() { yearEdit_->setText(SystemYearText()); }
+void StartWindow::OnSystemYear() {
+  const QString year = SystemYearText();
+  if (year.isEmpty()) {
+    Refuse(context_, RangeRefusal);
+    return;
+  }
+  yearEdit_->setText(year);
+}
 
 void StartWindow::OnConfirm() {
   ShowHourglass();

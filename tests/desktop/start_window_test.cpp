@@ -10,6 +10,7 @@
 #include "almanac/text_file.h"
 #include "desktop/windows/main_window.h"
 #include "desktop/windows/message_window.h"
+#include "desktop/program/system_date.h"
 #include "desktop/windows/start_window.h"
 #include "desktop/windows/wait_window.h"
 #include "year_fixture.h"
@@ -187,6 +188,21 @@ TEST_F(StartWindowTest, SystemYearButtonFillsTheFieldOnly) {
   QTest::mouseClick(InStart<QPushButton>("default"), Qt::LeftButton);
   EXPECT_EQ(YearEdit()->text(), QString::number(QDate::currentDate().year()));
   EXPECT_EQ(Context().values.selectedYear, 1500);
+}
+
+TEST_F(StartWindowTest, AClockOutsideTheRangeGivesNoYear) {
+  // What "today" is for a clock set to 11005 (or 1,000,000): the day after the almanac's years.
+  // The field, four places wide, would cut its year to 1100.
+  for (const CalendarDate today : {CalendarDate{11001, 1, 1}, CalendarDate{-104, 12, 31}, CalendarDate{4001, 1, 1}}) {
+    FixSystemDate(today);
+    YearEdit()->setText("1998");
+    QTest::mouseClick(InStart<QPushButton>("default"), Qt::LeftButton);
+    EXPECT_EQ(YearEdit()->text(), "1998");
+    EXPECT_TRUE(Wrong()->isVisible());
+    EXPECT_EQ(Wrong()->MessageText(), RangeRefusal);
+    Wrong()->hide();
+  }
+  FixSystemDate(std::nullopt);
 }
 
 TEST_F(StartWindowTest, EnterPressesTheFocusedButtonElseOk) {
