@@ -9,10 +9,10 @@ Ganzhi GanzhiOfDay(JD day) {
   return {WrapStem(static_cast<int>(n % 10)), WrapBranch(static_cast<int>(n % 12))};
 }
 
-Conversion<JD> FirstGanzhiDate(int year, int stem, int branch) {
-  if (year < FirstCycleYear) return RefusalReason::YearBeforeCycles;
+Result<JD> FirstGanzhiDate(int year, int stem, int branch) {
+  if (year < FirstCycleYear) return Refusal::YearBeforeCycles;
   const std::optional<int> k = CycleIndex(stem, branch);
-  if (!k) return RefusalReason::GanzhiMismatch;
+  if (!k) return Refusal::GanzhiMismatch;
   const JD yearStart = DateToJD(year, 1, 1);
   // Days from the first day of the cycle index k at or before 1 January, to 1 January.
   const long sinceCycleDay = static_cast<long>(Round(yearStart - (GanzhiDayEpoch + *k)));
@@ -35,10 +35,10 @@ ConvertedDate DescribeGanzhiDate(const YearAlmanac& almanac, int year, JD day) {
   return DescribeGregorianDay(day);
 }
 
-Conversion<std::vector<ConvertedDate>> GanzhiDatesOfYear(const YearAlmanac& almanac, int year, int stem,
+Result<std::vector<ConvertedDate>> GanzhiDatesOfYear(const YearAlmanac& almanac, int year, int stem,
                                                          int branch) {
-  const Conversion<JD> first = FirstGanzhiDate(year, stem, branch);
-  if (!first) return first.reason();
+  const Result<JD> first = FirstGanzhiDate(year, stem, branch);
+  if (!first) return first.refusal();
   std::vector<ConvertedDate> dates;
   for (std::optional<JD> day = *first; day; day = NextGanzhiDate(year, *day)) {
     dates.push_back(DescribeGanzhiDate(almanac, year, *day));

@@ -16,7 +16,7 @@ Ganzhi GanzhiOfDay(JD day);
 // The earliest day on or after 1 January of `year` named stem + branch, at most 59 days later.
 // Refuses a year before -2636 ("輸入年份必須為公元-2636年或以後.") first, then a stem and branch
 // of different parity ("此干支組合並不合法!"). Needs no compiled year.
-Conversion<JD> FirstGanzhiDate(int year, int stem, int branch);
+Result<JD> FirstGanzhiDate(int year, int stem, int branch);
 // candidate + 60 while it stays on or before 31 December of `year`; none afterwards.
 std::optional<JD> NextGanzhiDate(int year, JD candidate);
 
@@ -24,7 +24,7 @@ std::optional<JD> NextGanzhiDate(int year, JD candidate);
 ConvertedDate DescribeGanzhiDate(const YearAlmanac& almanac, int year, JD day);
 
 // The console form: every day of `year` with that name, in order, with the refusals above.
-Conversion<std::vector<ConvertedDate>> GanzhiDatesOfYear(const YearAlmanac& almanac, int year, int stem,
+Result<std::vector<ConvertedDate>> GanzhiDatesOfYear(const YearAlmanac& almanac, int year, int stem,
                                                          int branch);
 
 }  // namespace tavoli

@@ -6,22 +6,22 @@
 
 namespace tavoli {
 
-Conversion<Ganzhi> GanzhiOfYear(int year) {
-  if (year < FirstCycleYear) return RefusalReason::YearBeforeCycles;
+Result<Ganzhi> GanzhiOfYear(int year) {
+  if (year < FirstCycleYear) return Refusal::YearBeforeCycles;
   return Ganzhi{WrapStem((year - 1984) % 10), WrapBranch((year - 1984) % 12)};
 }
 
-Conversion<GanzhiYears> YearsOfGanzhi(int stem, int branch) {
+Result<GanzhiYears> YearsOfGanzhi(int stem, int branch) {
   const std::optional<int> k = CycleIndex(stem, branch);
-  if (!k) return RefusalReason::GanzhiMismatch;
+  if (!k) return Refusal::GanzhiMismatch;
   // -2636 has cycle index 0, so the first year of index k is k years later.
   return GanzhiYears{FirstCycleYear + *k};
 }
 
-Conversion<NearestGanzhiYears> NearestYearsOfGanzhi(int stem, int branch, int year) {
-  if (year < FirstCycleYear) return RefusalReason::YearBeforeCycles;
-  const Conversion<GanzhiYears> years = YearsOfGanzhi(stem, branch);
-  if (!years) return years.reason();
+Result<NearestGanzhiYears> NearestYearsOfGanzhi(int stem, int branch, int year) {
+  if (year < FirstCycleYear) return Refusal::YearBeforeCycles;
+  const Result<GanzhiYears> years = YearsOfGanzhi(stem, branch);
+  if (!years) return years.refusal();
   // The first member above year - 60, found without walking the sequence.
   const std::int64_t first = years->first;
   const std::int64_t lowest = std::int64_t{year} - 59;
@@ -34,9 +34,9 @@ Conversion<NearestGanzhiYears> NearestYearsOfGanzhi(int stem, int branch, int ye
   return nearest;
 }
 
-Conversion<std::string> GanzhiYearSentence(int year) {
-  const Conversion<Ganzhi> name = GanzhiOfYear(year);
-  if (!name) return name.reason();
+Result<std::string> GanzhiYearSentence(int year) {
+  const Result<Ganzhi> name = GanzhiOfYear(year);
+  if (!name) return name.refusal();
   return EraYearText(year) + " 年為" + GanzhiName(*name) + "年.";
 }
 

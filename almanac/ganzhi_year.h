@@ -9,7 +9,7 @@
 namespace tavoli {
 
 // The name of the lunar year that begins in `year`. Refuses a year before -2636.
-Conversion<Ganzhi> GanzhiOfYear(int year);
+Result<Ganzhi> GanzhiOfYear(int year);
 
 // The years named stem + branch: first, first + 60, first + 120, ...
 struct GanzhiYears {
@@ -17,7 +17,7 @@ struct GanzhiYears {
   static constexpr int step = 60;
 };
 // Refuses stems and branches of different parity.
-Conversion<GanzhiYears> YearsOfGanzhi(int stem, int branch);
+Result<GanzhiYears> YearsOfGanzhi(int stem, int branch);
 
 // Members y of YearsOfGanzhi with |y - year| < 60, increasing: two, or one when `year` is itself
 // a member or the member below it would lie before -2636.
@@ -26,9 +26,9 @@ struct NearestGanzhiYears {
   int count = 0;
 };
 // Refuses a year before -2636 first, then a stem and branch of different parity.
-Conversion<NearestGanzhiYears> NearestYearsOfGanzhi(int stem, int branch, int year);
+Result<NearestGanzhiYears> NearestYearsOfGanzhi(int stem, int branch, int year);
 
 // "公元 1998 年為戊寅年." / "公元前 104 年為丁丑年."; refuses a year before -2636.
-Conversion<std::string> GanzhiYearSentence(int year);
+Result<std::string> GanzhiYearSentence(int year);
 
 }  // namespace tavoli

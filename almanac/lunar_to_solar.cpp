@@ -22,9 +22,9 @@ ConvertedDate DescribeLunarDate(const YearAlmanac& almanac, int lunation, int da
   return DescribeDayOfLunation(almanac, almanac.newMoonDay[lunation] + day - 1, lunation, day);
 }
 
-Conversion<ConvertedDate> LunarToSolar(const YearAlmanac& almanac, int code, int day, int from) {
+Result<ConvertedDate> LunarToSolar(const YearAlmanac& almanac, int code, int day, int from) {
   const std::optional<int> lunation = FindLunarDate(almanac, code, day, from);
-  if (!lunation) return RefusalReason::LunarDateMissing;
+  if (!lunation) return Refusal::LunarDateMissing;
   return DescribeLunarDate(almanac, *lunation, day);
 }
 

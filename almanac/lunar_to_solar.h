@@ -27,7 +27,7 @@ bool OffersLeapChoice(const YearAlmanac& almanac, int month);
 // The windowed conversion: the first month from `from` on with that code that has the day.
 // Refuses with "此農曆日期並不存在!". The continuation passes from = result.lunar->lunation + 1;
 // when it is refused the date shown before stays, without the message.
-Conversion<ConvertedDate> LunarToSolar(const YearAlmanac& almanac, int code, int day, int from = 0);
+Result<ConvertedDate> LunarToSolar(const YearAlmanac& almanac, int code, int day, int from = 0);
 
 // The console conversion: every month of the list, in list order, whose code is `month` or
 // its leap code and that has the day. Empty when none (the console then writes

@@ -15,13 +15,13 @@ std::optional<LunarMonthOfDay> FindLunarMonthOf(const YearAlmanac& almanac, JD d
   return std::nullopt;
 }
 
-Conversion<ConvertedDate> SolarToLunar(const YearAlmanac& almanac, int month, int day) {
+Result<ConvertedDate> SolarToLunar(const YearAlmanac& almanac, int month, int day) {
   const int year = almanac.selectedYear;
-  if (!GregorianDateExists(year, month, day)) return RefusalReason::GregorianDateMissing;
+  if (!GregorianDateExists(year, month, day)) return Refusal::GregorianDateMissing;
   const JD jd = DateToJD(year, month, day);
   const std::optional<LunarMonthOfDay> found = FindLunarMonthOf(almanac, jd);
   // The list covers every day of its year; a miss means the record holds another year.
-  if (!found) return RefusalReason::GregorianDateMissing;
+  if (!found) return Refusal::GregorianDateMissing;
   return DescribeDayOfLunation(almanac, jd, found->lunation, found->day);
 }
 

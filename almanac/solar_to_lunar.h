@@ -18,6 +18,6 @@ struct LunarMonthOfDay {
 std::optional<LunarMonthOfDay> FindLunarMonthOf(const YearAlmanac& almanac, JD day);
 
 // Month and day of almanac.selectedYear to lunar date. Refuses with "此公曆日期並不存在!".
-Conversion<ConvertedDate> SolarToLunar(const YearAlmanac& almanac, int month, int day);
+Result<ConvertedDate> SolarToLunar(const YearAlmanac& almanac, int month, int day);
 
 }  // namespace tavoli

@@ -11,14 +11,14 @@ namespace tavoli {
 TAVOLI_INLINE_NAMESPACE_BEGIN
 
 Result<Sexagenary> YearNameOf(int year) {
-  const Conversion<Ganzhi> name = GanzhiOfYear(year);
-  if (!name) return RefusalOf(name.reason());
+  const Result<Ganzhi> name = GanzhiOfYear(year);
+  if (!name) return name.refusal();
   return SexagenaryOf(*name);
 }
 
 Result<std::string> YearNameSentence(int year) {
-  const Conversion<std::string> sentence = GanzhiYearSentence(year);
-  if (!sentence) return RefusalOf(sentence.reason());
+  const Result<std::string> sentence = GanzhiYearSentence(year);
+  if (!sentence) return sentence.refusal();
   return *sentence;
 }
 
@@ -56,20 +56,20 @@ Result<Sexagenary> SexagenaryHourOf(std::chrono::sys_seconds ut) {
 }
 
 Result<YearsWithName> YearsNamed(int stem, int branch) {
-  const Conversion<GanzhiYears> years = YearsOfGanzhi(stem, branch);
-  if (!years) return RefusalOf(years.reason());
+  const Result<GanzhiYears> years = YearsOfGanzhi(stem, branch);
+  if (!years) return years.refusal();
   return YearsWithName{years->first, GanzhiYears::step};
 }
 
 Result<std::vector<int>> YearsNamedNear(int stem, int branch, int year) {
-  const Conversion<NearestGanzhiYears> nearest = NearestYearsOfGanzhi(stem, branch, year);
-  if (!nearest) return RefusalOf(nearest.reason());
+  const Result<NearestGanzhiYears> nearest = NearestYearsOfGanzhi(stem, branch, year);
+  if (!nearest) return nearest.refusal();
   return std::vector<int>(nearest->years.begin(), nearest->years.begin() + nearest->count);
 }
 
 Result<std::vector<std::chrono::sys_days>> DaysNamed(int year, int stem, int branch) {
-  const Conversion<JD> first = FirstGanzhiDate(year, stem, branch);
-  if (!first) return RefusalOf(first.reason());
+  const Result<JD> first = FirstGanzhiDate(year, stem, branch);
+  if (!first) return first.refusal();
   std::vector<std::chrono::sys_days> days{SysDayOf(*first)};
   for (std::optional<JD> next = NextGanzhiDate(year, *first); next; next = NextGanzhiDate(year, *next)) {
     days.push_back(SysDayOf(*next));

@@ -42,8 +42,8 @@ const YearNotes& Year::notes() const& { return data_->notes; }
 Result<LunarDay> Year::ToLunar(std::chrono::sys_days day) const { return ShownLunarDay(*data_, day); }
 
 Result<LunarDay> Year::ToLunar(int month, int day) const {
-  const Conversion<ConvertedDate> converted = SolarToLunar(data_->almanac, month, day);
-  if (!converted) return RefusalOf(converted.reason());
+  const Result<ConvertedDate> converted = SolarToLunar(data_->almanac, month, day);
+  if (!converted) return converted.refusal();
   return ShownLunarDay(*data_, *converted);
 }
 
@@ -54,7 +54,7 @@ Result<std::vector<LunarDay>> Year::FromLunar(LunarDate date) const {
   std::vector<LunarDay> found;
   // The first match, then the continuation from the month after it, until none is left.
   for (int from = 0;;) {
-    const Conversion<ConvertedDate> converted = LunarToSolar(data_->almanac, code, day, from);
+    const Result<ConvertedDate> converted = LunarToSolar(data_->almanac, code, day, from);
     if (!converted) break;
     found.push_back(ShownLunarDay(*data_, *converted));
     from = converted->lunar->lunation + 1;
@@ -84,9 +84,9 @@ Result<std::vector<LunarDay>> Year::DaysOfMonth(int month) const {
 }
 
 Result<std::vector<LunarDay>> Year::DaysNamed(int stem, int branch) const {
-  const Conversion<std::vector<ConvertedDate>> found =
+  const Result<std::vector<ConvertedDate>> found =
       GanzhiDatesOfYear(data_->almanac, gregorianYear(), stem, branch);
-  if (!found) return RefusalOf(found.reason());
+  if (!found) return found.refusal();
   std::vector<LunarDay> days;
   for (const ConvertedDate& converted : *found) days.push_back(ShownLunarDay(*data_, converted));
   return days;

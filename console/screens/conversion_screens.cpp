@@ -163,7 +163,7 @@ void ShowSolarToLunar(ConsoleLayer& console, const YearAlmanac& almanac) {
       if (dayLine.empty()) return;
       day = ParseInteger(dayLine);
     }
-    const Conversion<ConvertedDate> found = SolarToLunar(almanac, month, day);
+    const Result<ConvertedDate> found = SolarToLunar(almanac, month, day);
     if (!found) continue;
 
     console.WriteLineBreak();
@@ -230,7 +230,7 @@ void ShowGanzhiYearToYears(ConsoleLayer& console, const YearAlmanac& almanac) {
     int stem = 0;
     int branch = 0;
     if (!AskGanzhi(console, stem, branch)) return;
-    const Conversion<GanzhiYears> years = YearsOfGanzhi(stem, branch);
+    const Result<GanzhiYears> years = YearsOfGanzhi(stem, branch);
     if (!years) {
       console.SetColour(colour::LightRed);
       console.WriteText("\a");
@@ -273,7 +273,7 @@ void ShowYearToGanzhiYear(ConsoleLayer& console, const YearAlmanac&) {
     const std::string yearLine = console.ReadLineText();
     if (yearLine.empty()) return;
     const int year = ParseInteger(yearLine);
-    const Conversion<Ganzhi> name = GanzhiOfYear(year);
+    const Result<Ganzhi> name = GanzhiOfYear(year);
     if (year < FirstCycleYear || !name) continue;
 
     console.WriteLineBreak();

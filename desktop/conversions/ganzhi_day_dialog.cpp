@@ -93,16 +93,16 @@ void GanzhiDayDialog::OnBranchPicked(int branch) {
 
 void GanzhiDayDialog::OnConvert() {
   const int year = FieldNumber(*yearEdit_);
-  const Conversion<JD> first = FirstGanzhiDate(year, stem_, branch_);
+  const Result<JD> first = FirstGanzhiDate(year, stem_, branch_);
   if (!first) {
-    if (first.reason() == RefusalReason::GanzhiMismatch) {
+    if (first.refusal() == Refusal::GanzhiMismatch) {
       for (QLabel* result : {lunarYear_, lunarDay_, dayGanzhi_, gregorianYear_, gregorianMonth_, gregorianDay_, weekday_}) {
         result->setText(MissingText);
       }
       ShowResult(*lunarMonth_, MissingText, colours::Aqua);
       nextButton_->setEnabled(false);
     }
-    RefuseInput(first.refusal());
+    RefuseInput(first.text());
     return;
   }
   candidate_ = *first;

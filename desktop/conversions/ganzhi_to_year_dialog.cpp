@@ -52,9 +52,9 @@ void GanzhiToYearDialog::OnBranchPicked(int branch) {
 }
 
 void GanzhiToYearDialog::OnConvert() {
-  const Conversion<NearestGanzhiYears> nearest = NearestYearsOfGanzhi(stem_, branch_, FieldNumber(*yearEdit_));
+  const Result<NearestGanzhiYears> nearest = NearestYearsOfGanzhi(stem_, branch_, FieldNumber(*yearEdit_));
   if (!nearest) {
-    RefuseInput(nearest.refusal());
+    RefuseInput(nearest.text());
     return;
   }
   ganzhiName_->setText(GanzhiText({stem_, branch_}));

@@ -145,12 +145,12 @@ void LunarToSolarDialog::OnConvert() {
   // Shown again at the next change or click of a field.
   if (!leap) leapBox_->hide();
 
-  const Conversion<ConvertedDate> found = LunarToSolar(Almanac(), code, day);
+  const Result<ConvertedDate> found = LunarToSolar(Almanac(), code, day);
   if (!found) {
     for (QLabel* result : {dayGanzhi_, gregorianDay_, gregorianMonth_, weekday_, gregorianYear_}) result->setText(MissingText);
     lunarYear_->setText(LunarYearText({Almanac().yearStem, Almanac().yearBranch}));
     nextButton_->setEnabled(false);
-    RefuseInput(found.refusal());
+    RefuseInput(found.text());
     return;
   }
   ShowFound(*found);
@@ -162,7 +162,7 @@ void LunarToSolarDialog::OnConvert() {
 
 void LunarToSolarDialog::OnNextDate() {
   // A month number occurs at most twice in the list, so one continuation is all there is.
-  const Conversion<ConvertedDate> found = LunarToSolar(Almanac(), searchCode_, searchDay_, searchStart_);
+  const Result<ConvertedDate> found = LunarToSolar(Almanac(), searchCode_, searchDay_, searchStart_);
   if (found) ShowFound(*found);
   nextButton_->setEnabled(false);
 }

@@ -82,11 +82,11 @@ void SolarToLunarDialog::Activated() {
 }
 
 void SolarToLunarDialog::OnConvert() {
-  const Conversion<ConvertedDate> found = SolarToLunar(Almanac(), FieldNumber(*gregorianMonthEdit_), FieldNumber(*gregorianDayEdit_));
+  const Result<ConvertedDate> found = SolarToLunar(Almanac(), FieldNumber(*gregorianMonthEdit_), FieldNumber(*gregorianDayEdit_));
   if (!found) {
     for (QLabel* result : {lunarYear_, lunarDay_, dayGanzhi_, weekday_}) result->setText(MissingText);
     ShowResult(*lunarMonth_, MissingText, colours::Aqua);
-    RefuseInput(found.refusal());
+    RefuseInput(found.text());
     return;
   }
   const ListedLunarDate& lunar = *found->lunar;

@@ -25,10 +25,10 @@ YearToGanzhiDialog::YearToGanzhiDialog(DesktopContext& context) : ConversionDial
 void YearToGanzhiDialog::Activated() { yearEdit_->setText(ToQString(IntText(SelectedYear()))); }
 
 void YearToGanzhiDialog::OnConvert() {
-  const Conversion<std::string> sentence = GanzhiYearSentence(FieldNumber(*yearEdit_));
+  const Result<std::string> sentence = GanzhiYearSentence(FieldNumber(*yearEdit_));
   if (!sentence) {
     // The one refusal of the program that makes no sound.
-    RefuseInput(sentence.refusal(), false);
+    RefuseInput(sentence.text(), false);
     return;
   }
   sentence_->setText(ToQString(*sentence));

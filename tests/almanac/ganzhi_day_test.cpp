@@ -73,11 +73,11 @@ TEST(GanzhiDatesOfYear, CompiledYearCarriesLunarDates) {
 
 TEST(FirstGanzhiDate, RefusesEarlyYearsThenMismatchedPairs) {
   EXPECT_TRUE(FirstGanzhiDate(-2636, 0, 0).ok());
-  EXPECT_EQ(FirstGanzhiDate(-2637, 0, 0).refusal(), "輸入年份必須為公元-2636年或以後.");
-  EXPECT_EQ(FirstGanzhiDate(-2637, 0, 1).reason(), RefusalReason::YearBeforeCycles);
-  EXPECT_EQ(FirstGanzhiDate(1998, 0, 1).refusal(), "此干支組合並不合法!");  // 甲丑
-  EXPECT_EQ(FirstGanzhiDate(1998, 10, 0).reason(), RefusalReason::GanzhiMismatch);
-  EXPECT_EQ(GanzhiDatesOfYear(CompiledYear(1998), 1998, 1, 0).reason(), RefusalReason::GanzhiMismatch);
+  EXPECT_EQ(FirstGanzhiDate(-2637, 0, 0).text(), "輸入年份必須為公元-2636年或以後.");
+  EXPECT_EQ(FirstGanzhiDate(-2637, 0, 1).refusal(), Refusal::YearBeforeCycles);
+  EXPECT_EQ(FirstGanzhiDate(1998, 0, 1).text(), "此干支組合並不合法!");  // 甲丑
+  EXPECT_EQ(FirstGanzhiDate(1998, 10, 0).refusal(), Refusal::GanzhiMismatch);
+  EXPECT_EQ(GanzhiDatesOfYear(CompiledYear(1998), 1998, 1, 0).refusal(), Refusal::GanzhiMismatch);
 }
 
 }  // namespace

@@ -20,17 +20,17 @@ TEST(GanzhiOfYear, NamesYearsFromTheFirstCycle) {
     ASSERT_TRUE(name.ok());
     EXPECT_EQ(*name, c.name) << c.year;
   }
-  EXPECT_EQ(GanzhiOfYear(-2637).refusal(), "輸入年份必須為公元-2636年或以後.");
+  EXPECT_EQ(GanzhiOfYear(-2637).text(), "輸入年份必須為公元-2636年或以後.");
   EXPECT_EQ(*GanzhiYearSentence(1998), "公元 1998 年為戊寅年.");
   EXPECT_EQ(*GanzhiYearSentence(-103), "公元前 104 年為丁丑年.");
-  EXPECT_EQ(GanzhiYearSentence(-2637).reason(), RefusalReason::YearBeforeCycles);
+  EXPECT_EQ(GanzhiYearSentence(-2637).refusal(), Refusal::YearBeforeCycles);
 }
 
 TEST(YearsOfGanzhi, StartInTheFirstCycle) {
-  EXPECT_EQ(YearsOfGanzhi(0, 0)->first, -2636);
-  EXPECT_EQ(YearsOfGanzhi(9, 11)->first, -2577);
-  EXPECT_EQ((1998 - YearsOfGanzhi(4, 2)->first) % 60, 0);  // 戊寅
-  EXPECT_EQ(YearsOfGanzhi(0, 1).refusal(), "此干支組合並不合法!");
+  EXPECT_EQ(YearsOfGanzhi(0, 0).value().first, -2636);
+  EXPECT_EQ(YearsOfGanzhi(9, 11).value().first, -2577);
+  EXPECT_EQ((1998 - YearsOfGanzhi(4, 2).value().first) % 60, 0);  // 戊寅
+  EXPECT_EQ(YearsOfGanzhi(0, 1).text(), "此干支組合並不合法!");
 }
 
 TEST(NearestYearsOfGanzhi, TwoAroundTheYearOrOneOnIt) {
@@ -46,8 +46,8 @@ TEST(NearestYearsOfGanzhi, TwoAroundTheYearOrOneOnIt) {
     EXPECT_EQ(std::vector<int>(nearest->years.begin(), nearest->years.begin() + nearest->count), c.years)
         << c.year;
   }
-  EXPECT_EQ(NearestYearsOfGanzhi(0, 1, -3000).reason(), RefusalReason::YearBeforeCycles);
-  EXPECT_EQ(NearestYearsOfGanzhi(0, 1, 2000).reason(), RefusalReason::GanzhiMismatch);
+  EXPECT_EQ(NearestYearsOfGanzhi(0, 1, -3000).refusal(), Refusal::YearBeforeCycles);
+  EXPECT_EQ(NearestYearsOfGanzhi(0, 1, 2000).refusal(), Refusal::GanzhiMismatch);
   // As the nearest years are written.
   EXPECT_EQ(AdBcYearText(1998), "AD 1998");
   EXPECT_EQ(AdBcYearText(-103), "104 BC");

@@ -35,8 +35,8 @@ TEST(LunarToSolar, Year1998ExamplesAndTheirContinuations) {
     // A month code occurs at most twice in the list.
     EXPECT_FALSE(LunarToSolar(CompiledYear(1998), c.code, c.day, second->lunar->lunation + 1).ok());
   }
-  EXPECT_EQ(LunarToSolar(CompiledYear(1998), 12, 5)->lunar->year.place, LunarYearPlace::Previous);
-  EXPECT_EQ(LunarToSolar(CompiledYear(1998), 5, 1)->date, Date(1998, 5, 26));
+  EXPECT_EQ(LunarToSolar(CompiledYear(1998), 12, 5).value().lunar->year.place, LunarYearPlace::Previous);
+  EXPECT_EQ(LunarToSolar(CompiledYear(1998), 5, 1).value().date, Date(1998, 5, 26));
   const auto leap = LunarToSolar(CompiledYear(1998), 105, 1);
   EXPECT_EQ(leap->date, Date(1998, 6, 24));
   EXPECT_TRUE(leap->lunar->isLeap());
@@ -47,7 +47,7 @@ TEST(LunarToSolar, RefusesDatesTheListDoesNotHold) {
   for (const auto& [code, day] : {std::pair{1, 0}, {1, -3}, {13, 1}, {0, 1}, {104, 1}, {1, 31}}) {
     const auto result = LunarToSolar(CompiledYear(1998), code, day);
     EXPECT_FALSE(result.ok()) << code << "/" << day;
-    EXPECT_EQ(result.refusal(), "此農曆日期並不存在!");
+    EXPECT_EQ(result.text(), "此農曆日期並不存在!");
   }
 }
 

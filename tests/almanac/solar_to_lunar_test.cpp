@@ -65,7 +65,7 @@ TEST(SolarToLunar, RefusesDatesTheYearDoesNotHave) {
   for (const auto& [year, date] : cases) {
     const auto refused = SolarToLunar(CompiledYear(year), date.first, date.second);
     EXPECT_FALSE(refused.ok()) << year << "-" << date.first << "-" << date.second;
-    EXPECT_EQ(refused.refusal(), "此公曆日期並不存在!");
+    EXPECT_EQ(refused.text(), "此公曆日期並不存在!");
   }
   EXPECT_TRUE(SolarToLunar(CompiledYear(1582), 10, 15).ok());
 }
