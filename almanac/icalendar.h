@@ -13,17 +13,12 @@
 
 #include "almanac/year_almanac.h"
 #include "core/julian_day.h"
+#include "tavoli/icalendar.h"
 
 namespace tavoli {
 
-struct CalendarFeeds {
-  bool lunarDays = true;
-  bool terms = true;
-  bool phases = true;
-  bool holidays = true;  // public holidays and festivals
-  bool monthStartsOnly = false;  // of the lunar days, only each month's 初一
-  bool operator==(const CalendarFeeds&) const = default;
-};
+// What a file holds: the library's own choice of feeds.
+using CalendarFeeds = ICalendarFeeds;
 
 // The years a calendar file can hold: every day and instant of them has a four-digit Gregorian
 // year (the Julian 1 January of year 1 is 30 December of year 0 in the proleptic calendar).

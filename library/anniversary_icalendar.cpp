@@ -82,8 +82,6 @@ std::string UidStem(const NamedAnniversary& n) {
   return "anniversary-" + DateKey(n.anniversary) + "-" + NameKey(ShownName(n.name));
 }
 
-CalendarFeeds AlmanacFeeds(const ICalendarFeeds& f) { return {f.lunarDays, f.terms, f.phases, f.holidays, f.monthStartsOnly}; }
-
 bool HeldByFile(int year) { return CalendarFileHoldsYear(year); }
 
 }  // namespace
@@ -97,7 +95,7 @@ Result<std::string> AnniversaryICalendar(const Calendar& calendar, std::span<con
     for (int y = firstYear; y <= lastYear; ++y) {
       const Result<Year> year = calendar.YearOf(y);
       if (!year) return year.refusal();
-      const std::vector<CalendarEvent> of = YearCalendarEvents(DataOf(*year).almanac, AlmanacFeeds(*feeds));
+      const std::vector<CalendarEvent> of = YearCalendarEvents(DataOf(*year).almanac, *feeds);
       events.insert(events.end(), of.begin(), of.end());
     }
   }

@@ -11,24 +11,20 @@ static_assert(FirstICalendarYear == FirstCalendarFileYear && LastICalendarYear =
 
 namespace {
 
-CalendarFeeds AlmanacFeeds(const ICalendarFeeds& f) {
-  return {f.lunarDays, f.terms, f.phases, f.holidays, f.monthStartsOnly};
-}
-
 std::time_t StampOf(std::chrono::sys_seconds stamp) { return static_cast<std::time_t>(stamp.time_since_epoch().count()); }
 
 }  // namespace
 
 Result<std::string> ICalendarOf(const Year& year, const ICalendarFeeds& feeds, std::chrono::sys_seconds stamp) {
   if (!CalendarFileHoldsYear(year.gregorianYear())) return Refusal::ICalendarYearOutOfRange;
-  return YearCalendarFileText(DataOf(year).almanac, AlmanacFeeds(feeds), StampOf(stamp));
+  return YearCalendarFileText(DataOf(year).almanac, feeds, StampOf(stamp));
 }
 
 Result<std::string> ICalendarOfYears(int first, int last, const ICalendarFeeds& feeds, std::chrono::sys_seconds stamp) {
   if (!CalendarFileHoldsYear(first) || !CalendarFileHoldsYear(last) || last < first) {
     return Refusal::ICalendarYearOutOfRange;
   }
-  return CalendarFileTextOfYears(first, last, AlmanacFeeds(feeds), StampOf(stamp));
+  return CalendarFileTextOfYears(first, last, feeds, StampOf(stamp));
 }
 
 Refusal WriteICalendarOfYears(int first, int last, const ICalendarFeeds& feeds, std::chrono::sys_seconds stamp,
@@ -36,7 +32,7 @@ Refusal WriteICalendarOfYears(int first, int last, const ICalendarFeeds& feeds, 
   if (!CalendarFileHoldsYear(first) || !CalendarFileHoldsYear(last) || last < first) {
     return Refusal::ICalendarYearOutOfRange;
   }
-  WriteCalendarFileOfYears(first, last, AlmanacFeeds(feeds), StampOf(stamp), sink);
+  WriteCalendarFileOfYears(first, last, feeds, StampOf(stamp), sink);
   return Refusal::None;
 }
 
