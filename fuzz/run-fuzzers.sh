@@ -21,6 +21,7 @@ runs=(
   text_to_int_fuzzer:100000
   colour_rules_fuzzer:20000
   command_words_fuzzer:50000
+  server_request_fuzzer:300000
   anniversary_entry_fuzzer:20000
 )
 for entry in "${runs[@]}"; do

@@ -31,7 +31,7 @@ for group in "$@"; do
                  fonts-noto-cjk tmux x11-utils locales poppler-utils desktop-file-utils
                  mandoc groff-base python3 python3-icalendar python3-vobject libical-dev
                  bash-completion zsh fish clang-14 libc++-14-dev libc++abi-14-dev
-                 systemd chromium chromium-driver python3-selenium wrk nginx-light) ;;
+                 systemd chromium chromium-driver python3-selenium wrk nginx-light abigail-tools) ;;
     fuzz)
       packages+=(clang-14 libfuzzer-14-dev libclang-rt-14-dev) ;;
     package)

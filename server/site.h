@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "command/calendar_facts.h"
+#include "server/request_headers.h"
 #include "server/request_reading.h"
 #include "server/response_cache.h"
 #include "tavoli/calendar.h"
@@ -59,10 +60,5 @@ class Site {
   ResponseCache cache_;
   Calendar calendar_;  // the compiled years of the anniversaries' occurrences
 };
-
-// Whether an Accept-Encoding header takes gzip (a q of 0 refuses it).
-bool AcceptsGzip(std::string_view acceptEncoding);
-// Whether an If-None-Match header matches the entity tag ("*", or a tag of the list; W/ ignored).
-bool MatchesEntityTag(std::string_view ifNoneMatch, std::string_view etag);
 
 }  // namespace tavoli::server

@@ -1,7 +1,8 @@
 #pragma once
 // Many conversions without compiling a year for each: a Calendar compiles a year when a day of it
 // is first asked for and keeps it. Safe to share between threads: every member may be called from
-// any number of threads at once; a year asked for by several threads together is compiled once.
+// any number of threads at once; a year asked for by several threads together is compiled once,
+// also when the calendar drops it while it compiles.
 #include <chrono>
 #include <cstddef>
 #include <memory>
