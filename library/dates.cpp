@@ -47,8 +47,9 @@ Result<Sexagenary> SexagenaryDayOf(std::chrono::sys_days day) {
 std::string ToString(const CivilDate& date) {
   // ISO 8601's form: four digits at least, a sign before years before 1 BC.
   char text[48];
-  std::snprintf(text, sizeof text, date.year < 0 ? "-%04d-%02d-%02d" : "%04d-%02d-%02d",
-                date.year < 0 ? -date.year : date.year, date.month, date.day);
+  const long long year = date.year;
+  std::snprintf(text, sizeof text, year < 0 ? "-%04lld-%02d-%02d" : "%04lld-%02d-%02d", year < 0 ? -year : year,
+                date.month, date.day);
   return text;
 }
 

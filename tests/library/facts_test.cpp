@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -150,6 +151,7 @@ TEST(LibraryFacts, TextsOfTheValues) {
       {tavoli::ToString(CivilDate{1998, 6, 24}), "1998-06-24"},
       {tavoli::ToString(CivilDate{-103, 1, 1}), "-0103-01-01"},
       {tavoli::ToString(CivilDate{11000, 12, 31}), "11000-12-31"},
+      {tavoli::ToString(CivilDate{INT_MIN, 0, 0}), "-2147483648-00-00"},
       {tavoli::ToString(LunarDate{5, true, 1}), "閏五月初一"},
       {tavoli::ToString(LunarDate{1, false, 15}), "正月十五"},
       {tavoli::ToString(LunarDate{13, false, 0}), "13月0日"},
