@@ -58,7 +58,7 @@ struct RequestRecord {
 struct ServerState {
   Site site;
   LineLog log;
-  std::atomic<int> underWay{0};
+  std::atomic<int> underWay{0};  // requests whose headers are in and whose answer is not yet sent
 };
 
 // A log field of a text a client sent: bytes outside printable ASCII, quotes and backslashes as %XX.
@@ -100,12 +100,10 @@ std::string UtcNow() {
   return text;
 }
 
-void* RequestBegins(void* cls, const char* uri, MHD_Connection* connection) {
-  auto* state = static_cast<ServerState*>(cls);
+void* RequestBegins(void*, const char* uri, MHD_Connection* connection) {
   auto* record = new RequestRecord;
   record->client = ClientOf(connection);
   record->target = uri ? uri : "";
-  ++state->underWay;
   return record;
 }
 
@@ -120,8 +118,10 @@ void RequestEnds(void* cls, MHD_Connection*, void** context, MHD_RequestTerminat
   state->log.Write(UtcNow() + " " + record->client + " " + LogSafe(record->method, 32) + " " + LogSafe(record->target) + " " +
                    (record->status ? std::to_string(record->status) : "-") + " " + std::to_string(record->bytes) + " " +
                    timing + "ms");
+  // A request counts as under way from its whole headers on: one still half sent when the server
+  // stops is not waited for.
+  if (record->headersRead) --state->underWay;
   delete record;
-  --state->underWay;
 }
 
 size_t Unescape(void*, MHD_Connection*, char* text) { 
@@ -169,6 +169,7 @@ MHD_Result Handle(void* cls, MHD_Connection* connection, const char* url, const 
   if (record && !record->headersRead) {
     record->method = request.method;
     record->headersRead = true;
+    ++state->underWay;
     // A request without a body is answered once it is whole, so that its connection can carry
     // the next one; a body is never read: the answer goes out at once and the connection ends.
     if (!hasBody && (request.method == "GET" || request.method == "HEAD")) return MHD_YES;
@@ -322,7 +323,7 @@ int Serve(const ListenAddress& address, const Limits& limits, SiteOptions siteOp
       MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits.connectionsPerClient,
       MHD_OPTION_CONNECTION_TIMEOUT, limits.idleSeconds,
       MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits.connectionMemory,
-      MHD_OPTION_URI_LOG_CALLBACK, RequestBegins, &state,
+      MHD_OPTION_URI_LOG_CALLBACK, RequestBegins, nullptr,
       MHD_OPTION_NOTIFY_COMPLETED, RequestEnds, &state,
       MHD_OPTION_UNESCAPE_CALLBACK, Unescape, nullptr,
       MHD_OPTION_END);

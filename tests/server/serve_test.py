@@ -452,10 +452,13 @@ class LoadTest(unittest.TestCase):
                     except (ConnectionResetError, socket.timeout):
                         closed += 1
                 self.assertGreaterEqual(closed, 60)
+                # Half-sent requests are not waited for when the server stops.
+                start = time.monotonic()
+                self.assertEqual(server.stop(), 0)
+                self.assertLess(time.monotonic() - start, 4)
             finally:
                 for s in idle:
                     s.close()
-            self.assertEqual(server.stop(), 0)
 
     def test_an_idle_connection_is_closed_after_its_time(self):
         with Server("--today", TODAY) as server:
