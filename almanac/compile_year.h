@@ -1,6 +1,6 @@
 #pragma once
 // Compiling the record of a year: the new moons, phases, terms, apsides and month numbers of
-// SelectedYear, from the core's astronomy.
+// selectedYear, from the core's astronomy.
 #include <optional>
 
 #include "almanac/year_almanac.h"
@@ -18,7 +18,7 @@ using CompileProgress = Progress;
 bool CompileYear(YearAlmanac& almanac, const CompileProgress& progress = {});
 
 // One pass over `year` (pass 0 or 1, for the percentages): overwrites every field except
-// SelectedYear, IsLeapYear, YearStem and YearBranch and returns the leap month (0..12) of the lunar
+// selectedYear, isLeapYear, yearStem and yearBranch and returns the leap month (0..12) of the lunar
 // year that begins in `year`; none when abandoned.
 std::optional<int> ComputeYearPass(YearAlmanac& almanac, int year, int pass, const CompileProgress& progress = {});
 

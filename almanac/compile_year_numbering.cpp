@@ -13,7 +13,7 @@ constexpr int WinterSolsticeMonth = 11;
 int FollowingMonth(int code) { return MonthOfCode(code) % 12 + 1; }
 
 // Does lunation i (0..lastLunation) hold a principal term? The record's principal terms run from
-// the previous 冬至 to the next year's 穀雨, which covers every lunation up to LastLunation.
+// the previous 冬至 to the next year's 穀雨, which covers every lunation up to lastLunation.
 bool HoldsPrincipalTerm(const YearAlmanac& almanac, const std::array<JD, TermCapacity>& termDay, int i) {
   for (int l = 0; l < TermCapacity; l += 2) {
     if (almanac.newMoonDay[i] <= termDay[l] && termDay[l] < almanac.newMoonDay[i + 1]) return true;

@@ -17,12 +17,12 @@ class OutsideLunationDays {
   virtual ~OutsideLunationDays() = default;
   // The next year's 冬至 day (0 h HKT); none when the compilation was abandoned meanwhile.
   virtual std::optional<JD> NextWinterSolsticeDay() = 0;
-  // NewMoonDay of a lunation after LastLunation + 1.
+  // newMoonDay of a lunation after lastLunation + 1.
   virtual JD LaterNewMoonDay(int lunation) = 0;
 };
 
-// Fills MonthCode[0..lastLunation] from NewMoonDay[0..lastLunation + 1] and the term days
-// (termDay[l]: 0 h HKT of TermHKT[l]). Returns false when a needed outside day was abandoned.
+// Fills monthCode[0..lastLunation] from newMoonDay[0..lastLunation + 1] and the term days
+// (termDay[l]: 0 h HKT of termHKT[l]). Returns false when a needed outside day was abandoned.
 bool NumberLunations(YearAlmanac& almanac, const std::array<JD, TermCapacity>& termDay,
                      OutsideLunationDays& outside);
 

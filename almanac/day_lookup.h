@@ -8,8 +8,8 @@
 
 namespace tavoli {
 
-// The lunation just before the first lunation i (0..lastLunation) whose NewMoonDay[i] is after
-// the day value s; LastLunation when there is none, 0 for a day before lunation 0.
+// The lunation just before the first lunation i (0..lastLunation) whose newMoonDay[i] is after
+// the day value s; lastLunation when there is none, 0 for a day before lunation 0.
 int LunationOfDay(const YearAlmanac& almanac, JD s);
 // Lunar day 1.. of day value s in lunation L.
 int LunarDayOf(const YearAlmanac& almanac, JD s, int lunation);

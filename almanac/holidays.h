@@ -71,9 +71,9 @@ struct HolidayDay {
   HolidayId id = HolidayId::NewYearsDay;
 };
 
-// The public holidays of SelectedYear in report order (those whose years include it).
+// The public holidays of selectedYear in report order (those whose years include it).
 std::vector<HolidayDay> PublicHolidays(const YearAlmanac& almanac);
-// The festivals of SelectedYear in report order; the first is always 大除夕, the last 小除夕.
+// The festivals of selectedYear in report order; the first is always 大除夕, the last 小除夕.
 std::vector<HolidayDay> Festivals(const YearAlmanac& almanac);
 // Lunar day name of the last day of the previous lunar year: "廿九" or "三十".
 std::string LunarNewYearEveDayName(const YearAlmanac& almanac);

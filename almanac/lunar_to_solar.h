@@ -13,7 +13,7 @@ namespace tavoli {
 // The console's wording when no month of the list holds the date.
 inline constexpr std::string_view ConsoleLunarDateMissingText = "這一天並不存在.";
 
-// First lunation i in from..lastLunation with MonthCode[i] == code and MonthLength[i] >= day;
+// First lunation i in from..lastLunation with monthCode[i] == code and monthLength[i] >= day;
 // none when day < 1 or no such month exists.
 std::optional<int> FindLunarDate(const YearAlmanac& almanac, int code, int day, int from = 0);
 
@@ -21,7 +21,7 @@ std::optional<int> FindLunarDate(const YearAlmanac& almanac, int code, int day, 
 ConvertedDate DescribeLunarDate(const YearAlmanac& almanac, int lunation, int day);
 
 // The windowed form asks "閏" only for the number of the leap month of the lunar year that begins
-// in SelectedYear; a leap month of the year before or after in the list cannot be asked for there.
+// in selectedYear; a leap month of the year before or after in the list cannot be asked for there.
 bool OffersLeapChoice(const YearAlmanac& almanac, int month);
 
 // The windowed conversion: the first month from `from` on with that code that has the day.

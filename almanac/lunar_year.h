@@ -1,6 +1,6 @@
 #pragma once
 // The lunar year in the compiled record: which lunar year a lunation or a day belongs to, whether
-// the lunar year that begins in SelectedYear is a leap year, and the order of its months.
+// the lunar year that begins in selectedYear is a leap year, and the order of its months.
 #include <string>
 #include <vector>
 
@@ -20,7 +20,7 @@ struct LunarYearOf {
 
 // The list opens with the last months (十月 to 十二月) of the lunar year before and ends with the
 // first months (正月 to 三月) of the next one; everything between belongs to the lunar year that
-// begins in SelectedYear.
+// begins in selectedYear.
 LunarYearOf LunarYearOfLunation(const YearAlmanac& almanac, int lunation);
 // The lunar year of the lunation holding the civil day `day` (a 0 h JD); a day before the first
 // lunation of the list lies in the lunar year before.
@@ -30,14 +30,14 @@ int ListedLunations(const YearAlmanac& almanac);
 
 // A lunar year of 12 months has at most 355 days, one with a leap month at least 383.
 inline constexpr int MostDaysWithoutLeapMonth = 359;
-// Whether the lunar year that begins in SelectedYear has a leap month (by its LunarYearDays).
+// Whether the lunar year that begins in selectedYear has a leap month (by its lunarYearDays).
 bool IsLeapLunarYear(const YearAlmanac& almanac);
 
 // "小" for a month of 29 days, "大" for one of 30.
 std::string MonthSizeName(int monthLength);
 
-// The lunar year that begins in SelectedYear runs from its 正月 (the first lunation with
-// MonthCode 1) to its last month (LunarYearLastOf); -1 if the record holds none.
+// The lunar year that begins in selectedYear runs from its 正月 (the first lunation with
+// monthCode 1) to its last month (LunarYearLastOf); -1 if the record holds none.
 int LunarYearFirstOf(const YearAlmanac& almanac);
 int LunarYearLastOf(const YearAlmanac& almanac);
 

@@ -34,10 +34,10 @@ struct GridLine {
 // From the heading's top border to the border under the last week.
 using MonthGrid = std::vector<GridLine>;
 
-// Gregorian month 1..12 of SelectedYear; each day shows its number over its lunar date or solar
+// Gregorian month 1..12 of selectedYear; each day shows its number over its lunar date or solar
 // term. showGanzhiDays writes each day's sexagenary name in front of its number.
 MonthGrid GregorianMonthGrid(const YearAlmanac& almanac, int month, bool showGanzhiDays);
-// The lunar month with LunarMonthCode code of the lunar year that begins in SelectedYear; each
+// The lunar month with LunarMonthCode code of the lunar year that begins in selectedYear; each
 // day shows its lunar day or solar term over its Gregorian date. Only the heading when the year
 // has no such month.
 MonthGrid LunarMonthGrid(const YearAlmanac& almanac, int code, bool showGanzhiDays);

@@ -5,7 +5,7 @@
 namespace tavoli {
 
 std::optional<LunarMonthOfDay> FindLunarMonthOf(const YearAlmanac& almanac, JD day) {
-  // NewMoonDay[LastLunation + 1] closes the last month of the list.
+  // newMoonDay[lastLunation + 1] closes the last month of the list.
   for (int i = 0; i <= almanac.lastLunation + 1; ++i) {
     if (almanac.newMoonDay[i] > day) {
       if (i == 0) return std::nullopt;

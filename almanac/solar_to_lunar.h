@@ -14,7 +14,7 @@ struct LunarMonthOfDay {
   int day = 0;       // lunar day 1..30
 };
 // The month of the list that holds the civil day `day` (a 0 h JD); none when it lies outside the
-// list (before NewMoonDay[0] or on or after NewMoonDay[LastLunation + 1]).
+// list (before newMoonDay[0] or on or after newMoonDay[lastLunation + 1]).
 std::optional<LunarMonthOfDay> FindLunarMonthOf(const YearAlmanac& almanac, JD day);
 
 // Month and day of almanac.selectedYear to lunar date. Refuses with "此公曆日期並不存在!".

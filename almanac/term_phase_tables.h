@@ -25,7 +25,7 @@ enum class TablePieceKind {
 struct TablePiece {
   TablePieceKind kind = TablePieceKind::Frame;
   std::string text;
-  bool inSelectedYear = true;  // a DateTime whose date falls in SelectedYear
+  bool inSelectedYear = true;  // a DateTime whose date falls in selectedYear
   LunarYearPlace place = LunarYearPlace::OfSelectedYear;  // the lunar year of a MonthName or LunarDate
   bool leapMonth = false;                                 // a MonthName or LunarDate in a leap month
 };

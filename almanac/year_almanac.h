@@ -26,7 +26,7 @@ struct YearAlmanac {
   std::array<int, MonthCapacity> monthLength{};
   int leapMonth = 0;
   int lunarYearDays = 0;
-  int yearStem = 0;    // of the lunar year that begins in SelectedYear: 0..9 (甲..癸)
+  int yearStem = 0;    // of the lunar year that begins in selectedYear: 0..9 (甲..癸)
   int yearBranch = 0;  // 0..11 (子..亥)
   bool isLeapYear = false;
   JD perihelionDay = 0;

@@ -26,18 +26,18 @@ struct YearLabelTexts {
 
 YearLabelTexts YearLabels(const YearAlmanac& almanac);
 
-// TD - UT of SelectedYear (taken at 1 July), in hours, minutes and seconds.
+// TD - UT of selectedYear (taken at 1 July), in hours, minutes and seconds.
 HoursMinutesSeconds YearDeltaT(const YearAlmanac& almanac);
 
 // One line per lunation 0..lastLunation: "  十二月小 初一日:30/12/1997 星期二".
 TextLines MonthListReport(const YearAlmanac& almanac);
 
-// How many 立春 the lunar year beginning in SelectedYear holds: 0, 1 or 2.
+// How many 立春 the lunar year beginning in selectedYear holds: 0, 1 or 2.
 int SpringCount(const YearAlmanac& almanac);
 
-// Day values of the 13ths of SelectedYear that are Fridays.
+// Day values of the 13ths of selectedYear that are Fridays.
 std::vector<JD> FridaysThe13th(const YearAlmanac& almanac);
-// Day values of the full moons (HKT) of SelectedYear that are the second of their calendar month.
+// Day values of the full moons (HKT) of selectedYear that are the second of their calendar month.
 std::vector<JD> BlueMoonDays(const YearAlmanac& almanac);
 
 // The spring note, the Fridays the 13th, the blue moons, Easter and 冬至.

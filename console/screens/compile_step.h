@@ -1,5 +1,5 @@
 #pragma once
-// Compiling SelectedYear below the start screen, with its percentage line; a key pressed during
+// Compiling selectedYear below the start screen, with its percentage line; a key pressed during
 // the compilation ends the program.
 #include <chrono>
 
@@ -14,7 +14,7 @@ inline constexpr std::chrono::milliseconds KeyPollInterval{5};
 // 100 %.
 inline constexpr std::chrono::milliseconds RefreshInterval{5};
 
-// Writes rows 14 to 16 and compiles values.almanac for its SelectedYear. Answers false when a
+// Writes rows 14 to 16 and compiles values.almanac for its selectedYear. Answers false when a
 // key abandoned the compilation (the colour is then light grey and the program ends).
 bool CompileStep(ConsoleLayer& console, ProgramValues& values);
 

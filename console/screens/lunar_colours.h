@@ -1,6 +1,6 @@
 #pragma once
 // The colours of lunar months and dates on every screen: bright for the lunar year that begins in
-// SelectedYear, dark for the lunar years around it, red shades for a leap month.
+// selectedYear, dark for the lunar years around it, red shades for a leap month.
 #include "almanac/lunar_year.h"
 
 namespace tavoli {

@@ -8,13 +8,13 @@
 namespace tavoli {
 
 struct ProgramValues {
-  // almanac.selectedYear is the program's SelectedYear: the year compiled and shown.
+  // almanac.selectedYear is the program's selectedYear: the year compiled and shown.
   YearAlmanac almanac;
   // The year of the system date, read once at the start.
   int systemYear = 0;
   // What was last typed at the year prompt.
   std::string yearText;
-  // The year screen stepped SelectedYear: the next start screen shows it instead of asking.
+  // The year screen stepped selectedYear: the next start screen shows it instead of asking.
   bool yearStepped = false;
   // The key last read at the year screen.
   int menuKey = 0;

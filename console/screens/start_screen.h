@@ -1,5 +1,5 @@
 #pragma once
-// The start screen: the program's title and sources, and the prompt that settles SelectedYear.
+// The start screen: the program's title and sources, and the prompt that settles selectedYear.
 #include <string>
 #include <string_view>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Compiling SelectedYear and taking it up in the windows: the start window's "確定" and the main
+// Compiling selectedYear and taking it up in the windows: the start window's "確定" and the main
 // window's year stepping share it.
 
 #include <QString>

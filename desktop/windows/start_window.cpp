@@ -161,7 +161,7 @@ void StartWindow::OnSystemYear() {
 void StartWindow::OnConfirm() {
   ShowHourglass();
   DesktopValues& values = context_.values;
-  // Stored before it is tested: a refused year stays in SelectedYear until the next accepted one.
+  // Stored before it is tested: a refused year stays in selectedYear until the next accepted one.
   values.selectedYear = ReadYear(*yearEdit_);
   if (values.selectedYear < FirstDesktopYear || values.selectedYear > LastDesktopYear) {
     Refuse(context_, RangeRefusal);
