@@ -1,11 +1,15 @@
 """The pages in Debian's headless chromium, driven by chromedriver: what a reader sees of /2027/02."""
+import base64
 import os
+import subprocess
 import sys
+import tempfile
 import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.print_page_options import PrintOptions
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
@@ -57,6 +61,17 @@ class BrowserTest(unittest.TestCase):
             self.assertEqual(colour("time.sunday"), "rgba(0, 255, 0, 1)")
             today = driver.find_element(By.CSS_SELECTOR, '[aria-current="date"]')
             self.assertIn("6", today.text)
+            # Printed, the month takes one A4 page, in the print colours on white.
+            options = PrintOptions()
+            options.page_width, options.page_height = 21.0, 29.7
+            with tempfile.NamedTemporaryFile(suffix=".pdf") as pdf:
+                pdf.write(base64.b64decode(driver.print_page(options)))
+                pdf.flush()
+                info = subprocess.run(["pdfinfo", pdf.name], capture_output=True, text=True, check=True).stdout
+                self.assertRegex(info, r"(?m)^Pages: +1$")
+                text = subprocess.run(["pdftotext", "-layout", pdf.name, "-"], capture_output=True, text=True, check=True).stdout
+                self.assertIn("立春", text)
+                self.assertNotIn("下一個月", text)
             driver.find_element(By.CSS_SELECTOR, 'a[rel="next"]').click()
             self.assertTrue(driver.current_url.endswith("/2027/03"))
             self.assertIn("二月", cell_text(driver, "2027-03-08"))

@@ -90,6 +90,30 @@ TEST(RequestReading, ReadsTheFeedsQuery) {
   EXPECT_EQ(ten.years->last, 2029);
 }
 
+TEST(RequestReading, ReadsAnniversariesAndTheFormsOneMore) {
+  const Target feed = std::get<Target>(Read(Get("/anniversaries.ics", {{"e", "媽媽生日:8:15"}, {"e", "x:5:1:leap"}, {"next-day", "1"}})));
+  EXPECT_EQ(feed.answer, Answer::AnniversaryFeed);
+  EXPECT_EQ(feed.anniversaries, (std::vector<std::string>{"媽媽生日:8:15", "x:5:1:leap"}));
+  EXPECT_TRUE(feed.nextDay);
+  EXPECT_FALSE(feed.ordinaryMonth);
+  const Target form = std::get<Target>(
+      Read(Get("/anniversaries", {{"e", "a:1:1"}, {"name", "b:c"}, {"month", "12"}, {"day", "30"}, {"leap", "on"}})));
+  EXPECT_EQ(form.anniversaries, (std::vector<std::string>{"a:1:1", "b:c:12:30:leap"}));
+  EXPECT_TRUE(std::get<Target>(Read(Get("/anniversaries"))).anniversaries.empty());
+  // The names' limit counts characters, not bytes; a colon in a name is the name's own.
+  std::string sixty;
+  for (int i = 0; i < 60; ++i) sixty += "名";
+  EXPECT_TRUE(std::holds_alternative<Target>(Read(Get("/anniversaries.ics", {{"e", sixty + ":1:1"}}))));
+  EXPECT_TRUE(std::holds_alternative<Target>(Read(Get("/anniversaries.ics", {{"e", sixty + ":1:1:leap"}}))));
+  EXPECT_TRUE(std::holds_alternative<ReadFailure>(Read(Get("/anniversaries.ics", {{"e", sixty + "名:1:1"}}))));
+  std::vector<std::pair<std::string, std::string>> fifty(50, {"e", "x:1:1"});
+  EXPECT_TRUE(std::holds_alternative<Target>(Read(Get("/anniversaries.ics", fifty))));
+  fifty.emplace_back("e", "y:1:1");
+  EXPECT_TRUE(std::holds_alternative<ReadFailure>(Read(Get("/anniversaries.ics", fifty))));
+  EXPECT_TRUE(std::holds_alternative<ReadFailure>(Read(Get("/anniversaries.ics"))));
+  EXPECT_TRUE(std::holds_alternative<ReadFailure>(Read(Get("/anniversaries", {{"name", "x"}, {"month", "五"}, {"day", "1"}}))));
+}
+
 TEST(RequestReading, RefusesWithTheRightStatusAndText) {
   const struct {
     Request request;
