@@ -15,8 +15,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 from tavoli_server import Server  # noqa: E402
 
-# Where the phone-width screenshot goes: the build directory, or docs/ when asked for.
-SCREENSHOTS = os.environ.get("TAVOLI_SCREENSHOTS", os.getcwd())
+# Where the phone-width screenshot goes: the build directory under ctest, docs/ when asked for.
+SCREENSHOTS = os.environ.get("TAVOLI_SCREENSHOTS", tempfile.gettempdir())
 
 
 def browser(width, height, mobile):
