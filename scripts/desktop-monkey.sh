@@ -52,10 +52,10 @@ sleep 0.5
 
 # The traps: a dangling link of another user's, and a pipe with a reader that never reads.
 setpriv --reuid=1 --regid=1 --clear-groups ln -s "$here/target.txt" "$here/planted.txt"
-mkfifo -m 666 "$here/pipe"
-(exec 3<>"$here/pipe"; exec sleep 1000000) & reader=$!
+mkfifo -m 666 "$here/pipe.txt"   # named as the save dialog would complete it
+(exec 3<>"$here/pipe.txt"; exec sleep 1000000) & reader=$!
 long=$(printf 'a%.0s' $(seq 300))
-names=("$here/planted.txt" "$here/pipe" /dev/full "$here/missing/year.txt" "$here/my \"year\".txt"
+names=("$here/planted.txt" "$here/pipe.txt" /dev/full "$here/missing/year.txt" "$here/my \"year\".txt"
        "$here/$long.txt" "$here/year.txt" "$here/year.ics" "$here/home")
 keys=(1 2 3 4 5 6 7 8 9 h o p 0 c Escape Return Tab space Up Down Left Right Prior Next plus minus BackSpace
       Delete Home End)
@@ -121,8 +121,8 @@ while [ $SECONDS -lt $end ]; do
   sent=TERM
   if kill -0 "$app" 2>/dev/null; then
     case $(rand 10) in
-      0) sent=KILL; kills=$((kills + 1)) ;;
-      1) sent=INT ;; 2) sent=HUP ;; 3) sent=QUIT ;; 4) sent=USR1 ;; 5) sent=ALRM ;;
+      0 | 9) sent=KILL; kills=$((kills + 1)) ;;
+      1) sent=INT ;; 2) sent=HUP ;; 3) sent=QUIT ;; 4) sent=USR1 ;; 5) sent=ALRM ;; 6) sent=PIPE ;;
       *) sent=TERM ;;
     esac
     kill -s "$sent" "$app" 2>/dev/null
