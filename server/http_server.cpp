@@ -196,6 +196,11 @@ MHD_Result Handle(void* cls, MHD_Connection* connection, const char* url, const 
   if (!reply.contentType.empty()) MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.contentType.c_str());
   for (const auto& [name, value] : reply.headers) MHD_add_response_header(response, name.c_str(), value.c_str());
   MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
+  // The pages run no script and load nothing: a text that slipped past the escaping could not either.
+  if (reply.contentType.starts_with("text/html")) {
+    MHD_add_response_header(response, "Content-Security-Policy",
+                            "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'; frame-ancestors 'none'");
+  }
   const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
   MHD_destroy_response(response);
   if (record) {

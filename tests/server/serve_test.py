@@ -221,6 +221,7 @@ class PageTest(unittest.TestCase):
     def test_todays_page(self):
         status, headers, body = self.server.get("/")
         self.assertEqual((status, headers["content-type"]), (200, "text/html; charset=utf-8"))
+        self.assertIn("default-src 'none'", headers["content-security-policy"])
         page = parsed(body)
         self.assertEqual(page.tags[0], ("html", {"lang": "zh-Hant-HK"}))
         text = body.decode("utf-8")
