@@ -35,7 +35,7 @@ std::optional<YearWindow> WindowOf(const ParsedArguments& args, const Subcommand
   }
   window.last = years[1] ? *years[1] : std::min(window.first + 9, highest);
   if (window.last < window.first) {
-    status = command.BadUsage("--to 的年份早於 --from 的年份");
+    status = command.BadUsage(years[0] ? "--to 的年份早於 --from 的年份" : "--to 的年份早於今年 (可加 --from)");
     return std::nullopt;
   }
   return window;

@@ -205,14 +205,22 @@ std::vector<std::string> MonthLines(int year, int month, const std::vector<Lunar
     };
     lines.push_back(trimmed(numbers));
     lines.push_back(trimmed(lunar));
-    if (anyTerm) lines.push_back(trimmed(terms));
+    if (anyTerm || style.termRowEveryWeek) lines.push_back(trimmed(terms));
   }
   return lines;
 }
 
+namespace {
+
+constexpr int MonthWidth = 7 * (GridCellWidth + 1) - 1, MonthGap = 3;
+
+}  // namespace
+
+int MonthsAcross(int width) { return std::max(1, (width + MonthGap) / (MonthWidth + MonthGap)); }
+
 std::vector<std::string> SideBySide(const std::vector<std::vector<std::string>>& months, int width) {
-  constexpr int MonthWidth = 7 * (GridCellWidth + 1) - 1, Gap = 3;
-  const size_t across = static_cast<size_t>(std::max(1, (width + Gap) / (MonthWidth + Gap)));
+  constexpr int Gap = MonthGap;
+  const size_t across = static_cast<size_t>(MonthsAcross(width));
   std::vector<std::string> lines;
   for (size_t row = 0; row < months.size(); row += across) {
     if (row > 0) lines.emplace_back();

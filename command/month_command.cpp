@@ -89,14 +89,16 @@ int RunMonth(const Words& words, std::ostream& out, std::ostream& err) {
     return Success;
   }
   const bool mark = today && MarksToday();
+  const int width = OutputWidth();
   std::vector<std::vector<std::string>> grids;
   for (const MonthOfYear& m : months) {
     GridStyle style;
     style.mondayFirst = args.has("--monday");
+    style.termRowEveryWeek = months.size() > 1 && MonthsAcross(width) > 1;
     if (mark && today->year == m.year && today->month == m.month) style.markedDay = today->day;
     grids.push_back(MonthLines(m.year, m.month, MonthDays(m.year, m.month), style));
   }
-  WriteLines(out, SideBySide(grids, OutputWidth()));
+  WriteLines(out, SideBySide(grids, width));
   return Success;
 }
 

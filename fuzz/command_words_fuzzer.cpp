@@ -1,5 +1,5 @@
-// The tavoli command's reading of its words (options, whole numbers, dates) and the folding of
-// iCalendar lines, on any bytes: the input is split at NUL bytes into words.
+// The tavoli command's reading of its words (options, whole numbers, dates), how its messages show
+// them, and the folding of iCalendar lines, on any bytes: the input is split at NUL bytes into words.
 #include <charconv>
 #include <climits>
 #include <cstddef>
@@ -9,6 +9,7 @@
 
 #include "almanac/icalendar.h"
 #include "command/arguments.h"
+#include "command/shown_text.h"
 #include "core/utf8.h"
 #include "fuzz_check.h"
 
@@ -40,6 +41,30 @@ bool WholeCharacters(const std::string& text) {
     }
   }
   return true;
+}
+
+// A word as a message shows it: whole UTF-8 characters, no control character but the line feed,
+// and a word of printable UTF-8 as it is.
+void CheckShown(const std::string& word) {
+  const std::string shown = tavoli::command::ShownText(word);
+  Check(WholeCharacters(shown), "a word is shown in whole UTF-8 characters", Hex(word));
+  bool printable = WholeCharacters(word);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(shown[i]);
+    const bool c1 = c == 0xC2 && i + 1 < shown.size() && static_cast<unsigned char>(shown[i + 1]) < 0xA0;
+    Check((c >= 0x20 || c == '\n') && c != 0x7F && !c1, "no control character is shown", Hex(word));
+  }
+  for (size_t i = 0; i < word.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(word[i]);
+    const bool c1 = c == 0xC2 && i + 1 < word.size() && static_cast<unsigned char>(word[i + 1]) < 0xA0;
+    // Leads that may open an overlong form, a surrogate or more than U+10FFFF are left out: such
+    // bytes walk as whole characters but are no UTF-8.
+    if ((c < 0x20 && c != '\n') || c == 0x7F || c1 || c == 0xC0 || c == 0xC1 || c >= 0xF4 || c == 0xE0 || c == 0xED ||
+        c == 0xF0) {
+      printable = false;
+    }
+  }
+  if (printable) Check(shown == word, "a printable word is shown as it is", Hex(word));
 }
 
 void CheckFolding(const std::string& word) {
@@ -103,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a date written again reads the same", Hex(word));
     }
     CheckFolding(word);
+    CheckShown(word);
   }
   return 0;
 }

@@ -2,8 +2,9 @@
 # What each window of Tavoliw asks of the window manager: starts the program under a private Xvfb
 # screen with openbox, opens the main window, a conversion dialog and a display window, and prints
 # each window's name with the functions of its Motif hints (_MOTIF_WM_HINTS) and the actions
-# openbox allows (_NET_WM_ALLOWED_ACTIONS). Only the start and the main window ask for minimise
-# (and close); no window asks for maximise. openbox keeps its minimise button whatever the hints.
+# openbox allows (_NET_WM_ALLOWED_ACTIONS), which are its title-bar buttons. Only the start and the
+# main window ask for minimise (and close); no window asks for maximise; every window keeps its
+# close button, title and border.
 #
 #   scripts/window-manager-offers.sh build/desktop/Tavoliw
 #
@@ -27,10 +28,21 @@ for k in 1 6 0x0; do xdotool windowactivate --sync "$main" 2>/dev/null; xdotool 
 status=0
 for w in $(xdotool search --onlyvisible --pid "$app" --name . | sort -n); do
   name=$(xdotool getwindowname "$w")
-  functions=$(xprop -id "$w" _MOTIF_WM_HINTS | sed -n 's/.*= \(0x[0-9a-f]*\), \(0x[0-9a-f]*\),.*/\2/p')
+  hints=$(xprop -id "$w" _MOTIF_WM_HINTS | sed -n 's/.*= \(0x[0-9a-f]*\), \(0x[0-9a-f]*\), \(0x[0-9a-f]*\),.*/\2 \3/p')
+  functions=${hints% *} decorations=${hints#* }
   actions=$(xprop -id "$w" _NET_WM_ALLOWED_ACTIONS | sed 's/.*= //; s/_NET_WM_ACTION_//g')
-  echo "$name: Motif functions ${functions:-none}; openbox allows $actions"
-  case "$name" in Tavoli*) wanted=$((4 | 8 | 32)) ;; *) wanted=4 ;; esac
-  [ -n "$functions" ] && [ $((functions)) = $wanted ] || { echo "  asks for other functions than $wanted"; status=1; }
+  echo "$name: Motif functions ${functions:-none}, decorations ${decorations:-none}; openbox allows $actions"
+  # Motif: move 4, minimise 8, close 32; border 2, title 8, menu 16, minimise 32.
+  case "$name" in
+    Tavoli*) wanted=$((4 | 8 | 32)) decor=$((2 | 8 | 16 | 32)) minimise=yes ;;
+    *) wanted=4 decor=$((2 | 8)) minimise=no ;;
+  esac
+  [ -n "$hints" ] && [ $((functions)) = $wanted ] || { echo "  asks for other functions than $wanted"; status=1; }
+  [ -n "$hints" ] && [ $((decorations)) = $decor ] || { echo "  asks for other decorations than $decor"; status=1; }
+  # openbox draws a minimise or maximise button exactly when it allows the action.
+  case " $actions," in *" MINIMIZE,"*) offered=yes ;; *) offered=no ;; esac
+  [ $offered = $minimise ] || { echo "  openbox's minimise button: $offered, asked for: $minimise"; status=1; }
+  case "$actions" in *MAXIMIZE*) echo "  openbox offers maximise"; status=1 ;; esac
+  case "$actions" in *CLOSE*) ;; *) echo "  openbox offers no close"; status=1 ;; esac
 done
 exit $status

@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <cstdint>
-#include <cstring>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
 
 namespace tavoli {
 
@@ -48,18 +50,54 @@ MotifHints HintsOf(Qt::WindowFlags flags) {
   return hints;
 }
 
-void SetMotifHints(QWidget& window) {
+xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()), nullptr);
+  if (!reply) return XCB_ATOM_NONE;
+  const xcb_atom_t atom = reply->atom;
+  std::free(reply);
+  return atom;
+}
+
+// The window's types as Qt wrote them (_NET_WM_WINDOW_TYPE), most wanted first.
+std::vector<xcb_atom_t> WindowTypes(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+  std::vector<xcb_atom_t> types;
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 32), nullptr);
+  if (!reply) return types;
+  if (reply->format == 32) {
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    types.assign(atoms, atoms + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t));
+  }
+  std::free(reply);
+  return types;
+}
+
+// openbox reads neither the Motif functions nor the decorations for its minimise and maximise
+// buttons: it leaves them out only for toolbar and menu windows (and maximise for fixed sizes). A
+// window that asks for neither is named a toolbar first, Qt's own type after it for the others.
+void PutToolbarTypeFirst(xcb_connection_t* connection, xcb_window_t window) {
+  const xcb_atom_t property = Atom(connection, "_NET_WM_WINDOW_TYPE");
+  const xcb_atom_t toolbar = Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR");
+  if (property == XCB_ATOM_NONE || toolbar == XCB_ATOM_NONE) return;
+  std::vector<xcb_atom_t> types = WindowTypes(connection, window, property);
+  if (!types.empty() && types.front() == toolbar) return;
+  std::erase(types, toolbar);
+  types.insert(types.begin(), toolbar);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_ATOM, 32,
+                      static_cast<uint32_t>(types.size()), types.data());
+}
+
+void SetWindowManagerHints(QWidget& window) {
   auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (!x11 || !x11->connection()) return;
   xcb_connection_t* connection = x11->connection();
-  static constexpr char Name[] = "_MOTIF_WM_HINTS";
-  xcb_intern_atom_reply_t* atom =
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(Name), Name), nullptr);
-  if (!atom) return;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
+  if (motif == XCB_ATOM_NONE) return;
   const MotifHints hints = HintsOf(window.windowFlags());
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), atom->atom,
-                      atom->atom, 32, 5, &hints);
-  std::free(atom);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, 5, &hints);
+  if (!(hints.functions & (FunctionMinimise | FunctionMaximise))) PutToolbarTypeFirst(connection, id);
   xcb_flush(connection);
 }
 
@@ -69,7 +107,7 @@ class TitleBarKeeper : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) SetMotifHints(*static_cast<QWidget*>(watched));
+    if (event->type() == QEvent::Show && watched->isWidgetType()) SetWindowManagerHints(*static_cast<QWidget*>(watched));
     return false;
   }
 };

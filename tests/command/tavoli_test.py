@@ -44,10 +44,10 @@ def seconds_at(year, month, day, hour=0):
     return days * 86400 + hour * 3600
 
 
-def on_terminal(*words, env=None):
-    """What tavoli writes to a terminal (a pseudo-terminal of 80 columns)."""
+def on_terminal(*words, env=None, columns=80):
+    """What tavoli writes to a terminal (a pseudo-terminal of 80 columns unless told)."""
     leader, follower = os.openpty()
-    fcntl.ioctl(follower, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    fcntl.ioctl(follower, termios.TIOCSWINSZ, struct.pack("HHHH", 25, columns, 0, 0))
     environment = dict(os.environ, LD_PRELOAD=FIXED_CLOCK, TERM="xterm",
                        ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
     environment.pop("NO_COLOR", None)
@@ -166,6 +166,17 @@ class MonthTest(unittest.TestCase):
         for words in (["-3", "-y"], ["-3", "2027"], ["2027", "13"], ["2027", "2", "3"]):
             with self.subTest(words=words):
                 self.assertIn(run("month", *words).returncode, (REFUSED, BAD_USAGE))
+
+    def test_months_side_by_side_keep_their_weeks_level(self):
+        if not FIXED_CLOCK:
+            self.skipTest("no pseudo-terminal run under an emulator")
+        shown = on_terminal("month", "-3", "2027", "1", env={"NO_COLOR": "1"}, columns=160).splitlines()
+        self.assertEqual(re.findall(r"公元 \d+ 年 \S+", shown[0]), ["公元 2026 年 十二月", "公元 2027 年 一月", "公元 2027 年 二月"])
+        # A row of day numbers holds nothing else, in all three months: the weeks stay level.
+        for line in shown[2:]:
+            with self.subTest(line=line):
+                self.assertTrue(re.fullmatch(r"[\d ]*", line) or not re.search(r"\d", line), line)
+        self.assertEqual(on_terminal("month", "-3", "2027", "1", env={"NO_COLOR": "1"}), run("month", "-3", "2027", "1").stdout)
 
     def test_json(self):
         one = run_json("month", "2027", "2")

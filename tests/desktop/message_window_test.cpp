@@ -68,7 +68,9 @@ TEST_F(MessageWindowTest, TheWindowGrowsWithinTheScreenUntilTheWholeMessageShows
     EXPECT_TRUE(screen.contains(wrong->geometry())) << wrong->width() << " x " << wrong->height();
     EXPECT_TRUE(label->text().trimmed().endsWith(m.text.trimmed().right(8))) << label->text().toStdString();
     EXPECT_EQ(label->text().contains("…"), m.elided) << label->text().toStdString();
-    if (m.elided) EXPECT_TRUE(label->text().contains("/tmp/aaa"));
+    if (m.elided) {
+      EXPECT_TRUE(label->text().contains("/tmp/aaa"));
+    }
   }
   Refuse(Context(), "此干支組合並不合法!");
   EXPECT_EQ(wrong->size(), QSize(317, 83));

@@ -201,7 +201,6 @@ TEST(AbandonedReportDirectoryTest, OnlyThisUsersDirectoriesOfEndedRunsAreRemoved
   EXPECT_TRUE(fs::exists(running.Path() + ProcessRecordName));
 }
 
-// The real program killed outright cannot clean up; the next run of the same user does.
 // Runs killed by a termination signal at any moment, also while their directory is being made or
 // removed, leave no directory without its record: the next start can always tell it for a killed
 // run's and remove it.
@@ -228,6 +227,7 @@ TEST(AbandonedReportDirectoryTest, ASignalAtAnyMomentLeavesNoDirectoryWithoutIts
   EXPECT_TRUE(left.empty()) << *left.begin() << " and " << left.size() - 1 << " more left without a record";
 }
 
+// The real program killed outright cannot clean up; the next run of the same user does.
 TEST(TavoliwProgramTest, ARunKilledOutrightIsCleanedUpByTheNextStart) {
   QTemporaryDir temporary;
   ASSERT_TRUE(temporary.isValid());
