@@ -219,12 +219,27 @@ std::string TemporaryName() {
   return name;
 }
 
+// A copy of the descriptor that the place names when that is /proc/self/fd/N, a descriptor of
+// this process; -1 with ENXIO otherwise.
+int OwnDescriptorCopy(const Place& place) {
+  struct stat own {};
+  const bool digits = !place.name.empty() && place.name.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits || place.name.size() > 9 || ::stat("/proc/self/fd", &own) != 0 || !SameFile(own, place.directoryStatus)) {
+    errno = ENXIO;
+    return -1;
+  }
+  return ::fcntl(std::stoi(place.name), F_DUPFD_CLOEXEC, 0);
+}
+
 // Opens the place's existing file for writing where it is, without waiting, so that a pipe nobody
 // reads is a failure and not a hang; then waits on writes as usual. -1 with errno, or EXDEV when
 // another file was put under the name since it was looked at.
 int OpenInPlace(const Place& place) {
   const int follow = place.magic ? 0 : O_NOFOLLOW;
   Descriptor fd(::openat(place.directory.get(), place.name.c_str(), O_WRONLY | O_NONBLOCK | follow | O_CLOEXEC));
+  // A socket cannot be opened by its name; one of this process's own descriptors is taken as it
+  // is (a standard output that is a socket, named /dev/stdout).
+  if (!fd.ok() && errno == ENXIO && place.magic) fd = Descriptor(OwnDescriptorCopy(place));
   if (!fd.ok()) return -1;
   struct stat opened {};
   if (::fstat(fd.get(), &opened) != 0) return -1;

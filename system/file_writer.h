@@ -9,7 +9,8 @@
 // keeps its own. A file written in place is locked (flock, LOCK_EX) while it is written, so that
 // writers that meet there, of this program or another that takes the same lock, leave one whole
 // text. Standard output and the other links of /proc to an open pipe (/dev/stdout,
-// /proc/self/fd/1, the /dev/fd/63 of a shell's >(...)) are written through to that pipe.
+// /proc/self/fd/1, the /dev/fd/63 of a shell's >(...)) are written through to that pipe, or socket
+// when the descriptor is this process's own.
 //
 // The name is walked one directory at a time from a held handle, so what is checked is what is
 // written. A symbolic link is followed (and the file it names created when missing) only where the

@@ -4,6 +4,7 @@ import fcntl
 import json
 import os
 import re
+import socket
 import struct
 import subprocess
 import tempfile
@@ -679,6 +680,18 @@ class CalendarFileTest(unittest.TestCase):
         self.assertEqual(child.wait(timeout=120), 0, child.stderr.read())
         child.stderr.close()
         self.assertEqual(unstamped(received), unstamped(whole))
+        # A socket behind standard output (as under a service manager) cannot be opened by its name.
+        ours, theirs = socket.socketpair()
+        child = subprocess.Popen([TAVOLI, "ics", "--from", "1998", "--feeds", "terms", "-o", "/dev/stdout"],
+                                 stdout=theirs, stderr=subprocess.PIPE)
+        theirs.close()
+        received = b""
+        while piece := ours.recv(65536):
+            received += piece
+        ours.close()
+        self.assertEqual(child.wait(timeout=120), 0, child.stderr.read())
+        child.stderr.close()
+        self.assertEqual(unstamped(received.decode("utf-8")), unstamped(whole))
         # A regular file behind standard output is still replaced whole.
         path = os.path.join(self.directory.name, "behind-stdout.ics")
         with open(path, "w") as f:
