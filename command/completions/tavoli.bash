@@ -2,7 +2,7 @@
 # list) and file names after -o.
 _tavoli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
-    local subcommands="date lunar year month ics anniversary help"
+    local subcommands="date lunar year month ics anniversary serve help"
     if ((COMP_CWORD == 1)); then
         COMPREPLY=($(compgen -W "$subcommands --help --version" -- "$cur"))
         return
@@ -36,8 +36,12 @@ _tavoli() {
         options="--from --to --feeds --month-starts -o --output --anniversary --anniversaries --rscale"
         options+=" --next-day --ordinary-month --help"
         ;;
+    serve)
+        [[ $prev == --listen || $prev == --base-url || $prev == --threads || $prev == --today ]] && return
+        options="--listen --base-url --threads --today --help"
+        ;;
     help)
-        ((COMP_CWORD == 2)) && COMPREPLY=($(compgen -W "date lunar year month ics anniversary" -- "$cur"))
+        ((COMP_CWORD == 2)) && COMPREPLY=($(compgen -W "date lunar year month ics anniversary serve" -- "$cur"))
         return
         ;;
     *) return ;;

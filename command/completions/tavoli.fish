@@ -1,6 +1,6 @@
 # fish completion for tavoli: its subcommands, each one's options, the feeds of --feeds (a comma
 # list) and file names after -o.
-set -l subcommands date lunar year month ics anniversary help
+set -l subcommands date lunar year month ics anniversary serve help
 complete -c tavoli -f
 complete -c tavoli -n "not __fish_seen_subcommand_from $subcommands" -a date -d 一天的農曆日期、干支、節氣和假期
 complete -c tavoli -n "not __fish_seen_subcommand_from $subcommands" -a lunar -d 農曆日期的公曆日期
@@ -8,6 +8,7 @@ complete -c tavoli -n "not __fish_seen_subcommand_from $subcommands" -a year -d 
 complete -c tavoli -n "not __fish_seen_subcommand_from $subcommands" -a month -d 一個月的月曆
 complete -c tavoli -n "not __fish_seen_subcommand_from $subcommands" -a ics -d iCalendar日曆檔
 complete -c tavoli -n "not __fish_seen_subcommand_from $subcommands" -a anniversary -d 農曆生日和紀念日每年的日期
+complete -c tavoli -n "not __fish_seen_subcommand_from $subcommands" -a serve -d HTTP伺服器
 complete -c tavoli -n "not __fish_seen_subcommand_from $subcommands" -a help -d 子命令的說明
 complete -c tavoli -n "not __fish_seen_subcommand_from $subcommands" -l version -d 版本
 complete -c tavoli -s h -l help -d 說明
@@ -29,4 +30,8 @@ complete -c tavoli -n "__fish_seen_subcommand_from ics" -s o -l output -r -F -d 
 complete -c tavoli -n "__fish_seen_subcommand_from ics" -l anniversary -x -d 紀念日
 complete -c tavoli -n "__fish_seen_subcommand_from ics" -l anniversaries -r -F -d 紀念日的檔案
 complete -c tavoli -n "__fish_seen_subcommand_from ics" -l rscale -d "RFC 7529 的規則"
-complete -c tavoli -n "__fish_seen_subcommand_from help" -a "date lunar year month ics anniversary"
+complete -c tavoli -n "__fish_seen_subcommand_from serve" -l listen -x -d 位址和連接埠
+complete -c tavoli -n "__fish_seen_subcommand_from serve" -l base-url -x -d 公開網址
+complete -c tavoli -n "__fish_seen_subcommand_from serve" -l threads -x -d 執行緒數目
+complete -c tavoli -n "__fish_seen_subcommand_from serve" -l today -x -d 以該日為今天
+complete -c tavoli -n "__fish_seen_subcommand_from help" -a "date lunar year month ics anniversary serve"

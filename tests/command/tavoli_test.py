@@ -305,7 +305,8 @@ class CompletionTest(unittest.TestCase):
             for name in ("lunar.ics", "lunar.txt"):
                 open(os.path.join(directory, name), "w").close()
             cases = [
-                (["tavoli", ""], "date lunar year month ics anniversary help --help --version"),
+                (["tavoli", ""], "date lunar year month ics anniversary serve help --help --version"),
+                (["tavoli", "serve", "--"], "--listen --base-url --threads --today --help"),
                 (["tavoli", "anniversary", "--b"], "--born"),
                 (["tavoli", "ics", "--anniversaries", os.path.join(directory, "lunar.t")],
                  os.path.join(directory, "lunar.txt")),
