@@ -13,7 +13,7 @@ from selenium.webdriver.common.print_page_options import PrintOptions
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
-from tavoli_server import Server  # noqa: E402
+from tavoli_server import ServedTestCase  # noqa: E402
 
 # Where the phone-width screenshot goes: the build directory under ctest, docs/ when asked for.
 SCREENSHOTS = os.environ.get("TAVOLI_SCREENSHOTS", tempfile.gettempdir())
@@ -35,16 +35,13 @@ def cell_text(driver, date):
     return driver.find_element(By.CSS_SELECTOR, f'time[datetime="{date}"]').find_element(By.XPATH, "..").text
 
 
-class BrowserTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server("--today", "2027-02-06")
-        cls.base = f"http://127.0.0.1:{cls.server.port}"
+class BrowserTest(ServedTestCase):
+    serve_words = ("--today", "2027-02-06")
 
     @classmethod
-    def tearDownClass(cls):
-        cls.server.stop()
-        cls.server.__exit__()
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.base = f"http://127.0.0.1:{cls.server.port}"
 
     def test_february_2027_on_a_desktop(self):
         driver = browser(1280, 900, mobile=False)

@@ -21,7 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 sys.path.insert(0, os.path.join(HERE, "..", "command"))
 from json_schema import problems  # noqa: E402
-from tavoli_server import TAVOLI, Server, status_of  # noqa: E402
+from tavoli_server import TAVOLI, Server, ServedTestCase, status_of  # noqa: E402
 
 with open(os.path.join(HERE, "..", "..", "docs", "tavoli.schema.json"), encoding="utf-8") as f:
     SCHEMA = json.load(f)
@@ -51,15 +51,8 @@ def events_by_vobject(data):
     return sorted((e.uid.value, e.dtstart.value.isoformat(), e.summary.value) for e in calendar.vevent_list)
 
 
-class FeedTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server("--today", TODAY)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.stop()
-        cls.server.__exit__()
+class FeedTest(ServedTestCase):
+    serve_words = ("--today", TODAY)
 
     def test_a_year_is_the_file_tavoli_ics_writes(self):
         status, headers, body = self.server.get("/calendar.ics?from=2027&to=2027")
@@ -139,15 +132,8 @@ class FeedTest(unittest.TestCase):
             other.stop()
 
 
-class JsonTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server("--today", TODAY)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.stop()
-        cls.server.__exit__()
+class JsonTest(ServedTestCase):
+    serve_words = ("--today", TODAY)
 
     def test_the_json_is_the_commands_byte_for_byte(self):
         for path, words in (("/api/date/1998-06-24", ["date", "1998-06-24"]),
@@ -208,15 +194,8 @@ def parsed(body):
     return page
 
 
-class PageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server("--today", "2027-02-06", "--base-url", "https://calendar.example.org/")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.stop()
-        cls.server.__exit__()
+class PageTest(ServedTestCase):
+    serve_words = ("--today", "2027-02-06", "--base-url", "https://calendar.example.org/")
 
     def test_todays_page(self):
         status, headers, body = self.server.get("/")
@@ -275,15 +254,8 @@ class PageTest(unittest.TestCase):
         self.assertIn(b"&lt;script&gt;", self.server.get("/calendar.ics?feeds=%3Cscript%3E")[2])
 
 
-class AnniversaryTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server("--today", TODAY, "--base-url", "https://calendar.example.org")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.stop()
-        cls.server.__exit__()
+class AnniversaryTest(ServedTestCase):
+    serve_words = ("--today", TODAY, "--base-url", "https://calendar.example.org")
 
     def test_the_feed_is_the_commands_for_the_rolling_window(self):
         entries = ["媽媽生日:8:15", "祖母忌日:5:1:leap", "a,b;c\\d:12:30"]

@@ -8,6 +8,7 @@ import socket
 import subprocess
 import threading
 import time
+import unittest
 
 TAVOLI = os.environ["TAVOLI"]
 READY = re.compile(r"^listening on http://(\[[0-9a-f:]+\]|[0-9.]+):(\d+)/$")
@@ -129,3 +130,17 @@ def status_of(answer):
     """The status code of a raw HTTP answer, or None for no answer."""
     match = re.match(rb"HTTP/1\.[01] (\d{3}) ", answer)
     return int(match.group(1)) if match else None
+
+
+class ServedTestCase(unittest.TestCase):
+    """Tests of one server for the whole class, started with the class's serve_words."""
+    serve_words = ()
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(*cls.serve_words)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+        cls.server.__exit__()
