@@ -169,7 +169,7 @@ void LunarToSolarDialog::OnNextDate() {
 
 void LunarToSolarDialog::ShowFound(const ConvertedDate& found) {
   lunarYear_->setText(LunarYearText(found.lunar->year.name));
-  dayGanzhi_->setText(GanzhiText(found.dayGanzhi));
+  dayGanzhi_->setText(GanzhiText(found.dayName));
   gregorianDay_->setText(GregorianDayText(found.date.day));
   gregorianMonth_->setText(GregorianMonthText(found.date.month));
   weekday_->setText(ToQString(WeekdayName(found.day)));

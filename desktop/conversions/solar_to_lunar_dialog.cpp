@@ -93,7 +93,7 @@ void SolarToLunarDialog::OnConvert() {
   lunarYear_->setText(LunarYearText(lunar.year.name));
   ShowLunarMonth(*lunarMonth_, lunar);
   lunarDay_->setText(ToQString(LunarDayName(lunar.day) + "日"));
-  dayGanzhi_->setText(GanzhiText(found->dayGanzhi));
+  dayGanzhi_->setText(GanzhiText(found->dayName));
   weekday_->setText(ToQString(WeekdayName(found->day)));
 }
 

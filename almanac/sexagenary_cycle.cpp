@@ -1,4 +1,4 @@
-#include "almanac/ganzhi_cycle.h"
+#include "almanac/sexagenary_cycle.h"
 
 #include "core/calendar_names.h"
 
@@ -11,8 +11,8 @@ std::optional<int> CycleIndex(int stem, int branch) {
   return k;
 }
 
-std::string GanzhiName(int stem, int branch) { return StemName(stem) + BranchName(branch); }
+std::string SexagenaryName(int stem, int branch) { return StemName(stem) + BranchName(branch); }
 
-std::string GanzhiName(const Ganzhi& name) { return GanzhiName(name.stem, name.branch); }
+std::string SexagenaryName(const SexagenaryPair& name) { return SexagenaryName(name.stem, name.branch); }
 
 }  // namespace tavoli::internal

@@ -1,12 +1,12 @@
 // The sexagenary cycle: wrapping stems and branches, and the cycle index of a pair.
-#include "almanac/ganzhi_cycle.h"
+#include "almanac/sexagenary_cycle.h"
 
 #include <gtest/gtest.h>
 
 namespace tavoli {
 namespace {
 
-TEST(GanzhiCycle, WrapsIntoTheirRangesFromEitherSide) {
+TEST(SexagenaryCycle, WrapsIntoTheirRangesFromEitherSide) {
   EXPECT_EQ(WrapStem(-1), 9);
   EXPECT_EQ(WrapStem(10), 0);
   EXPECT_EQ(WrapStem(-21), 9);
@@ -14,7 +14,7 @@ TEST(GanzhiCycle, WrapsIntoTheirRangesFromEitherSide) {
   EXPECT_EQ(WrapBranch(25), 1);
 }
 
-TEST(GanzhiCycle, CycleIndexOfPairsOfTheSameParityOnly) {
+TEST(SexagenaryCycle, CycleIndexOfPairsOfTheSameParityOnly) {
   EXPECT_EQ(CycleIndex(0, 0), 0);    // 甲子
   EXPECT_EQ(CycleIndex(9, 11), 59);  // 癸亥
   EXPECT_EQ(CycleIndex(4, 2), 14);   // 戊寅
