@@ -10,7 +10,7 @@
 #include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/text_lines.h"
-#include "desktop/program/desktop_context.h"
+#include "desktop/context/desktop_context.h"
 
 namespace tavoli {
 

@@ -12,8 +12,8 @@
 #include "desktop/look/colours.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
-#include "desktop/program/desktop_context.h"
-#include "desktop/program/system_date.h"
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/system_date.h"
 
 namespace tavoli {
 

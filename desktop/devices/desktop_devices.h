@@ -10,6 +10,9 @@ namespace tavoli {
 
 class PrinterTextDevice;
 
+// The calendar file's menu item caption, which its save dialog takes as its title.
+inline const QString CalendarFileItemText = QStringLiteral("輸出全年日曆到 iCalendar 檔案");
+
 class DesktopDevices {
  public:
   virtual ~DesktopDevices() = default;

@@ -2,7 +2,7 @@
 // The real devices: the system's sounds, dialogs and printers.
 #include <memory>
 
-#include "desktop/program/desktop_devices.h"
+#include "desktop/devices/desktop_devices.h"
 
 class QPrinter;
 

@@ -1,4 +1,4 @@
-#include "desktop/program/system_date.h"
+#include "desktop/context/system_date.h"
 
 #include "almanac/today.h"
 

@@ -1,12 +1,12 @@
-#include "desktop/program/printer_setup_dialog.h"
+#include "desktop/devices/printer_setup_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "desktop/displays/output_file.h"
+#include "desktop/devices/output_file.h"
 #include "desktop/look/fitted_text.h"
-#include "desktop/program/save_file_dialog.h"
+#include "desktop/devices/save_file_dialog.h"
 
 namespace tavoli {
 

@@ -1,4 +1,4 @@
-#include "desktop/displays/print_queue.h"
+#include "desktop/devices/print_queue.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "desktop/windows/message_window.h"
+#include "desktop/context/message_window.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -11,7 +11,7 @@
 #include "desktop/look/fitted_text.h"
 #include "desktop/look/fonts.h"
 #include "desktop/look/window_look.h"
-#include "desktop/program/desktop_context.h"
+#include "desktop/context/desktop_context.h"
 
 namespace tavoli {
 

@@ -1,9 +1,9 @@
-#include "desktop/program/program_end.h"
+#include "desktop/context/program_end.h"
 
 #include <QCoreApplication>
 
 #include "almanac/report_files.h"
-#include "desktop/program/desktop_context.h"
+#include "desktop/context/desktop_context.h"
 
 namespace tavoli {
 

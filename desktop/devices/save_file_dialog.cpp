@@ -1,4 +1,4 @@
-#include "desktop/program/save_file_dialog.h"
+#include "desktop/devices/save_file_dialog.h"
 
 #include <algorithm>
 #include <climits>

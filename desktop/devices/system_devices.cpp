@@ -1,13 +1,12 @@
-#include "desktop/program/system_devices.h"
+#include "desktop/devices/system_devices.h"
 
 #include <QApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "desktop/displays/calendar_file_export.h"
-#include "desktop/displays/printer_text_device.h"
-#include "desktop/program/printer_setup_dialog.h"
-#include "desktop/program/save_file_dialog.h"
+#include "desktop/devices/printer_text_device.h"
+#include "desktop/devices/printer_setup_dialog.h"
+#include "desktop/devices/save_file_dialog.h"
 
 namespace tavoli {
 

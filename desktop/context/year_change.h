@@ -9,7 +9,7 @@ namespace tavoli {
 struct DesktopContext;
 
 // WaitWindow shown with the hourglass; CompileYear drives the upper gauge and WriteReportFiles the
-// lower one; the main window takes up the year and the three table windows load their reports;
+// lower one; the year views (the main window, the three table windows) take up the year;
 // WaitWindow hidden and the normal cursor back. A report file that cannot be written is told in
 // MessageWindow (its name and the system's reason); the year is taken up all the same and the
 // windows show what could be written. Returns false in that case.

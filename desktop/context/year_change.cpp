@@ -1,18 +1,13 @@
-#include "desktop/program/year_change.h"
+#include "desktop/context/year_change.h"
 
 #include <QString>
 
 #include "almanac/compile_year.h"
-#include "almanac/holidays.h"
 #include "almanac/report_files.h"
-#include "desktop/displays/holiday_window.h"
-#include "desktop/displays/phase_table_window.h"
-#include "desktop/displays/term_table_window.h"
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/message_window.h"
+#include "desktop/context/wait_window.h"
 #include "desktop/look/busy_cursor.h"
-#include "desktop/program/desktop_context.h"
-#include "desktop/windows/main_window.h"
-#include "desktop/windows/message_window.h"
-#include "desktop/windows/wait_window.h"
 
 namespace tavoli {
 
@@ -28,7 +23,6 @@ bool CompileAndTakeUpYear(DesktopContext& context) {
   WindowSet& windows = context.windows;
   values.reportFilesMeant = false;
   ShowHourglass();
-  windows.mainWindow->EnableHolidayItem(HasHolidayList(values.selectedYear));
   windows.wait->ShowAtStart();
 
   values.almanac.selectedYear = values.selectedYear;
@@ -44,17 +38,8 @@ bool CompileAndTakeUpYear(DesktopContext& context) {
   }
 
   values.reportFilesMeant = true;
-  windows.mainWindow->TakeUpYear();
-  if (written.ok()) {
-    windows.termTable->LoadReport();
-    windows.phaseTable->LoadReport();
-    windows.holidays->LoadReport();
-  } else {
-    // One message for the file that failed, and no view left showing the year before.
-    windows.termTable->ClearView();
-    windows.phaseTable->ClearView();
-    windows.holidays->ClearView();
-  }
+  // On a failure one message for the file that failed, and no view left showing the year before.
+  for (YearView* view : context.yearViews) view->TakeUpYear(written.ok());
   windows.wait->hide();
   ShowNormalCursor();
   if (!written.ok()) {

@@ -1,4 +1,4 @@
-#include "desktop/displays/output_file.h"
+#include "desktop/devices/output_file.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "desktop/displays/printer_text_device.h"
+#include "desktop/devices/printer_text_device.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -8,8 +8,8 @@
 #include <QPrinter>
 
 #include "almanac/text_file.h"
-#include "desktop/displays/output_file.h"
-#include "desktop/displays/print_queue.h"
+#include "desktop/devices/output_file.h"
+#include "desktop/devices/print_queue.h"
 #include "desktop/look/fonts.h"
 
 namespace tavoli {

@@ -1,4 +1,4 @@
-#include "desktop/program/report_directory.h"
+#include "desktop/context/report_directory.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "almanac/report_files.h"
-#include "desktop/program/termination_signals.h"
+#include "desktop/context/termination_signals.h"
 
 namespace tavoli {
 

@@ -1,9 +1,13 @@
 #pragma once
 // What every window of Tavoliw is given: the program-wide values, the devices, and the other
-// windows (all created once at start and afterwards only shown and hidden).
-#include "desktop/program/desktop_devices.h"
-#include "desktop/program/desktop_values.h"
-#include "desktop/program/report_directory.h"
+// windows (all created once at start by the program and afterwards only shown and hidden; named
+// here, not included, since they stand above).
+#include <vector>
+
+#include "desktop/context/desktop_values.h"
+#include "desktop/context/report_directory.h"
+#include "desktop/context/year_view.h"
+#include "desktop/devices/desktop_devices.h"
 
 namespace tavoli {
 
@@ -56,6 +60,9 @@ struct DesktopContext {
   // This run's private directory, where the report files are written and read.
   PrivateReportDirectory& reportDirectory;
   WindowSet windows;
+  // The windows that take up every new year, in the order they do: the main window, then the
+  // tables. The program fills it in as it makes them.
+  std::vector<YearView*> yearViews;
 };
 
 }  // namespace tavoli

@@ -1,4 +1,4 @@
-#include "desktop/program/termination_signals.h"
+#include "desktop/context/termination_signals.h"
 
 #include <fcntl.h>
 #include <unistd.h>

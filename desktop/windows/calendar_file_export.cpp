@@ -1,16 +1,16 @@
-#include "desktop/displays/calendar_file_export.h"
+#include "desktop/windows/calendar_file_export.h"
 
 #include <QFile>
 #include <ctime>
 
 #include "almanac/icalendar.h"
 #include "almanac/text_file.h"
-#include "desktop/displays/output_file.h"
+#include "desktop/devices/output_file.h"
 #include "desktop/look/busy_cursor.h"
 #include "desktop/look/text_lines.h"
-#include "desktop/program/desktop_context.h"
+#include "desktop/context/desktop_context.h"
 #include "desktop/windows/main_window.h"
-#include "desktop/windows/message_window.h"
+#include "desktop/context/message_window.h"
 
 namespace tavoli {
 
