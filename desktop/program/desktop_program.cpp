@@ -1,10 +1,10 @@
 #include "desktop/program/desktop_program.h"
 
-#include "desktop/conversions/ganzhi_day_dialog.h"
-#include "desktop/conversions/ganzhi_to_year_dialog.h"
+#include "desktop/conversions/sexagenary_day_dialog.h"
+#include "desktop/conversions/sexagenary_to_year_dialog.h"
 #include "desktop/conversions/lunar_to_solar_dialog.h"
 #include "desktop/conversions/solar_to_lunar_dialog.h"
-#include "desktop/conversions/year_to_ganzhi_dialog.h"
+#include "desktop/conversions/year_to_sexagenary_dialog.h"
 #include "desktop/displays/confirm_print_dialog.h"
 #include "desktop/displays/gregorian_month_window.h"
 #include "desktop/displays/holiday_window.h"
@@ -15,23 +15,23 @@
 #include "desktop/windows/gregorian_rules_window.h"
 #include "desktop/windows/lunar_rules_window.h"
 #include "desktop/windows/main_window.h"
-#include "desktop/windows/message_window.h"
+#include "desktop/context/message_window.h"
 #include "desktop/windows/start_window.h"
 #include "desktop/windows/time_systems_window.h"
-#include "desktop/windows/wait_window.h"
+#include "desktop/context/wait_window.h"
 
 namespace tavoli {
 
 DesktopProgram::DesktopProgram(DesktopDevices& devices, PrivateReportDirectory& reportDirectory)
-    : context_{values_, devices, reportDirectory, {}} {
+    : context_{values_, devices, reportDirectory, {}, {}} {
   WindowSet& w = context_.windows;
   w.startWindow = new StartWindow(context_);
   w.mainWindow = new MainWindow(context_);
   w.lunarToSolar = new LunarToSolarDialog(context_);
   w.solarToLunar = new SolarToLunarDialog(context_);
-  w.ganzhiDay = new GanzhiDayDialog(context_);
-  w.yearToGanzhi = new YearToGanzhiDialog(context_);
-  w.ganzhiToYear = new GanzhiToYearDialog(context_);
+  w.sexagenaryDay = new SexagenaryDayDialog(context_);
+  w.yearToSexagenary = new YearToSexagenaryDialog(context_);
+  w.sexagenaryToYear = new SexagenaryToYearDialog(context_);
   w.gregorianMonth = new GregorianMonthWindow(context_);
   w.lunarMonth = new LunarMonthWindow(context_);
   w.termTable = new TermTableWindow(context_);
@@ -44,6 +44,7 @@ DesktopProgram::DesktopProgram(DesktopDevices& devices, PrivateReportDirectory& 
   w.lunarRules = new LunarRulesWindow(context_);
   w.timeSystems = new TimeSystemsWindow(context_);
   w.wait = new WaitWindow(context_);
+  context_.yearViews = {w.mainWindow, w.termTable, w.phaseTable, w.holidays};
 }
 
 DesktopProgram::~DesktopProgram() {
@@ -60,9 +61,9 @@ DesktopProgram::~DesktopProgram() {
   delete w.termTable;
   delete w.lunarMonth;
   delete w.gregorianMonth;
-  delete w.ganzhiToYear;
-  delete w.yearToGanzhi;
-  delete w.ganzhiDay;
+  delete w.sexagenaryToYear;
+  delete w.yearToSexagenary;
+  delete w.sexagenaryDay;
   delete w.solarToLunar;
   delete w.lunarToSolar;
   delete w.mainWindow;

@@ -11,37 +11,38 @@
 #include <QPlainTextEdit>
 #include <functional>
 
+#include "almanac/holidays.h"
 #include "almanac/report_files.h"
 #include "almanac/text_file.h"
 #include "almanac/year_summary.h"
-#include "desktop/conversions/ganzhi_day_dialog.h"
-#include "desktop/conversions/ganzhi_to_year_dialog.h"
+#include "desktop/conversions/sexagenary_day_dialog.h"
+#include "desktop/conversions/sexagenary_to_year_dialog.h"
 #include "desktop/conversions/lunar_to_solar_dialog.h"
 #include "desktop/conversions/solar_to_lunar_dialog.h"
-#include "desktop/conversions/year_to_ganzhi_dialog.h"
+#include "desktop/conversions/year_to_sexagenary_dialog.h"
 #include "desktop/displays/colour_memo.h"
 #include "desktop/displays/gregorian_month_window.h"
 #include "desktop/displays/holiday_window.h"
 #include "desktop/displays/lunar_month_window.h"
 #include "desktop/displays/phase_table_window.h"
 #include "desktop/displays/term_table_window.h"
-#include "desktop/displays/calendar_file_export.h"
-#include "desktop/displays/whole_year_export.h"
+#include "desktop/windows/calendar_file_export.h"
+#include "desktop/windows/whole_year_export.h"
 #include "desktop/look/busy_cursor.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/look/line_spacing.h"
 #include "desktop/look/window_look.h"
-#include "desktop/program/desktop_context.h"
-#include "desktop/program/program_end.h"
-#include "desktop/program/year_change.h"
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/program_end.h"
+#include "desktop/context/year_change.h"
 #include "desktop/pure/main_window_rules.h"
 #include "desktop/pure/text_to_int.h"
 #include "desktop/windows/about_box.h"
 #include "desktop/windows/gregorian_rules_window.h"
 #include "desktop/windows/lunar_rules_window.h"
-#include "desktop/windows/message_window.h"
+#include "desktop/context/message_window.h"
 #include "desktop/windows/start_window.h"
 #include "desktop/windows/time_systems_window.h"
 
@@ -117,9 +118,9 @@ void MainWindow::BuildMenus() {
   convert->setObjectName("convert");
   AddItem(convert, "_ltos", "農曆日轉換為公曆日", Qt::Key_1, &MainWindow::OnLunarToSolar);
   AddItem(convert, "_stol", "公曆日轉換為農曆日", Qt::Key_2, &MainWindow::OnSolarToLunar);
-  AddItem(convert, "_kcdto", "干支日轉換為公曆日／農曆日", Qt::Key_3, &MainWindow::OnGanzhiDay);
-  AddItem(convert, "_ytokcy", "公曆年轉換為干支年", Qt::Key_4, &MainWindow::OnYearToGanzhi);
-  AddItem(convert, "_kcyto", "干支年轉換為公曆年", Qt::Key_5, &MainWindow::OnGanzhiToYear);
+  AddItem(convert, "_kcdto", "干支日轉換為公曆日／農曆日", Qt::Key_3, &MainWindow::OnSexagenaryDay);
+  AddItem(convert, "_ytokcy", "公曆年轉換為干支年", Qt::Key_4, &MainWindow::OnYearToSexagenary);
+  AddItem(convert, "_kcyto", "干支年轉換為公曆年", Qt::Key_5, &MainWindow::OnSexagenaryToYear);
 
   QMenu* display = menus->addMenu("顯示");
   display->setObjectName("display");
@@ -202,8 +203,11 @@ void MainWindow::BuildControls(QWidget* client) {
   connect(printerFontSize_, &QLineEdit::textChanged, this, &MainWindow::OnPrinterFontSizeChanged);
 }
 
-void MainWindow::TakeUpYear() {
+// The month list and the notes are read from the report files whether or not all of them were
+// written: the year change tells of a file that failed.
+void MainWindow::TakeUpYear(bool) {
   const DesktopValues& values = context_.values;
+  holidaysItem_->setEnabled(HasHolidayList(values.selectedYear));
   const YearLabelTexts labels = YearLabels(values.almanac);
   gregorianYear_->setText(Text(labels.gregorianYear));
   gregorianYearKind_->setText(Text(labels.gregorianYearKind));
@@ -240,8 +244,6 @@ void MainWindow::TakeUpYear() {
 QStringList MainWindow::MonthListLines() const { return monthList_->Lines(); }
 
 QString MainWindow::PrinterFontSizeText() const { return printerFontSize_->text(); }
-
-void MainWindow::EnableHolidayItem(bool enabled) { holidaysItem_->setEnabled(enabled); }
 
 void MainWindow::showEvent(QShowEvent* event) {
   setWindowTitle(QString("Tavoli－") + VersionText);
@@ -294,7 +296,7 @@ void MainWindow::StepYear(int step) {
 
 void MainWindow::HideConversionAndDisplayWindows() {
   WindowSet& w = context_.windows;
-  for (QWidget* window : std::initializer_list<QWidget*>{w.lunarToSolar, w.solarToLunar, w.yearToGanzhi, w.ganzhiDay, w.ganzhiToYear, w.gregorianMonth,
+  for (QWidget* window : std::initializer_list<QWidget*>{w.lunarToSolar, w.solarToLunar, w.yearToSexagenary, w.sexagenaryDay, w.sexagenaryToYear, w.gregorianMonth,
                                                          w.lunarMonth, w.termTable, w.phaseTable, w.holidays}) {
     window->hide();
   }
@@ -315,9 +317,9 @@ void MainWindow::OnEndProgram() { LeaveProgram(context_); }
 
 void MainWindow::OnLunarToSolar() { ShowOnTop(context_.windows.lunarToSolar); }
 void MainWindow::OnSolarToLunar() { ShowOnTop(context_.windows.solarToLunar); }
-void MainWindow::OnGanzhiDay() { ShowOnTop(context_.windows.ganzhiDay); }
-void MainWindow::OnYearToGanzhi() { ShowOnTop(context_.windows.yearToGanzhi); }
-void MainWindow::OnGanzhiToYear() { ShowOnTop(context_.windows.ganzhiToYear); }
+void MainWindow::OnSexagenaryDay() { ShowOnTop(context_.windows.sexagenaryDay); }
+void MainWindow::OnYearToSexagenary() { ShowOnTop(context_.windows.yearToSexagenary); }
+void MainWindow::OnSexagenaryToYear() { ShowOnTop(context_.windows.sexagenaryToYear); }
 void MainWindow::OnGregorianMonth() { ShowOnTop(context_.windows.gregorianMonth); }
 void MainWindow::OnLunarMonth() { ShowOnTop(context_.windows.lunarMonth); }
 void MainWindow::OnTermTable() { ShowOnTop(context_.windows.termTable); }

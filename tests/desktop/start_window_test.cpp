@@ -9,10 +9,10 @@
 #include "almanac/report_files.h"
 #include "almanac/text_file.h"
 #include "desktop/windows/main_window.h"
-#include "desktop/windows/message_window.h"
-#include "desktop/program/system_date.h"
+#include "desktop/context/message_window.h"
+#include "desktop/context/system_date.h"
 #include "desktop/windows/start_window.h"
-#include "desktop/windows/wait_window.h"
+#include "desktop/context/wait_window.h"
 #include "year_fixture.h"
 
 namespace tavoli::testing {
@@ -227,15 +227,15 @@ TEST_F(StartWindowTest, CheckBoxChangesTheMonthFilesFromTheNextCompileOn) {
   EXPECT_FALSE(displaykc->isChecked());
   const std::string monthFile = ReportDirectory() + "~m1.tmp";
   auto monthFileLines = [&] { return ReadBig5TextFile(monthFile).lines; };
-  auto expectedLines = [&](bool ganzhi) {
-    for (const ReportFile& file : ReportFiles(Context().values.almanac, ganzhi)) {
+  auto expectedLines = [&](bool sexagenaryDays) {
+    for (const ReportFile& file : ReportFiles(Context().values.almanac, sexagenaryDays)) {
       if (file.name == "~m1.tmp") return file.lines;
     }
     return TextLines{};
   };
 
   QTest::mouseClick(displaykc, Qt::LeftButton);
-  EXPECT_TRUE(Context().values.showGanzhiDays);
+  EXPECT_TRUE(Context().values.showSexagenaryDays);
   StartWithYear(1998);
   ASSERT_NE(expectedLines(true), expectedLines(false));
   EXPECT_EQ(monthFileLines(), expectedLines(true));
@@ -243,7 +243,7 @@ TEST_F(StartWindowTest, CheckBoxChangesTheMonthFilesFromTheNextCompileOn) {
   displaykc->setChecked(false);
   QTest::mouseClick(displaykc, Qt::LeftButton);
   QTest::mouseClick(displaykc, Qt::LeftButton);
-  EXPECT_FALSE(Context().values.showGanzhiDays);
+  EXPECT_FALSE(Context().values.showSexagenaryDays);
   EXPECT_EQ(monthFileLines(), expectedLines(true));
 
   Context().windows.mainWindow->OnAnotherYear();
