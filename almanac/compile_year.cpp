@@ -5,7 +5,7 @@
 
 #include "almanac/compile_year_instants.h"
 #include "almanac/compile_year_numbering.h"
-#include "almanac/ganzhi_cycle.h"
+#include "almanac/sexagenary_cycle.h"
 #include "almanac/gregorian_calendar.h"
 #include "almanac/lunar_year.h"
 #include "core/delta_t.h"

@@ -1,6 +1,6 @@
 #include "almanac/converted_date.h"
 
-#include "almanac/ganzhi_day.h"
+#include "almanac/sexagenary_day.h"
 
 namespace tavoli::internal {
 
@@ -9,7 +9,7 @@ ConvertedDate DescribeGregorianDay(JD day) {
   result.day = day;
   result.date = JDToDate(day);
   result.weekday = WeekdayOf(day);
-  result.dayGanzhi = GanzhiOfDay(day);
+  result.dayName = SexagenaryOfDay(day);
   return result;
 }
 

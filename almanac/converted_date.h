@@ -2,7 +2,7 @@
 // One day as the conversions describe it: Gregorian date, weekday, sexagenary day and lunar date.
 #include <optional>
 
-#include "almanac/ganzhi_cycle.h"
+#include "almanac/sexagenary_cycle.h"
 #include "almanac/lunar_year.h"
 #include "core/julian_day.h"
 #include "core/month_code.h"
@@ -18,10 +18,10 @@ struct ListedLunarDate {
 };
 
 struct ConvertedDate {
-  JD day = 0;          // 0 h HKT of the civil day
-  CalendarDate date;   // Julian calendar before 1582-10-15
-  int weekday = 0;     // WeekdayIndex, 0 = Sunday
-  Ganzhi dayGanzhi;    // sexagenary day
+  JD day = 0;               // 0 h HKT of the civil day
+  CalendarDate date;        // Julian calendar before 1582-10-15
+  int weekday = 0;          // WeekdayIndex, 0 = Sunday
+  SexagenaryPair dayName;   // sexagenary day
   // Missing only for a sexagenary-day search in a year other than the compiled one (shown "不詳").
   std::optional<ListedLunarDate> lunar;
 };

@@ -1,6 +1,6 @@
 #include "almanac/day_lookup.h"
 
-#include "almanac/ganzhi_day.h"
+#include "almanac/sexagenary_day.h"
 #include "core/calendar_names.h"
 
 namespace tavoli::internal {
@@ -22,6 +22,6 @@ int TermOnDay(const YearAlmanac& almanac, JD s, int first, int last) {
   return 0;
 }
 
-std::string SexagenaryDayName(JD s) { return GanzhiName(GanzhiOfDay(s)); }
+std::string SexagenaryDayName(JD s) { return SexagenaryName(SexagenaryOfDay(s)); }
 
 }  // namespace tavoli::internal

@@ -3,7 +3,7 @@
 // Shared by the month calendars, the tables, the holidays and the year notes.
 #include <string>
 
-#include "almanac/ganzhi_cycle.h"
+#include "almanac/sexagenary_cycle.h"
 #include "almanac/year_almanac.h"
 
 namespace tavoli::internal {

@@ -62,7 +62,7 @@ std::string StampValue(std::time_t stamp) {
 std::string LunarDateText(const YearAlmanac& almanac, JD day) {
   const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(almanac, day);
   if (!lunar) return SexagenaryDayName(day) + "日";
-  return GanzhiName(LunarYearOfDay(almanac, day).name) + "年" + PlainLunarMonthName(almanac.monthCode[lunar->lunation]) +
+  return SexagenaryName(LunarYearOfDay(almanac, day).name) + "年" + PlainLunarMonthName(almanac.monthCode[lunar->lunation]) +
          LunarDayName(lunar->day) + " " + SexagenaryDayName(day) + "日";
 }
 

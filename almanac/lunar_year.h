@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "almanac/ganzhi_cycle.h"
+#include "almanac/sexagenary_cycle.h"
 #include "almanac/year_almanac.h"
 
 namespace tavoli::internal {
@@ -14,7 +14,7 @@ enum class LunarYearPlace { Previous = -1, OfSelectedYear = 0, Next = 1 };
 
 struct LunarYearOf {
   LunarYearPlace place = LunarYearPlace::OfSelectedYear;
-  Ganzhi name;  // stem and branch of that lunar year
+  SexagenaryPair name;  // stem and branch of that lunar year
   bool operator==(const LunarYearOf&) const = default;
 };
 

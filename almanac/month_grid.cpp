@@ -69,7 +69,7 @@ std::string GregorianMonthTitle(const YearAlmanac& almanac, int month) {
   return Blanks(TitleIndent) + EraYearText(almanac.selectedYear) + " 年 " + GregorianMonthName(month);
 }
 
-MonthGrid GregorianMonthGrid(const YearAlmanac& almanac, int month, bool showGanzhiDays) {
+MonthGrid GregorianMonthGrid(const YearAlmanac& almanac, int month, bool showSexagenaryDays) {
   const int year = almanac.selectedYear;
   const JD first = DateToJD(year, month, 1);
   const int count = static_cast<int>(Round(DateToJD(year, month + 1, 1) - first));
@@ -78,7 +78,7 @@ MonthGrid GregorianMonthGrid(const YearAlmanac& almanac, int month, bool showGan
       grid, first, count,
       [&](int i) {
         return std::vector<GridPiece>{
-            {GridPieceKind::SexagenaryDay, showGanzhiDays ? SexagenaryDayName(first + i) : Blanks(4), false},
+            {GridPieceKind::SexagenaryDay, showSexagenaryDays ? SexagenaryDayName(first + i) : Blanks(4), false},
             {GridPieceKind::DayNumber, RightAligned(DayNumberInMonth(year, month, i), 6), false}};
       },
       [&](int i) {
@@ -94,7 +94,7 @@ MonthGrid GregorianMonthGrid(const YearAlmanac& almanac, int month, bool showGan
   return grid;
 }
 
-MonthGrid LunarMonthGrid(const YearAlmanac& almanac, int code, bool showGanzhiDays) {
+MonthGrid LunarMonthGrid(const YearAlmanac& almanac, int code, bool showSexagenaryDays) {
   MonthGrid grid = Heading();
   const int lunation = LunationOfMonthCode(almanac, code);
   if (lunation < 0) return grid;
@@ -104,10 +104,10 @@ MonthGrid LunarMonthGrid(const YearAlmanac& almanac, int code, bool showGanzhiDa
       grid, first, almanac.monthLength[lunation],
       [&](int i) {
         const JD s = first + i;
-        GridPiece ganzhi{GridPieceKind::SexagenaryDay, showGanzhiDays ? SexagenaryDayName(s) + Blanks(2) : Blanks(6),
-                         false};
-        if (int t = TermOnDay(almanac, s, 1, 28)) return std::vector<GridPiece>{ganzhi, {GridPieceKind::Term, TermName(t), leap}};
-        return std::vector<GridPiece>{ganzhi, {GridPieceKind::LunarDay, LunarDayName(i + 1), leap}};
+        GridPiece sexagenary{GridPieceKind::SexagenaryDay, showSexagenaryDays ? SexagenaryDayName(s) + Blanks(2) : Blanks(6),
+                             false};
+        if (int t = TermOnDay(almanac, s, 1, 28)) return std::vector<GridPiece>{sexagenary, {GridPieceKind::Term, TermName(t), leap}};
+        return std::vector<GridPiece>{sexagenary, {GridPieceKind::LunarDay, LunarDayName(i + 1), leap}};
       },
       [&](int i) {
         const CalendarDate date = JDToDate(first + i);

@@ -35,12 +35,12 @@ struct GridLine {
 using MonthGrid = std::vector<GridLine>;
 
 // Gregorian month 1..12 of selectedYear; each day shows its number over its lunar date or solar
-// term. showGanzhiDays writes each day's sexagenary name in front of its number.
-MonthGrid GregorianMonthGrid(const YearAlmanac& almanac, int month, bool showGanzhiDays);
+// term. showSexagenaryDays writes each day's sexagenary name in front of its number.
+MonthGrid GregorianMonthGrid(const YearAlmanac& almanac, int month, bool showSexagenaryDays);
 // The lunar month with LunarMonthCode code of the lunar year that begins in selectedYear; each
 // day shows its lunar day or solar term over its Gregorian date. Only the heading when the year
 // has no such month.
-MonthGrid LunarMonthGrid(const YearAlmanac& almanac, int code, bool showGanzhiDays);
+MonthGrid LunarMonthGrid(const YearAlmanac& almanac, int code, bool showSexagenaryDays);
 
 // "公元 1998 年   一月" with the blanks in front, as both calendars of a Gregorian month show it.
 std::string GregorianMonthTitle(const YearAlmanac& almanac, int month);

@@ -13,19 +13,19 @@ void AppendGrid(TextLines& lines, const MonthGrid& grid) {
 
 }  // namespace
 
-TextLines GregorianMonthReport(const YearAlmanac& almanac, int month, bool showGanzhiDays) {
+TextLines GregorianMonthReport(const YearAlmanac& almanac, int month, bool showSexagenaryDays) {
   TextLines lines = {"", GregorianMonthTitle(almanac, month), ""};
-  AppendGrid(lines, GregorianMonthGrid(almanac, month, showGanzhiDays));
+  AppendGrid(lines, GregorianMonthGrid(almanac, month, showSexagenaryDays));
   return lines;
 }
 
-TextLines LunarMonthReport(const YearAlmanac& almanac, int code, bool showGanzhiDays) {
+TextLines LunarMonthReport(const YearAlmanac& almanac, int code, bool showSexagenaryDays) {
   if (LunationOfMonthCode(almanac, code) < 0) return {};
   const int year = almanac.selectedYear;
-  TextLines lines = {"", Blanks(24) + GanzhiName(almanac.yearStem, almanac.yearBranch) + "年 (" + EraYearText(year, 4, 4) + " 年至" +
+  TextLines lines = {"", Blanks(24) + SexagenaryName(almanac.yearStem, almanac.yearBranch) + "年 (" + EraYearText(year, 4, 4) + " 年至" +
                              EraYearText(year + 1, 4, 4) + " 年) " + LunarMonthName(code),
                      ""};
-  AppendGrid(lines, LunarMonthGrid(almanac, code, showGanzhiDays));
+  AppendGrid(lines, LunarMonthGrid(almanac, code, showSexagenaryDays));
   return lines;
 }
 

@@ -8,13 +8,13 @@
 namespace tavoli::internal {
 
 // Calendar of Gregorian month 1..12 of selectedYear; each day shows its number over its lunar
-// date or solar term. showGanzhiDays writes each day's sexagenary name in front of its number.
-TextLines GregorianMonthReport(const YearAlmanac& almanac, int month, bool showGanzhiDays);
+// date or solar term. showSexagenaryDays writes each day's sexagenary name in front of its number.
+TextLines GregorianMonthReport(const YearAlmanac& almanac, int month, bool showSexagenaryDays);
 
 // Calendar of the lunar month with LunarMonthCode code (1..12, 101..112) of the lunar year that
 // begins in selectedYear; each day shows its lunar day or solar term over its Gregorian date.
 // Empty when the year has no such month.
-TextLines LunarMonthReport(const YearAlmanac& almanac, int code, bool showGanzhiDays);
+TextLines LunarMonthReport(const YearAlmanac& almanac, int code, bool showSexagenaryDays);
 
 }  // namespace tavoli::internal
 

@@ -14,7 +14,7 @@ std::string_view TextOf(Refusal refusal) {
     case Refusal::GregorianDateMissing: return GregorianDateMissingText;
     case Refusal::LunarDateMissing: return LunarDateMissingText;
     case Refusal::YearBeforeCycles: return YearBeforeCyclesText;
-    case Refusal::GanzhiMismatch: return GanzhiMismatchText;
+    case Refusal::SexagenaryMismatch: return SexagenaryMismatchText;
     case Refusal::ICalendarYearOutOfRange: return CalendarFileYearRangeText;
     case Refusal::AnniversaryEntryMalformed: return "紀念日必須寫成 名稱:月:日 或 名稱:月:日:leap.";
     case Refusal::AnniversaryNameInvalid: return "紀念日名稱必須為不空白的 UTF-8 文字.";

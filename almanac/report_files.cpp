@@ -23,19 +23,19 @@ struct PlannedFile {
   std::function<TextLines()> text;
 };
 
-std::vector<PlannedFile> PlannedFiles(const YearAlmanac& almanac, bool showGanzhiDays) {
+std::vector<PlannedFile> PlannedFiles(const YearAlmanac& almanac, bool showSexagenaryDays) {
   std::vector<PlannedFile> files;
   files.push_back({MonthListFileName, [&almanac] { return MonthListReport(almanac); }});
   files.push_back({TermTableFileName, [&almanac] { return TermTableReport(almanac); }});
   files.push_back({PhaseTableFileName, [&almanac] { return PhaseTableReport(almanac); }});
   for (int m = 1; m <= 12; ++m) {
-    files.push_back({GregorianMonthFileName(m), [&almanac, m, showGanzhiDays] {
-                       return GregorianMonthReport(almanac, m, showGanzhiDays);
+    files.push_back({GregorianMonthFileName(m), [&almanac, m, showSexagenaryDays] {
+                       return GregorianMonthReport(almanac, m, showSexagenaryDays);
                      }});
   }
   for (int code : LunarYearMonthCodes(almanac)) {
-    files.push_back({LunarMonthFileName(code), [&almanac, code, showGanzhiDays] {
-                       return LunarMonthReport(almanac, code, showGanzhiDays);
+    files.push_back({LunarMonthFileName(code), [&almanac, code, showSexagenaryDays] {
+                       return LunarMonthReport(almanac, code, showSexagenaryDays);
                      }});
   }
   files.push_back({HolidayFileName, [&almanac] { return HolidayReport(almanac); }});
@@ -45,9 +45,9 @@ std::vector<PlannedFile> PlannedFiles(const YearAlmanac& almanac, bool showGanzh
 
 }  // namespace
 
-std::vector<ReportFile> ReportFiles(const YearAlmanac& almanac, bool showGanzhiDays) {
+std::vector<ReportFile> ReportFiles(const YearAlmanac& almanac, bool showSexagenaryDays) {
   std::vector<ReportFile> files;
-  for (const PlannedFile& file : PlannedFiles(almanac, showGanzhiDays)) files.push_back({file.name, file.text()});
+  for (const PlannedFile& file : PlannedFiles(almanac, showSexagenaryDays)) files.push_back({file.name, file.text()});
   return files;
 }
 
@@ -73,7 +73,7 @@ ReportFilesResult WriteReportFiles(const YearAlmanac& almanac, const ReportFileO
   ReportFilesResult result;
   result.filesTotal = FilesTotal(almanac);
   result.failure.ok = true;
-  for (const PlannedFile& file : PlannedFiles(almanac, options.showGanzhiDays)) {
+  for (const PlannedFile& file : PlannedFiles(almanac, options.showSexagenaryDays)) {
     if (progress.ShouldStop()) {
       result.stopped = true;
       return result;

@@ -16,7 +16,7 @@ struct ReportFileOptions {
   // Where the files go: a directory held open, or one named ("" = the current directory; "dir/").
   DirectoryHandle reportDirectory;
   // Write the sexagenary day into the month calendars.
-  bool showGanzhiDays = false;
+  bool showSexagenaryDays = false;
 };
 
 // Told the percentage Round(FilesDone * 100 / FilesTotal) after every file written; asked before
@@ -44,7 +44,7 @@ int FilesTotal(const YearAlmanac& almanac);
 // The file names in the order they are written (without the directory).
 std::vector<std::string> ReportFileNames(const YearAlmanac& almanac);
 // The files' names and texts in the order they are written.
-std::vector<ReportFile> ReportFiles(const YearAlmanac& almanac, bool showGanzhiDays);
+std::vector<ReportFile> ReportFiles(const YearAlmanac& almanac, bool showSexagenaryDays);
 
 struct ReportFilesResult {
   int filesTotal = 0;

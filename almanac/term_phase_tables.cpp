@@ -53,7 +53,7 @@ void AppendTermCell(TableLine& line, const YearAlmanac& almanac, int t) {
   const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(almanac, day);
   const int code = lunar ? almanac.monthCode[lunar->lunation] : 0;
   line.pieces.push_back(LunarPiece(TablePieceKind::LunarDate,
-                                   GanzhiName(year.name) + "年" +
+                                   SexagenaryName(year.name) + "年" +
                                        (lunar ? LunarMonthName(code) + LunarDayName(lunar->day) : Blanks(12)),
                                    year.place, code));
 }
@@ -80,7 +80,7 @@ std::string TableLine::Text() const {
 }
 
 std::string TableTitle(const YearAlmanac& almanac) {
-  return EraYearText(almanac.selectedYear) + " 年 (" + GanzhiName(almanac.yearStem, almanac.yearBranch) + "年)";
+  return EraYearText(almanac.selectedYear) + " 年 (" + SexagenaryName(almanac.yearStem, almanac.yearBranch) + "年)";
 }
 
 TableGrid TermTable(const YearAlmanac& almanac) {

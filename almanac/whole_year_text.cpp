@@ -19,7 +19,7 @@ std::string GregorianYearLengthText(const YearAlmanac& almanac, WholeYearVariant
 
 std::string LunarYearHeading(const YearAlmanac& almanac, WholeYearVariant variant) {
   const bool file = variant == WholeYearVariant::File;
-  std::string line = "農曆 " + GanzhiName(almanac.yearStem, almanac.yearBranch) + " 年";
+  std::string line = "農曆 " + SexagenaryName(almanac.yearStem, almanac.yearBranch) + " 年";
   if (!IsLeapLunarYear(almanac)) {
     line += file ? "（平年）" : " (平年)";
   } else {
@@ -28,18 +28,18 @@ std::string LunarYearHeading(const YearAlmanac& almanac, WholeYearVariant varian
   return line + (file ? "共有 " : " 共有 ") + IntText(almanac.lunarYearDays) + " 天.";
 }
 
-TextLines WholeYearText(const YearAlmanac& almanac, WholeYearVariant variant, bool showGanzhiDays) {
+TextLines WholeYearText(const YearAlmanac& almanac, WholeYearVariant variant, bool showSexagenaryDays) {
   WholeYearSections sections;
   sections.monthList = MonthListReport(almanac);
   sections.phaseTable = PhaseTableReport(almanac);
   sections.termTable = TermTableReport(almanac);
-  for (int m = 1; m <= 12; ++m) sections.gregorianMonths[m - 1] = GregorianMonthReport(almanac, m, showGanzhiDays);
+  for (int m = 1; m <= 12; ++m) sections.gregorianMonths[m - 1] = GregorianMonthReport(almanac, m, showSexagenaryDays);
   if (HasHolidayList(almanac.selectedYear)) sections.holidays = HolidayReport(almanac);
   return WholeYearTextFrom(almanac, variant, sections);
 }
 
-FileResult WriteWholeYearFile(const std::string& path, const YearAlmanac& almanac, bool showGanzhiDays) {
-  return WriteBig5TextFile(path, WholeYearText(almanac, WholeYearVariant::File, showGanzhiDays));
+FileResult WriteWholeYearFile(const std::string& path, const YearAlmanac& almanac, bool showSexagenaryDays) {
+  return WriteBig5TextFile(path, WholeYearText(almanac, WholeYearVariant::File, showSexagenaryDays));
 }
 
 }  // namespace tavoli::internal

@@ -20,12 +20,12 @@ std::string LunarYearHeading(const YearAlmanac& almanac, WholeYearVariant varian
 // What follows the year in the Gregorian heading: " (閏年) 共有 366 天." or "（平年）共有 365 天.".
 std::string GregorianYearLengthText(const YearAlmanac& almanac, WholeYearVariant variant);
 
-// showGanzhiDays as for the report files, whose month calendars the text repeats.
-TextLines WholeYearText(const YearAlmanac& almanac, WholeYearVariant variant, bool showGanzhiDays);
+// showSexagenaryDays as for the report files, whose month calendars the text repeats.
+TextLines WholeYearText(const YearAlmanac& almanac, WholeYearVariant variant, bool showSexagenaryDays);
 
 // Writes WholeYearText(File) to path as Big5 with CR LF; an existing file is replaced only once
 // the new one is written whole.
-FileResult WriteWholeYearFile(const std::string& path, const YearAlmanac& almanac, bool showGanzhiDays);
+FileResult WriteWholeYearFile(const std::string& path, const YearAlmanac& almanac, bool showSexagenaryDays);
 
 }  // namespace tavoli::internal
 

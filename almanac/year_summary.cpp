@@ -20,7 +20,7 @@ std::string DayMonthPlain(JD day) {
 YearLabelTexts YearLabels(const YearAlmanac& almanac) {
   YearLabelTexts t;
   t.gregorianYear = EraYearText(almanac.selectedYear) + " 年";
-  t.lunarYear = "農曆" + GanzhiName(almanac.yearStem, almanac.yearBranch) + "年";
+  t.lunarYear = "農曆" + SexagenaryName(almanac.yearStem, almanac.yearBranch) + "年";
   t.gregorianLeap = almanac.isLeapYear;
   t.gregorianYearKind = almanac.isLeapYear ? "（閏年）" : "（平年）";
   t.gregorianYearDays = almanac.isLeapYear ? "366 天." : "365 天.";
@@ -93,7 +93,7 @@ std::vector<JD> BlueMoonDays(const YearAlmanac& almanac) {
 TextLines YearNotesReport(const YearAlmanac& almanac) {
   const int y = almanac.selectedYear;
   TextLines lines;
-  const std::string name = GanzhiName(almanac.yearStem, almanac.yearBranch);
+  const std::string name = SexagenaryName(almanac.yearStem, almanac.yearBranch);
   switch (SpringCount(almanac)) {
     case 0:
       lines.push_back(name + "年為盲年");

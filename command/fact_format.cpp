@@ -19,14 +19,14 @@ std::string IsoMinute(const Time& time) {
 // A day the compiled months hold: the record reaches beyond every day of its Gregorian year.
 bool HasLunarDate(const LunarDay& day) { return day.dayOfMonth != 0; }
 
-std::string CycleJson(const Sexagenary& c) {
+std::string SexagenaryJson(const Sexagenary& c) {
   return JsonObject().Add("stem", JsonNumber(c.stem)).Add("branch", JsonNumber(c.branch)).Add("name", JsonString(c.name)).Text();
 }
 
 std::string LunarJson(const LunarDay& l) {
   return JsonObject()
       .Add("year", JsonNumber(l.lunarYearBegins))
-      .Add("yearName", CycleJson(l.lunarYear))
+      .Add("yearName", SexagenaryJson(l.lunarYear))
       .Add("month", JsonNumber(l.month))
       .Add("leap", JsonBool(l.leap))
       .Add("monthName", JsonString(l.monthName))
@@ -259,14 +259,14 @@ std::string DayJson(const LunarDay& d, const DayCycles& cycles) {
       .Add("date", JsonString(IsoDate(d.date)))
       .Add("weekday", JsonNumber(d.weekday.c_encoding()))
       .Add("weekdayName", JsonString(d.weekdayName))
-      .Add("dayName", CycleJson(d.dayName))
+      .Add("dayName", SexagenaryJson(d.dayName))
       .Add("lunar", HasLunarDate(d) ? LunarJson(d) : std::string(JsonNull))
       .Add("term", d.term ? TermJson(*d.term) : std::string(JsonNull))
       .Add("holidays", JsonArray(holidays))
       .Add("zodiac", JsonString(cycles.zodiac))
-      .Add("monthCycle", CycleJson(cycles.month))
-      .Add("hours", ArrayOf(cycles.hours, CycleJson))
-      .Add("hour", cycles.hour ? CycleJson(*cycles.hour) : std::string(JsonNull))
+      .Add("monthCycle", SexagenaryJson(cycles.month))
+      .Add("hours", ArrayOf(cycles.hours, SexagenaryJson))
+      .Add("hour", cycles.hour ? SexagenaryJson(*cycles.hour) : std::string(JsonNull))
       .Text();
 }
 
@@ -290,7 +290,7 @@ std::string YearJson(const Year& y) {
   return JsonObject()
       .Add("year", JsonNumber(y.gregorianYear()))
       .Add("lunarYear", JsonObject()
-                            .Add("name", CycleJson(lunarYear.name))
+                            .Add("name", SexagenaryJson(lunarYear.name))
                             .Add("days", JsonNumber(lunarYear.days))
                             .Add("leapMonth", lunarYear.leapMonth ? JsonNumber(lunarYear.leapMonth) : std::string(JsonNull))
                             .Text())

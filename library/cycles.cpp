@@ -1,7 +1,7 @@
 #include "tavoli/cycles.h"
 
-#include "almanac/ganzhi_day.h"
-#include "almanac/ganzhi_year.h"
+#include "almanac/sexagenary_day.h"
+#include "almanac/sexagenary_year.h"
 #include "core/calendar_names.h"
 #include "core/hong_kong_time.h"
 #include "library/day_values.h"
@@ -11,13 +11,13 @@ namespace tavoli {
 TAVOLI_INLINE_NAMESPACE_BEGIN
 
 Result<Sexagenary> YearNameOf(int year) {
-  const Result<Ganzhi> name = GanzhiOfYear(year);
+  const Result<SexagenaryPair> name = SexagenaryOfYear(year);
   if (!name) return name.refusal();
   return SexagenaryOf(*name);
 }
 
 Result<std::string> YearNameSentence(int year) {
-  const Result<std::string> sentence = GanzhiYearSentence(year);
+  const Result<std::string> sentence = SexagenaryYearSentence(year);
   if (!sentence) return sentence.refusal();
   return *sentence;
 }
@@ -27,7 +27,7 @@ Result<std::string> ZodiacOf(int year) {
 }
 
 Result<std::string> ZodiacOf(const Sexagenary& yearName) {
-  if (yearName.branch < 0 || yearName.branch > 11) return Refusal::GanzhiMismatch;
+  if (yearName.branch < 0 || yearName.branch > 11) return Refusal::SexagenaryMismatch;
   return ZodiacName(yearName.branch);
 }
 
@@ -49,29 +49,29 @@ Result<Sexagenary> SexagenaryHourOf(std::chrono::sys_seconds ut) {
   // 23 h opens the 子 hour of the next day.
   if (hour == 23) day += days{1};
   const int branch = (hour + 1) / 2 % 12;
-  const Ganzhi dayName = GanzhiOfDay(DayValueOf(day));
+  const SexagenaryPair dayName = SexagenaryOfDay(DayValueOf(day));
   // Twelve hours a day: the hours' cycle of 60 turns once in five days, 甲子 on 甲子 days.
   const int index = (*CycleIndex(dayName.stem, dayName.branch) * 12 + branch) % 60;
   return SexagenaryOf({index % 10, index % 12});
 }
 
 Result<YearsWithName> YearsNamed(int stem, int branch) {
-  const Result<GanzhiYears> years = YearsOfGanzhi(stem, branch);
+  const Result<SexagenaryYears> years = YearsOfSexagenary(stem, branch);
   if (!years) return years.refusal();
-  return YearsWithName{years->first, GanzhiYears::step};
+  return YearsWithName{years->first, SexagenaryYears::step};
 }
 
 Result<std::vector<int>> YearsNamedNear(int stem, int branch, int year) {
-  const Result<NearestGanzhiYears> nearest = NearestYearsOfGanzhi(stem, branch, year);
+  const Result<NearestSexagenaryYears> nearest = NearestYearsOfSexagenary(stem, branch, year);
   if (!nearest) return nearest.refusal();
   return std::vector<int>(nearest->years.begin(), nearest->years.begin() + nearest->count);
 }
 
 Result<std::vector<std::chrono::sys_days>> DaysNamed(int year, int stem, int branch) {
-  const Result<JD> first = FirstGanzhiDate(year, stem, branch);
+  const Result<JD> first = FirstSexagenaryDate(year, stem, branch);
   if (!first) return first.refusal();
   std::vector<std::chrono::sys_days> days{SysDayOf(*first)};
-  for (std::optional<JD> next = NextGanzhiDate(year, *first); next; next = NextGanzhiDate(year, *next)) {
+  for (std::optional<JD> next = NextSexagenaryDate(year, *first); next; next = NextSexagenaryDate(year, *next)) {
     days.push_back(SysDayOf(*next));
   }
   return days;

@@ -1,6 +1,6 @@
 #include "tavoli/dates.h"
 
-#include "almanac/ganzhi_day.h"
+#include "almanac/sexagenary_day.h"
 #include "almanac/gregorian_calendar.h"
 #include "core/calendar_names.h"
 #include "core/month_code.h"
@@ -41,7 +41,7 @@ Result<std::string> WeekdayNameOf(std::chrono::sys_days day) {
 
 Result<Sexagenary> SexagenaryDayOf(std::chrono::sys_days day) {
   if (!HasCivilDate(day)) return Refusal::GregorianDateMissing;
-  return SexagenaryOf(GanzhiOfDay(DayValueOf(day)));
+  return SexagenaryOf(SexagenaryOfDay(DayValueOf(day)));
 }
 
 std::string ToString(const CivilDate& date) {

@@ -35,7 +35,7 @@ Instant InstantOf(JD hongKong, JD td) {
   return instant;
 }
 
-Sexagenary SexagenaryOf(const Ganzhi& name) { return {name.stem, name.branch, GanzhiName(name)}; }
+Sexagenary SexagenaryOf(const SexagenaryPair& name) { return {name.stem, name.branch, SexagenaryName(name)}; }
 
 TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <string>
 
-#include "almanac/ganzhi_cycle.h"
+#include "almanac/sexagenary_cycle.h"
 #include "core/day_count.h"
 #include "core/julian_day.h"
 #include "tavoli/dates.h"
@@ -21,7 +21,7 @@ bool InCompiledDays(std::chrono::sys_days day);
 inline CivilDate CivilOf(const CalendarDate& date) { return {date.year, date.month, date.day}; }
 // An instant from its Hong Kong JD and its JDE, as the record keeps both.
 Instant InstantOf(JD hongKong, JD td);
-Sexagenary SexagenaryOf(const Ganzhi& name);
+Sexagenary SexagenaryOf(const SexagenaryPair& name);
 
 TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

@@ -1,6 +1,6 @@
 #include "tavoli/year.h"
 
-#include "almanac/ganzhi_day.h"
+#include "almanac/sexagenary_day.h"
 #include "almanac/gregorian_calendar.h"
 #include "almanac/lunar_to_solar.h"
 #include "almanac/solar_to_lunar.h"
@@ -85,7 +85,7 @@ Result<std::vector<LunarDay>> Year::DaysOfMonth(int month) const {
 
 Result<std::vector<LunarDay>> Year::DaysNamed(int stem, int branch) const {
   const Result<std::vector<ConvertedDate>> found =
-      GanzhiDatesOfYear(data_->almanac, gregorianYear(), stem, branch);
+      SexagenaryDatesOfYear(data_->almanac, gregorianYear(), stem, branch);
   if (!found) return found.refusal();
   std::vector<LunarDay> days;
   for (const ConvertedDate& converted : *found) days.push_back(ShownLunarDay(*data_, converted));

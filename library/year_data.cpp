@@ -76,7 +76,7 @@ std::vector<ConvertedDate> DaysOfYear(const YearAlmanac& almanac) {
       d.day = first.day + i;
       d.date = {year, month, day};
       d.weekday = (first.weekday + i) % 7;
-      d.dayGanzhi = {(first.dayGanzhi.stem + i) % 10, (first.dayGanzhi.branch + i) % 12};
+      d.dayName = {(first.dayName.stem + i) % 10, (first.dayName.branch + i) % 12};
       if (lunar.lunation < almanac.lastLunation && daysTo(almanac.newMoonDay[lunar.lunation + 1]) <= i) {
         ++lunar.lunation;
         lunar.monthCode = almanac.monthCode[lunar.lunation];
@@ -147,7 +147,7 @@ LunarDay ShownLunarDay(const Year::Data& data, const ConvertedDate& converted) {
   shown.date = CivilOf(converted.date);
   shown.weekday = std::chrono::weekday{static_cast<unsigned>(converted.weekday)};
   shown.weekdayName = WeekdayName(converted.day);
-  shown.dayName = SexagenaryOf(converted.dayGanzhi);
+  shown.dayName = SexagenaryOf(converted.dayName);
   if (converted.lunar) {
     const LunarMonth& month = data.months[converted.lunar->lunation];
     shown.lunarYear = month.lunarYear;

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "almanac/ganzhi_cycle.h"
-#include "almanac/ganzhi_day.h"
-#include "almanac/ganzhi_year.h"
+#include "almanac/sexagenary_cycle.h"
+#include "almanac/sexagenary_day.h"
+#include "almanac/sexagenary_year.h"
 #include "almanac/lunar_to_solar.h"
 #include "almanac/solar_to_lunar.h"
 #include "almanac/text_format.h"
@@ -40,7 +40,7 @@ void WriteResultYear(ConsoleLayer& console, int year) { console.WriteText(AdBcYe
 // Lunar year, month and day in their lunar-year colour: "戊寅年  五月初一日".
 void WriteLunarDate(ConsoleLayer& console, const ListedLunarDate& lunar) {
   console.SetColour(LunarMonthColour(lunar.year.place, lunar.isLeap()));
-  console.WriteText(GanzhiName(lunar.year.name) + "年" + LunarMonthName(lunar.monthCode) +
+  console.WriteText(SexagenaryName(lunar.year.name) + "年" + LunarMonthName(lunar.monthCode) +
                     LunarDayName(lunar.day) + "日");
 }
 
@@ -57,7 +57,7 @@ void WriteGregorianDate(ConsoleLayer& console, const ConvertedDate& found) {
 
 // The stem list and prompt, then the branch list and prompt, until both are in range. False
 // when either line was left empty.
-bool AskGanzhi(ConsoleLayer& console, int& stem, int& branch) {
+bool AskSexagenary(ConsoleLayer& console, int& stem, int& branch) {
   for (;;) {
     console.ClearScreen();
     for (int i = 0; i <= 9; ++i) {
@@ -117,7 +117,7 @@ void ShowLunarToSolar(ConsoleLayer& console, const YearAlmanac& almanac) {
       console.WriteLineBreak();
       console.WriteBlanks(10);
       WriteLunarDate(console, *date.lunar);
-      console.WriteText(GanzhiName(date.dayGanzhi));
+      console.WriteText(SexagenaryName(date.dayName));
       console.SetColour(date.date.year == almanac.selectedYear ? colour::LightGreen : colour::Green);
       console.WriteBlanks(6);
       WriteGregorianDate(console, date);
@@ -175,7 +175,7 @@ void ShowSolarToLunar(ConsoleLayer& console, const YearAlmanac& almanac) {
     WriteGregorianDate(console, *found);
     console.WriteBlanks(9);
     WriteLunarDate(console, *found->lunar);
-    console.WriteText(GanzhiName(found->dayGanzhi));
+    console.WriteText(SexagenaryName(found->dayName));
     console.WriteLineBreak();
     console.SetColour(colour::LightGrey);
     console.WriteLineBreak();
@@ -183,7 +183,7 @@ void ShowSolarToLunar(ConsoleLayer& console, const YearAlmanac& almanac) {
   }
 }
 
-void ShowGanzhiDayToDates(ConsoleLayer& console, const YearAlmanac& almanac) {
+void ShowSexagenaryDayToDates(ConsoleLayer& console, const YearAlmanac& almanac) {
   for (;;) {
     console.ClearScreen();
     console.SetColour(colour::LightGrey);
@@ -193,9 +193,9 @@ void ShowGanzhiDayToDates(ConsoleLayer& console, const YearAlmanac& almanac) {
     if (year < FirstCycleYear) continue;
     int stem = 0;
     int branch = 0;
-    if (!AskGanzhi(console, stem, branch)) return;
+    if (!AskSexagenary(console, stem, branch)) return;
 
-    const auto dates = GanzhiDatesOfYear(almanac, year, stem, branch);
+    const auto dates = SexagenaryDatesOfYear(almanac, year, stem, branch);
     if (!dates) {
       console.SetColour(colour::LightRed);
       console.WriteText("\a");
@@ -215,7 +215,7 @@ void ShowGanzhiDayToDates(ConsoleLayer& console, const YearAlmanac& almanac) {
         } else {
           console.WriteBlanks(20);
         }
-        console.WriteText(GanzhiName(date.dayGanzhi));
+        console.WriteText(SexagenaryName(date.dayName));
         console.WriteLineBreak();
       }
     }
@@ -224,13 +224,13 @@ void ShowGanzhiDayToDates(ConsoleLayer& console, const YearAlmanac& almanac) {
   }
 }
 
-void ShowGanzhiYearToYears(ConsoleLayer& console, const YearAlmanac& almanac) {
+void ShowSexagenaryYearToYears(ConsoleLayer& console, const YearAlmanac& almanac) {
   for (;;) {
     console.SetColour(colour::LightGrey);
     int stem = 0;
     int branch = 0;
-    if (!AskGanzhi(console, stem, branch)) return;
-    const Result<GanzhiYears> years = YearsOfGanzhi(stem, branch);
+    if (!AskSexagenary(console, stem, branch)) return;
+    const Result<SexagenaryYears> years = YearsOfSexagenary(stem, branch);
     if (!years) {
       console.SetColour(colour::LightRed);
       console.WriteText("\a");
@@ -238,7 +238,7 @@ void ShowGanzhiYearToYears(ConsoleLayer& console, const YearAlmanac& almanac) {
       if (KeyPromptSaysLeave(console)) return;
       continue;
     }
-    const std::string heading = "以下公曆年份為農曆" + GanzhiName(stem, branch) + "年:";
+    const std::string heading = "以下公曆年份為農曆" + SexagenaryName(stem, branch) + "年:";
     int y = years->first;
     // Two pages: the years up to 4000, then those up to 11000.
     for (const int lastOfPage : {4000, 11000}) {
@@ -247,7 +247,7 @@ void ShowGanzhiYearToYears(ConsoleLayer& console, const YearAlmanac& almanac) {
       console.WriteText(heading);
       console.WriteLineBreak();
       console.WriteLineBreak();
-      for (; y <= lastOfPage; y += GanzhiYears::step) {
+      for (; y <= lastOfPage; y += SexagenaryYears::step) {
         const int distance = y > almanac.selectedYear ? y - almanac.selectedYear : almanac.selectedYear - y;
         console.SetColour(distance < 60 ? colour::LightMagenta : colour::LightGreen);
         // Ten cells each, years up to 11000 included: "AD" and the year in 5 cells.
@@ -265,7 +265,7 @@ void ShowGanzhiYearToYears(ConsoleLayer& console, const YearAlmanac& almanac) {
   }
 }
 
-void ShowYearToGanzhiYear(ConsoleLayer& console, const YearAlmanac&) {
+void ShowYearToSexagenaryYear(ConsoleLayer& console, const YearAlmanac&) {
   for (;;) {
     console.ClearScreen();
     console.SetColour(colour::LightGrey);
@@ -273,7 +273,7 @@ void ShowYearToGanzhiYear(ConsoleLayer& console, const YearAlmanac&) {
     const std::string yearLine = console.ReadLineText();
     if (yearLine.empty()) return;
     const int year = ParseInteger(yearLine);
-    const Result<Ganzhi> name = GanzhiOfYear(year);
+    const Result<SexagenaryPair> name = SexagenaryOfYear(year);
     if (year < FirstCycleYear || !name) continue;
 
     console.WriteLineBreak();
@@ -285,7 +285,7 @@ void ShowYearToGanzhiYear(ConsoleLayer& console, const YearAlmanac&) {
     console.SetColour(colour::Yellow);
     console.WriteText(" 年是 ");
     console.SetColour(colour::LightCyan);
-    console.WriteText(GanzhiName(*name) + "年");
+    console.WriteText(SexagenaryName(*name) + "年");
     console.SetColour(colour::Yellow);
     console.WriteText(".");
     console.WriteLineBreak();

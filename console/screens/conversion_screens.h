@@ -8,8 +8,8 @@ namespace tavoli {
 
 void ShowLunarToSolar(ConsoleLayer& console, const YearAlmanac& almanac);
 void ShowSolarToLunar(ConsoleLayer& console, const YearAlmanac& almanac);
-void ShowGanzhiDayToDates(ConsoleLayer& console, const YearAlmanac& almanac);
-void ShowGanzhiYearToYears(ConsoleLayer& console, const YearAlmanac& almanac);
-void ShowYearToGanzhiYear(ConsoleLayer& console, const YearAlmanac& almanac);
+void ShowSexagenaryDayToDates(ConsoleLayer& console, const YearAlmanac& almanac);
+void ShowSexagenaryYearToYears(ConsoleLayer& console, const YearAlmanac& almanac);
+void ShowYearToSexagenaryYear(ConsoleLayer& console, const YearAlmanac& almanac);
 
 }  // namespace tavoli

@@ -18,9 +18,9 @@ MenuOutcome DispatchMenuKey(ConsoleLayer& console, ProgramValues& values) {
   switch (values.menuKey) {
     case '1': ShowLunarToSolar(console, almanac); break;
     case '2': ShowSolarToLunar(console, almanac); break;
-    case '3': ShowGanzhiDayToDates(console, almanac); break;
-    case '4': ShowGanzhiYearToYears(console, almanac); break;
-    case '5': ShowYearToGanzhiYear(console, almanac); break;
+    case '3': ShowSexagenaryDayToDates(console, almanac); break;
+    case '4': ShowSexagenaryYearToYears(console, almanac); break;
+    case '5': ShowYearToSexagenaryYear(console, almanac); break;
     case '6': ShowGregorianMonth(console, almanac); break;
     case '7': ShowLunarMonth(console, almanac); break;
     case '8': ShowTermTableHKT(console, almanac); break;

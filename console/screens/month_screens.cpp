@@ -48,11 +48,11 @@ void WriteGrid(TextWriter& out, const MonthGrid& grid) {
   }
 }
 
-void WriteGregorianGrid(TextWriter& out, const YearAlmanac& almanac, int month, bool showGanzhi) {
+void WriteGregorianGrid(TextWriter& out, const YearAlmanac& almanac, int month, bool showSexagenaryDays) {
   out.SetColour(colour::Yellow);
   out.WriteText(GregorianMonthTitle(almanac, month));
   out.WriteLineBreak();
-  WriteGrid(out, GregorianMonthGrid(almanac, month, showGanzhi));
+  WriteGrid(out, GregorianMonthGrid(almanac, month, showSexagenaryDays));
 }
 
 // The lunar title's years: "AD 1998" or " 104 BC", then " - AD 1999" or " 103 - BC".
@@ -62,15 +62,15 @@ std::string LunarTitleYears(int year) {
          (next >= 1 ? " - " + AdBcYearText(next, 4, 4) : RightAligned(1LL - next, 4) + " - BC");
 }
 
-void WriteLunarGrid(TextWriter& out, const YearAlmanac& almanac, int code, bool showGanzhi) {
+void WriteLunarGrid(TextWriter& out, const YearAlmanac& almanac, int code, bool showSexagenaryDays) {
   out.SetColour(colour::Yellow);
-  out.WriteText(Blanks(24) + GanzhiName(almanac.yearStem, almanac.yearBranch) + "年 (" + LunarTitleYears(almanac.selectedYear) +
+  out.WriteText(Blanks(24) + SexagenaryName(almanac.yearStem, almanac.yearBranch) + "年 (" + LunarTitleYears(almanac.selectedYear) +
                 ") ");
   if (IsLeapMonthCode(code)) out.SetColour(LunarMonthColour(LunarYearPlace::OfSelectedYear, true));
   out.WriteText(LunarMonthName(code));
   out.WriteLineBreak();
   out.WriteLineBreak();
-  WriteGrid(out, LunarMonthGrid(almanac, code, showGanzhi));
+  WriteGrid(out, LunarMonthGrid(almanac, code, showSexagenaryDays));
 }
 
 void WriteBottomPrompt(ConsoleLayer& console) {
@@ -92,7 +92,7 @@ void OutputGrid(ConsoleLayer& console, const std::function<void(TextWriter&)>& w
   FinishOutput(console, *output);
 }
 
-bool AskGanzhi(ConsoleLayer& console) {
+bool AskShowSexagenaryDays(ConsoleLayer& console) {
   console.WriteText("是否列出干支(y/N) ?");
   const int key = console.ReadKeyCode();
   return key == 'y' || key == 'Y';
@@ -146,32 +146,32 @@ void RunMonthScreen(ConsoleLayer& console, const MonthScreenSteps& steps) {
 
 }  // namespace
 
-void WriteGregorianMonth(TextWriter& output, const YearAlmanac& almanac, int month, bool showGanzhi) {
+void WriteGregorianMonth(TextWriter& output, const YearAlmanac& almanac, int month, bool showSexagenaryDays) {
   output.WriteLineBreak();
-  WriteGregorianGrid(output, almanac, month, showGanzhi);
+  WriteGregorianGrid(output, almanac, month, showSexagenaryDays);
   output.WriteLineBreak();
 }
 
-void WriteLunarMonth(TextWriter& output, const YearAlmanac& almanac, int code, bool showGanzhi) {
+void WriteLunarMonth(TextWriter& output, const YearAlmanac& almanac, int code, bool showSexagenaryDays) {
   output.WriteLineBreak();
-  WriteLunarGrid(output, almanac, code, showGanzhi);
+  WriteLunarGrid(output, almanac, code, showSexagenaryDays);
 }
 
 void ShowGregorianMonth(ConsoleLayer& console, const YearAlmanac& almanac) {
   const std::string prompt =
       "請輸入公元 " + IntText(almanac.selectedYear) + " 年內的公曆月份 (按 'ENTER' 離開): ";
   int month = 1;
-  bool showGanzhi = false;
+  bool showSexagenaryDays = false;
   RunMonthScreen(console, {
       [&] {
         std::optional<int> asked = AskMonth(console, prompt);
         if (!asked) return false;
         month = *asked;
-        showGanzhi = AskGanzhi(console);
+        showSexagenaryDays = AskShowSexagenaryDays(console);
         return true;
       },
-      [&] { WriteGregorianGrid(console, almanac, month, showGanzhi); },
-      [&](TextWriter& out) { WriteGregorianMonth(out, almanac, month, showGanzhi); },
+      [&] { WriteGregorianGrid(console, almanac, month, showSexagenaryDays); },
+      [&](TextWriter& out) { WriteGregorianMonth(out, almanac, month, showSexagenaryDays); },
       [&] { if (month < 12) ++month; },
       [&] { if (month > 1) --month; },
   });
@@ -179,9 +179,9 @@ void ShowGregorianMonth(ConsoleLayer& console, const YearAlmanac& almanac) {
 
 void ShowLunarMonth(ConsoleLayer& console, const YearAlmanac& almanac) {
   const std::string prompt =
-      "請輸入" + GanzhiName(almanac.yearStem, almanac.yearBranch) + "年內的農曆月份 (按 'ENTER' 離開) :";
+      "請輸入" + SexagenaryName(almanac.yearStem, almanac.yearBranch) + "年內的農曆月份 (按 'ENTER' 離開) :";
   int code = 1;
-  bool showGanzhi = false;
+  bool showSexagenaryDays = false;
   RunMonthScreen(console, {
       [&] {
         std::optional<int> asked = AskMonth(console, prompt);
@@ -197,11 +197,11 @@ void ShowLunarMonth(ConsoleLayer& console, const YearAlmanac& almanac) {
           console.WriteText(std::string(1, static_cast<char>(key)));
           console.WriteLineBreak();
         }
-        showGanzhi = AskGanzhi(console);
+        showSexagenaryDays = AskShowSexagenaryDays(console);
         return true;
       },
-      [&] { WriteLunarGrid(console, almanac, code, showGanzhi); },
-      [&](TextWriter& out) { WriteLunarMonth(out, almanac, code, showGanzhi); },
+      [&] { WriteLunarGrid(console, almanac, code, showSexagenaryDays); },
+      [&](TextWriter& out) { WriteLunarMonth(out, almanac, code, showSexagenaryDays); },
       [&] { code = NextMonthCodeInLunarYear(almanac, code); },
       [&] { code = PreviousMonthCodeInLunarYear(almanac, code); },
   });

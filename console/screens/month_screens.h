@@ -12,9 +12,9 @@ void ShowLunarMonth(ConsoleLayer& console, const YearAlmanac& almanac);
 
 // Gregorian month 1..12 of selectedYear: an empty line, the title, the week grid and one more
 // empty line. Also the month calendars of the whole-year output.
-void WriteGregorianMonth(TextWriter& output, const YearAlmanac& almanac, int month, bool showGanzhi);
+void WriteGregorianMonth(TextWriter& output, const YearAlmanac& almanac, int month, bool showSexagenaryDays);
 // Lunar month `code` (1..12, 101..112) of the lunar year that begins in selectedYear: an empty
 // line, the title, an empty line and the week grid.
-void WriteLunarMonth(TextWriter& output, const YearAlmanac& almanac, int code, bool showGanzhi);
+void WriteLunarMonth(TextWriter& output, const YearAlmanac& almanac, int code, bool showSexagenaryDays);
 
 }  // namespace tavoli

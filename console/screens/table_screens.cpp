@@ -93,7 +93,7 @@ void ShowTermTableHKT(ConsoleLayer& console, const YearAlmanac& almanac) {
   const int springs = SpringCount(almanac);
   if (springs == 2 || springs == 0) {
     WriteLine(console, colour::Yellow,
-              GanzhiName(almanac.yearStem, almanac.yearBranch) + "年為" + (springs == 2 ? "雙春兼閏月" : "盲年") + ".");
+              SexagenaryName(almanac.yearStem, almanac.yearBranch) + "年為" + (springs == 2 ? "雙春兼閏月" : "盲年") + ".");
   }
   console.SetColour(colour::LightGrey);
   console.WriteLineBreak();

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "almanac/day_lookup.h"
-#include "almanac/ganzhi_cycle.h"
+#include "almanac/sexagenary_cycle.h"
 #include "almanac/lunar_year.h"
 #include "almanac/solar_to_lunar.h"
 #include "almanac/text_format.h"
@@ -54,7 +54,7 @@ void WriteCalendarHead(TextWriter& out, const YearAlmanac& almanac) {
   Line(out, LunarYearHeading(almanac, WholeYearVariant::Printer));
   Line(out, "");
   for (int i = 0; i < ListedLunations(almanac); ++i) {
-    Line(out, GanzhiName(LunarYearOfLunation(almanac, i).name) + "年" + LunarMonthName(almanac.monthCode[i]) +
+    Line(out, SexagenaryName(LunarYearOfLunation(almanac, i).name) + "年" + LunarMonthName(almanac.monthCode[i]) +
                   MonthSizeName(almanac.monthLength[i]) + "  " + DateText(JDToDate(almanac.newMoonDay[i]), 4));
   }
   Line(out, "");
@@ -67,7 +67,7 @@ void WriteHongKongBody(TextWriter& out, const YearAlmanac& almanac) {
     for (int p = 0; p < 4; ++p) {
       const JD instant = almanac.phaseHKT[p][i];
       const std::string lead =
-          p == 0 ? GanzhiName(LunarYearOfLunation(almanac, i).name) + "年" + LunarMonthName(almanac.monthCode[i]) + " " : Blanks(15);
+          p == 0 ? SexagenaryName(LunarYearOfLunation(almanac, i).name) + "年" + LunarMonthName(almanac.monthCode[i]) + " " : Blanks(15);
       Line(out, lead + LunarDayName(LunarDayOf(almanac, DayStartJD(instant), i)) + PhaseLabels[p] +
                     DateTimeText(JDToDateTime(instant)) + " HKT");
     }
@@ -76,7 +76,7 @@ void WriteHongKongBody(TextWriter& out, const YearAlmanac& almanac) {
   for (int t = 1; t <= 28; ++t) {
     const JD day = DayStartJD(almanac.termHKT[t]);
     const std::string head = TermName(t) + "  " + DateTimeText(JDToDateTime(almanac.termHKT[t])) + " HKT  ";
-    const std::string year = GanzhiName(LunarYearOfDay(almanac, day).name) + "年";
+    const std::string year = SexagenaryName(LunarYearOfDay(almanac, day).name) + "年";
     // 小寒 in the last days of December, before the first new moon the record holds: only its
     // lunar year, the one before, is known.
     const std::optional<LunarMonthOfDay> lunar = FindLunarMonthOf(almanac, day);
@@ -119,13 +119,13 @@ std::string ScientificReal(long double value) {
   return (value < 0 ? "-" : " ") + std::string(buffer, static_cast<std::size_t>(exponent - buffer)) + tail;
 }
 
-void WriteWholeYear(TextWriter& output, const YearAlmanac& almanac, TimeSystem system, bool showGanzhi) {
+void WriteWholeYear(TextWriter& output, const YearAlmanac& almanac, TimeSystem system, bool showSexagenaryDays) {
   switch (system) {
     case TimeSystem::HongKong: WriteHongKongBody(output, almanac); break;
     case TimeSystem::JulianDays: WriteJulianDayBody(output, almanac); break;
     case TimeSystem::Dynamical: WriteDynamicalBody(output, almanac); break;
   }
-  for (int month = 1; month <= 12; ++month) WriteGregorianMonth(output, almanac, month, showGanzhi);
+  for (int month = 1; month <= 12; ++month) WriteGregorianMonth(output, almanac, month, showSexagenaryDays);
 }
 
 void ShowWholeYearOutput(ConsoleLayer& console, const YearAlmanac& almanac) {
@@ -150,14 +150,14 @@ void ShowWholeYearOutput(ConsoleLayer& console, const YearAlmanac& almanac) {
   console.WriteText("是否於月曆中列出干支(y/N, 'ESC' 離開) ?");
   key = console.ReadKeyCode();
   if (key == keycode::Escape) return;
-  const bool showGanzhi = key == 'y' || key == 'Y';
+  const bool showSexagenaryDays = key == 'y' || key == 'Y';
   Line(console, Echo(key));
   console.WriteText("請輸入檔案名字(連路徑): ");
   const std::string name = console.ReadLineText();
   if (name.empty()) {
     // No file: the text goes onto this screen, and stays there until a key is pressed.
     std::unique_ptr<TextOutput> screen = console.OpenScreenOutput();
-    WriteWholeYear(*screen, almanac, system, showGanzhi);
+    WriteWholeYear(*screen, almanac, system, showSexagenaryDays);
     screen->Close();
     console.SetColour(colour::LightGrey);
     console.WriteText("請按一鍵離開");
@@ -165,7 +165,7 @@ void ShowWholeYearOutput(ConsoleLayer& console, const YearAlmanac& almanac) {
     return;
   }
   std::unique_ptr<TextOutput> output = console.OpenOutputText(name);
-  WriteWholeYear(*output, almanac, system, showGanzhi);
+  WriteWholeYear(*output, almanac, system, showSexagenaryDays);
   FinishOutput(console, *output);
 }
 

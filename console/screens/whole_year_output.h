@@ -15,7 +15,7 @@ enum class TimeSystem {
 };
 
 // The body in the chosen time system followed by the twelve month calendars.
-void WriteWholeYear(TextWriter& output, const YearAlmanac& almanac, TimeSystem system, bool showGanzhi);
+void WriteWholeYear(TextWriter& output, const YearAlmanac& almanac, TimeSystem system, bool showSexagenaryDays);
 
 // Menu "P": asks for the time system, the sexagenary days and the file.
 void ShowWholeYearOutput(ConsoleLayer& console, const YearAlmanac& almanac);

@@ -85,7 +85,7 @@ void WriteLunarYearLine(ConsoleLayer& console, const YearAlmanac& almanac) {
   console.SetColour(colour::LightGrey);
   console.WriteText("| ");
   console.SetColour(colour::LightCyan);
-  console.WriteText("農曆 " + GanzhiName(almanac.yearStem, almanac.yearBranch) + " 年 ");
+  console.WriteText("農曆 " + SexagenaryName(almanac.yearStem, almanac.yearBranch) + " 年 ");
   if (IsLeapLunarYear(almanac)) {
     console.SetColour(colour::LightRed);
     console.WriteText("(閏年)");

@@ -7,8 +7,8 @@
 #include "desktop/look/colours.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
-#include "desktop/program/desktop_context.h"
-#include "desktop/windows/message_window.h"
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/message_window.h"
 
 namespace tavoli {
 

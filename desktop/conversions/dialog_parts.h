@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "almanac/converted_date.h"
-#include "almanac/ganzhi_cycle.h"
+#include "almanac/sexagenary_cycle.h"
 
 class QComboBox;
 class QLabel;
@@ -56,8 +56,8 @@ QString GregorianYearText(int year);
 QString GregorianMonthText(int month);
 QString GregorianDayText(int day);
 // "戊寅" and "戊寅年".
-QString GanzhiText(const Ganzhi& name);
-QString LunarYearText(const Ganzhi& name);
+QString GanzhiText(const SexagenaryPair& name);
+QString LunarYearText(const SexagenaryPair& name);
 // The lunar month's name, red for a leap month and aqua otherwise.
 void ShowLunarMonth(QLabel& label, const ListedLunarDate& lunar);
 // Result text and its colour together, for labels whose colour varies.

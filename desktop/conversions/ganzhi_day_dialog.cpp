@@ -5,15 +5,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "almanac/ganzhi_day.h"
+#include "almanac/sexagenary_day.h"
 #include "almanac/text_format.h"
 #include "core/calendar_names.h"
 #include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
-#include "desktop/program/desktop_context.h"
-#include "desktop/program/system_date.h"
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/system_date.h"
 
 namespace tavoli {
 
@@ -93,9 +93,9 @@ void GanzhiDayDialog::OnBranchPicked(int branch) {
 
 void GanzhiDayDialog::OnConvert() {
   const int year = FieldNumber(*yearEdit_);
-  const Result<JD> first = FirstGanzhiDate(year, stem_, branch_);
+  const Result<JD> first = FirstSexagenaryDate(year, stem_, branch_);
   if (!first) {
-    if (first.refusal() == Refusal::GanzhiMismatch) {
+    if (first.refusal() == Refusal::SexagenaryMismatch) {
       for (QLabel* result : {lunarYear_, lunarDay_, dayGanzhi_, gregorianYear_, gregorianMonth_, gregorianDay_, weekday_}) {
         result->setText(MissingText);
       }
@@ -107,18 +107,18 @@ void GanzhiDayDialog::OnConvert() {
   }
   candidate_ = *first;
   candidateYear_ = year;
-  ShowDate(DescribeGanzhiDate(Almanac(), year, candidate_));
+  ShowDate(DescribeSexagenaryDate(Almanac(), year, candidate_));
   nextButton_->setEnabled(true);
 }
 
 void GanzhiDayDialog::OnNextDate() {
-  const std::optional<JD> next = NextGanzhiDate(candidateYear_, candidate_);
+  const std::optional<JD> next = NextSexagenaryDate(candidateYear_, candidate_);
   if (!next) {
     nextButton_->setEnabled(false);
     return;
   }
   candidate_ = *next;
-  ShowDate(DescribeGanzhiDate(Almanac(), candidateYear_, candidate_));
+  ShowDate(DescribeSexagenaryDate(Almanac(), candidateYear_, candidate_));
 }
 
 void GanzhiDayDialog::ShowDate(const ConvertedDate& found) {
@@ -135,7 +135,7 @@ void GanzhiDayDialog::ShowDate(const ConvertedDate& found) {
     ShowResult(*lunarMonth_, UnknownText, colours::Aqua);
     lunarDay_->setText(UnknownText);
   }
-  dayGanzhi_->setText(ToQString(GanzhiName(stem_, branch_)));
+  dayGanzhi_->setText(ToQString(SexagenaryName(stem_, branch_)));
 }
 
 }  // namespace tavoli

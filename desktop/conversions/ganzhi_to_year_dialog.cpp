@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "almanac/ganzhi_year.h"
+#include "almanac/sexagenary_year.h"
 #include "almanac/text_format.h"
 #include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/text_lines.h"
-#include "desktop/program/desktop_context.h"
+#include "desktop/context/desktop_context.h"
 
 namespace tavoli {
 
@@ -52,7 +52,7 @@ void GanzhiToYearDialog::OnBranchPicked(int branch) {
 }
 
 void GanzhiToYearDialog::OnConvert() {
-  const Result<NearestGanzhiYears> nearest = NearestYearsOfGanzhi(stem_, branch_, FieldNumber(*yearEdit_));
+  const Result<NearestSexagenaryYears> nearest = NearestYearsOfSexagenary(stem_, branch_, FieldNumber(*yearEdit_));
   if (!nearest) {
     RefuseInput(nearest.text());
     return;

@@ -15,7 +15,7 @@
 #include "desktop/look/colours.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
-#include "desktop/program/desktop_context.h"
+#include "desktop/context/desktop_context.h"
 
 namespace tavoli {
 
@@ -169,7 +169,7 @@ void LunarToSolarDialog::OnNextDate() {
 
 void LunarToSolarDialog::ShowFound(const ConvertedDate& found) {
   lunarYear_->setText(LunarYearText(found.lunar->year.name));
-  dayGanzhi_->setText(GanzhiText(found.dayGanzhi));
+  dayGanzhi_->setText(GanzhiText(found.dayName));
   gregorianDay_->setText(GregorianDayText(found.date.day));
   gregorianMonth_->setText(GregorianMonthText(found.date.month));
   weekday_->setText(ToQString(WeekdayName(found.day)));

@@ -12,8 +12,8 @@
 #include "desktop/look/colours.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
-#include "desktop/program/desktop_context.h"
-#include "desktop/program/system_date.h"
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/system_date.h"
 
 namespace tavoli {
 
@@ -93,7 +93,7 @@ void SolarToLunarDialog::OnConvert() {
   lunarYear_->setText(LunarYearText(lunar.year.name));
   ShowLunarMonth(*lunarMonth_, lunar);
   lunarDay_->setText(ToQString(LunarDayName(lunar.day) + "日"));
-  dayGanzhi_->setText(GanzhiText(found->dayGanzhi));
+  dayGanzhi_->setText(GanzhiText(found->dayName));
   weekday_->setText(ToQString(WeekdayName(found->day)));
 }
 

@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "almanac/ganzhi_year.h"
+#include "almanac/sexagenary_year.h"
 #include "almanac/text_format.h"
 #include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/text_lines.h"
-#include "desktop/program/desktop_context.h"
+#include "desktop/context/desktop_context.h"
 
 namespace tavoli {
 
@@ -25,7 +25,7 @@ YearToGanzhiDialog::YearToGanzhiDialog(DesktopContext& context) : ConversionDial
 void YearToGanzhiDialog::Activated() { yearEdit_->setText(ToQString(IntText(SelectedYear()))); }
 
 void YearToGanzhiDialog::OnConvert() {
-  const Result<std::string> sentence = GanzhiYearSentence(FieldNumber(*yearEdit_));
+  const Result<std::string> sentence = SexagenaryYearSentence(FieldNumber(*yearEdit_));
   if (!sentence) {
     // The one refusal of the program that makes no sound.
     RefuseInput(sentence.text(), false);

@@ -8,7 +8,7 @@
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
 #include "desktop/look/window_look.h"
-#include "desktop/program/desktop_context.h"
+#include "desktop/context/desktop_context.h"
 
 namespace tavoli {
 

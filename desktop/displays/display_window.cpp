@@ -11,9 +11,9 @@
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
 #include "desktop/look/window_look.h"
-#include "desktop/program/desktop_context.h"
-#include "desktop/program/year_change.h"
-#include "desktop/windows/message_window.h"
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/year_change.h"
+#include "desktop/context/message_window.h"
 
 namespace tavoli {
 

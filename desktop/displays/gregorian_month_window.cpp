@@ -5,9 +5,9 @@
 #include "almanac/report_files.h"
 #include "desktop/displays/colour_memo.h"
 #include "desktop/look/window_look.h"
-#include "desktop/program/desktop_context.h"
+#include "desktop/context/desktop_context.h"
 #include "desktop/pure/gregorian_month_window_rules.h"
-#include "desktop/windows/message_window.h"
+#include "desktop/context/message_window.h"
 
 namespace tavoli {
 

@@ -6,18 +6,16 @@
 #include "almanac/report_files.h"
 #include "desktop/displays/colour_memo.h"
 #include "desktop/look/text_lines.h"
-#include "desktop/program/desktop_context.h"
+#include "desktop/context/desktop_context.h"
 #include "desktop/pure/holiday_window_rules.h"
 
 namespace tavoli {
 
 HolidayWindow::HolidayWindow(DesktopContext& context)
-    : DisplayWindow(context, {"Toutholiday", "顯示重要節日及假期", 506, 358, 12, 6}) {
+    : ReportWindow(context, {"Toutholiday", "顯示重要節日及假期", 506, 358, 12, 6}, HolidayFileName) {
   view_->SetColorRules(HolidayWindowRules());
   quitButton_->setDefault(true);
 }
-
-void HolidayWindow::LoadReport() { LoadReportFileOrRefuse(HolidayFileName); }
 
 QStringList HolidayWindow::PrintedLines() const {
   return ToQStringList(HolidayLinesThroughNewYearsEve(ToTextLines(Lines())));

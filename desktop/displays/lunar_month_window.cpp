@@ -6,7 +6,7 @@
 #include "almanac/report_files.h"
 #include "desktop/displays/colour_memo.h"
 #include "desktop/look/window_look.h"
-#include "desktop/program/desktop_context.h"
+#include "desktop/context/desktop_context.h"
 #include "desktop/pure/lunar_month_window_rules.h"
 
 namespace tavoli {

@@ -15,15 +15,15 @@
 #include "desktop/windows/gregorian_rules_window.h"
 #include "desktop/windows/lunar_rules_window.h"
 #include "desktop/windows/main_window.h"
-#include "desktop/windows/message_window.h"
+#include "desktop/context/message_window.h"
 #include "desktop/windows/start_window.h"
 #include "desktop/windows/time_systems_window.h"
-#include "desktop/windows/wait_window.h"
+#include "desktop/context/wait_window.h"
 
 namespace tavoli {
 
 DesktopProgram::DesktopProgram(DesktopDevices& devices, PrivateReportDirectory& reportDirectory)
-    : context_{values_, devices, reportDirectory, {}} {
+    : context_{values_, devices, reportDirectory, {}, {}} {
   WindowSet& w = context_.windows;
   w.startWindow = new StartWindow(context_);
   w.mainWindow = new MainWindow(context_);
@@ -44,6 +44,7 @@ DesktopProgram::DesktopProgram(DesktopDevices& devices, PrivateReportDirectory& 
   w.lunarRules = new LunarRulesWindow(context_);
   w.timeSystems = new TimeSystemsWindow(context_);
   w.wait = new WaitWindow(context_);
+  context_.yearViews = {w.mainWindow, w.termTable, w.phaseTable, w.holidays};
 }
 
 DesktopProgram::~DesktopProgram() {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "desktop/program/desktop_context.h"
+#include "desktop/context/desktop_context.h"
 
 namespace tavoli {
 

@@ -4,11 +4,11 @@
 
 #include "desktop/look/program_icon.h"
 #include "desktop/program/desktop_program.h"
-#include "desktop/program/program_end.h"
-#include "desktop/program/report_directory.h"
-#include "desktop/program/save_file_dialog.h"
-#include "desktop/program/system_devices.h"
-#include "desktop/program/termination_signals.h"
+#include "desktop/context/program_end.h"
+#include "desktop/context/report_directory.h"
+#include "desktop/devices/save_file_dialog.h"
+#include "desktop/devices/system_devices.h"
+#include "desktop/context/termination_signals.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

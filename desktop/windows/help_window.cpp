@@ -11,7 +11,7 @@
 #include "desktop/look/fonts.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
-#include "desktop/program/desktop_context.h"
+#include "desktop/context/desktop_context.h"
 
 namespace tavoli {
 

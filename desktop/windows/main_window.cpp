@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <functional>
 
+#include "almanac/holidays.h"
 #include "almanac/report_files.h"
 #include "almanac/text_file.h"
 #include "almanac/year_summary.h"
@@ -25,23 +26,23 @@
 #include "desktop/displays/lunar_month_window.h"
 #include "desktop/displays/phase_table_window.h"
 #include "desktop/displays/term_table_window.h"
-#include "desktop/displays/calendar_file_export.h"
-#include "desktop/displays/whole_year_export.h"
+#include "desktop/windows/calendar_file_export.h"
+#include "desktop/windows/whole_year_export.h"
 #include "desktop/look/busy_cursor.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/look/line_spacing.h"
 #include "desktop/look/window_look.h"
-#include "desktop/program/desktop_context.h"
-#include "desktop/program/program_end.h"
-#include "desktop/program/year_change.h"
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/program_end.h"
+#include "desktop/context/year_change.h"
 #include "desktop/pure/main_window_rules.h"
 #include "desktop/pure/text_to_int.h"
 #include "desktop/windows/about_box.h"
 #include "desktop/windows/gregorian_rules_window.h"
 #include "desktop/windows/lunar_rules_window.h"
-#include "desktop/windows/message_window.h"
+#include "desktop/context/message_window.h"
 #include "desktop/windows/start_window.h"
 #include "desktop/windows/time_systems_window.h"
 
@@ -202,8 +203,11 @@ void MainWindow::BuildControls(QWidget* client) {
   connect(printerFontSize_, &QLineEdit::textChanged, this, &MainWindow::OnPrinterFontSizeChanged);
 }
 
-void MainWindow::TakeUpYear() {
+// The month list and the notes are read from the report files whether or not all of them were
+// written: the year change tells of a file that failed.
+void MainWindow::TakeUpYear(bool) {
   const DesktopValues& values = context_.values;
+  holidaysItem_->setEnabled(HasHolidayList(values.selectedYear));
   const YearLabelTexts labels = YearLabels(values.almanac);
   gregorianYear_->setText(Text(labels.gregorianYear));
   gregorianYearKind_->setText(Text(labels.gregorianYearKind));
@@ -240,8 +244,6 @@ void MainWindow::TakeUpYear() {
 QStringList MainWindow::MonthListLines() const { return monthList_->Lines(); }
 
 QString MainWindow::PrinterFontSizeText() const { return printerFontSize_->text(); }
-
-void MainWindow::EnableHolidayItem(bool enabled) { holidaysItem_->setEnabled(enabled); }
 
 void MainWindow::showEvent(QShowEvent* event) {
   setWindowTitle(QString("Tavoli－") + VersionText);

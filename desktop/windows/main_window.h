@@ -2,6 +2,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include "desktop/context/year_view.h"
+
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -14,20 +16,19 @@ class ColourMemo;
 
 // The compiled year: its summary and notes on the left, the list of its lunar months on the right,
 // the printer font size field, and the menu bar whose items answer plain keys.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public YearView {
   Q_OBJECT
 
  public:
   explicit MainWindow(DesktopContext& context);
 
-  // Shows the compiled year: labels, the month list and the notes, the year-stepping items.
-  void TakeUpYear();
+  // Shows the compiled year: labels, the month list and the notes, the year-stepping items, and
+  // "顯示重要節日及假期" only for the years that have a holiday list.
+  void TakeUpYear(bool reportFilesWritten) override;
   // The lines of the month list view.
   QStringList MonthListLines() const;
   // The printer font size field.
   QString PrinterFontSizeText() const;
-  // "顯示重要節日及假期" is offered only for the years that have a holiday list.
-  void EnableHolidayItem(bool enabled);
 
  public slots:
   void OnPreviousYear();

@@ -16,14 +16,14 @@
 #include "desktop/look/fonts.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
-#include "desktop/program/desktop_context.h"
-#include "desktop/program/program_end.h"
-#include "desktop/program/system_date.h"
-#include "desktop/program/year_change.h"
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/program_end.h"
+#include "desktop/context/system_date.h"
+#include "desktop/context/year_change.h"
 #include "desktop/pure/text_to_int.h"
 #include "desktop/windows/main_window.h"
-#include "desktop/windows/message_window.h"
-#include "desktop/windows/wait_window.h"
+#include "desktop/context/message_window.h"
+#include "desktop/context/wait_window.h"
 
 namespace tavoli {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sexagenary cycles of years and days, by arithmetic alone (no compiled year). They count from
 // -2636 (2637 BC), a 甲子 year, and refuse earlier years with YearBeforeCycles; a stem and branch
-// of different parity (or outside 0..9 and 0..11) are refused with GanzhiMismatch. The functions
+// of different parity (or outside 0..9 and 0..11) are refused with SexagenaryMismatch. The functions
 // keep no state: any thread may call them at any time.
 #include <chrono>
 #include <vector>
@@ -21,7 +21,7 @@ TAVOLI_API Result<std::string> YearNameSentence(int year);
 // The 生肖 of the lunar year that begins in `year` (1998: "虎"), from its branch: 鼠 牛 虎 兔 龍 蛇
 // 馬 羊 猴 雞 狗 豬. Years from -2636.
 TAVOLI_API Result<std::string> ZodiacOf(int year);
-// The 生肖 of a year's name; refuses a branch outside 0..11 with GanzhiMismatch.
+// The 生肖 of a year's name; refuses a branch outside 0..11 with SexagenaryMismatch.
 TAVOLI_API Result<std::string> ZodiacOf(const Sexagenary& yearName);
 
 // Where a year stands in the 60-year cycles counted from -2636 (cycle 1, year 1): 1984, a 甲子

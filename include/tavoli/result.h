@@ -26,7 +26,9 @@ enum class Refusal {
   GregorianDateMissing,  // "此公曆日期並不存在!"
   LunarDateMissing,      // "此農曆日期並不存在!"
   YearBeforeCycles,      // "輸入年份必須為公元-2636年或以後."
-  GanzhiMismatch,        // "此干支組合並不合法!"
+  SexagenaryMismatch,    // "此干支組合並不合法!"
+  // The earlier name of SexagenaryMismatch, the same value.
+  GanzhiMismatch [[deprecated("use Refusal::SexagenaryMismatch")]] = SexagenaryMismatch,
   ICalendarYearOutOfRange,  // "輸入年份必須為公元2年至9998年.": a year an iCalendar file cannot hold
   AnniversaryEntryMalformed,  // "紀念日必須寫成 名稱:月:日 或 名稱:月:日:leap."
   AnniversaryNameInvalid,     // "紀念日名稱必須為不空白的 UTF-8 文字."

@@ -133,7 +133,7 @@ class Year {
   Result<LunarDay> DayOfLunarYear(int month, bool leap, int day) const { return DayOfLunarYear({month, leap, day}); }
   // The days of Gregorian month 1..12; refuses another month with GregorianDateMissing.
   TAVOLI_API Result<std::vector<LunarDay>> DaysOfMonth(int month) const;
-  // The days of this year named stem + branch; refuses a mismatched name with GanzhiMismatch.
+  // The days of this year named stem + branch; refuses a mismatched name with SexagenaryMismatch.
   TAVOLI_API Result<std::vector<LunarDay>> DaysNamed(int stem, int branch) const;
 
   // The stem and branch of the month a day of this year lies in, as the almanacs count months:

@@ -14,7 +14,7 @@ TEST(ConvertedDate, TheGregorianSideOfADay) {
   const ConvertedDate day = DescribeGregorianDay(DateToJD(1998, 5, 26));
   EXPECT_EQ(day.date, (CalendarDate{1998, 5, 26}));
   EXPECT_EQ(day.weekday, 2);  // Tuesday
-  EXPECT_EQ(day.dayGanzhi, (Ganzhi{9, 9}));  // 癸酉, 1929 days (32 cycles and 9) after 甲子 on 12 February 1993
+  EXPECT_EQ(day.dayName, (SexagenaryPair{9, 9}));  // 癸酉, 1929 days (32 cycles and 9) after 甲子 on 12 February 1993
   EXPECT_FALSE(day.lunar.has_value());
   EXPECT_EQ(DescribeGregorianDay(DateToJD(1582, 10, 15)).weekday, 5);  // the Friday after Thursday 4 October
 }
@@ -29,7 +29,7 @@ TEST(ConvertedDate, ADayOfALunationCarriesItsMonthAndLunarYear) {
   EXPECT_EQ(leap.lunar->monthCode, 105);
   EXPECT_TRUE(leap.lunar->isLeap());
   EXPECT_EQ(leap.lunar->year.place, LunarYearPlace::OfSelectedYear);
-  EXPECT_EQ(leap.lunar->year.name, (Ganzhi{4, 2}));  // 戊寅
+  EXPECT_EQ(leap.lunar->year.name, (SexagenaryPair{4, 2}));  // 戊寅
   EXPECT_EQ(leap.date, (CalendarDate{1998, 6, 26}));
 }
 

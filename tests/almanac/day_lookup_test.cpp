@@ -29,9 +29,9 @@ TEST(DayLookup, TermsAndNamesOfADay) {
   EXPECT_EQ(TermOnDay(almanac, DateToJD(1999, 1, 6), 1, 28), 25);
   EXPECT_EQ(SexagenaryDayName(DateToJD(1993, 2, 12)), "甲子");
   EXPECT_EQ(SexagenaryDayName(DateToJD(1993, 2, 11)), "癸亥");
-  EXPECT_EQ(GanzhiName(4, 2), "戊寅");
-  EXPECT_EQ(GanzhiName(-1, 12), "癸子");  // wrapped once on each side
-  EXPECT_EQ(GanzhiName(Ganzhi{3, 1}), "丁丑");
+  EXPECT_EQ(SexagenaryName(4, 2), "戊寅");
+  EXPECT_EQ(SexagenaryName(-1, 12), "癸子");  // wrapped once on each side
+  EXPECT_EQ(SexagenaryName(SexagenaryPair{3, 1}), "丁丑");
 }
 
 }  // namespace

@@ -12,15 +12,15 @@ namespace {
 using testing::CompiledYear;
 
 using testing::Date;
-constexpr Ganzhi DingChou{3, 1}, WuYin{4, 2}, JiMao{5, 3};
+constexpr SexagenaryPair DingChou{3, 1}, WuYin{4, 2}, JiMao{5, 3};
 
 TEST(LunarToSolar, Year1998ExamplesAndTheirContinuations) {
   struct Case {
     int code, day;
     CalendarDate first;
-    Ganzhi firstYear;
+    SexagenaryPair firstYear;
     CalendarDate second;
-    Ganzhi secondYear;
+    SexagenaryPair secondYear;
   };
   for (const Case& c : {Case{12, 5, Date(1998, 1, 3), DingChou, Date(1999, 1, 21), WuYin},
                         Case{1, 1, Date(1998, 1, 28), WuYin, Date(1999, 2, 16), JiMao}}) {

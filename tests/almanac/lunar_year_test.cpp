@@ -13,7 +13,7 @@ namespace {
 
 using testing::CompiledYear;
 
-constexpr Ganzhi DingChou{3, 1}, WuYin{4, 2}, JiMao{5, 3};
+constexpr SexagenaryPair DingChou{3, 1}, WuYin{4, 2}, JiMao{5, 3};
 
 TEST(LunarYear, DaysBelongToTheLunarYearOfTheirLunation) {
   const YearAlmanac& almanac = CompiledYear(1998);  // 戊寅: 28 January 1998 to 15 February 1999

@@ -64,9 +64,9 @@ TEST(MonthGrid, TheLeapMonthsDaysCarryTheirMark) {
   const int length = almanac.monthLength[LunationOfMonthCode(almanac, 105)];
   EXPECT_EQ(days.size() + PiecesOf(leap, GridPieceKind::Term).size(), static_cast<size_t>(length));
   for (const GridPiece& day : days) EXPECT_TRUE(day.leapMonth);
-  const std::vector<GridPiece> ganzhi = PiecesOf(leap, GridPieceKind::SexagenaryDay);
-  EXPECT_EQ(Big5Width(ganzhi[0].text), 6);
-  EXPECT_EQ(ganzhi[0].text.substr(0, 6), "壬寅");  // 1998-06-24, 閏五月初一
+  const std::vector<GridPiece> sexagenary = PiecesOf(leap, GridPieceKind::SexagenaryDay);
+  EXPECT_EQ(Big5Width(sexagenary[0].text), 6);
+  EXPECT_EQ(sexagenary[0].text.substr(0, 6), "壬寅");  // 1998-06-24, 閏五月初一
   const std::vector<GridPiece> dates = PiecesOf(leap, GridPieceKind::Date);
   EXPECT_EQ(dates[0].text, "  24/ 6/98");
   for (const GridPiece& day : PiecesOf(LunarMonthGrid(almanac, 5, false), GridPieceKind::LunarDay)) EXPECT_FALSE(day.leapMonth);

@@ -161,12 +161,12 @@ void ExpectGrid(const TextLines& m, const std::string& what) {
 TEST(MonthReportWidths, GridsOfASampleOfYearsWithAndWithoutSexagenaryDays) {
   for (int year : {-103, -1, 0, 1, 1582, 1843, 1998, 2022, 2033, 4000}) {
     const YearAlmanac& almanac = CompiledYear(year);
-    for (bool ganzhi : {false, true}) {
+    for (bool sexagenary : {false, true}) {
       for (int m = 1; m <= 12; ++m) {
-        ExpectGrid(GregorianMonthReport(almanac, m, ganzhi), "year " + std::to_string(year) + " month " + std::to_string(m));
+        ExpectGrid(GregorianMonthReport(almanac, m, sexagenary), "year " + std::to_string(year) + " month " + std::to_string(m));
       }
       for (int code : LunarYearMonthCodes(almanac)) {
-        ExpectGrid(LunarMonthReport(almanac, code, ganzhi), "year " + std::to_string(year) + " code " + std::to_string(code));
+        ExpectGrid(LunarMonthReport(almanac, code, sexagenary), "year " + std::to_string(year) + " code " + std::to_string(code));
       }
     }
   }

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "almanac/ganzhi_day.h"
+#include "almanac/sexagenary_day.h"
 #include "almanac/lunar_to_solar.h"
 #include "tests/support/compiled_years.h"
 #include "tests/support/dates.h"
@@ -14,12 +14,12 @@ namespace {
 using testing::CompiledYear;
 
 using testing::Date;
-constexpr Ganzhi DingChou{3, 1}, WuYin{4, 2};
+constexpr SexagenaryPair DingChou{3, 1}, WuYin{4, 2};
 
 TEST(SolarToLunar, Year1998Examples) {
   struct Case {
     int month, day, code, lunarDay;
-    Ganzhi year;
+    SexagenaryPair year;
   };
   for (const Case& c : {Case{1, 1, 12, 3, DingChou}, Case{1, 28, 1, 1, WuYin}, Case{6, 24, 105, 1, WuYin},
                         Case{12, 31, 11, 13, WuYin}}) {
@@ -28,7 +28,7 @@ TEST(SolarToLunar, Year1998Examples) {
     EXPECT_EQ(result->lunar->monthCode, c.code) << c.month << "-" << c.day;
     EXPECT_EQ(result->lunar->day, c.lunarDay) << c.month << "-" << c.day;
     EXPECT_EQ(result->lunar->year.name, c.year) << c.month << "-" << c.day;
-    EXPECT_EQ(result->dayGanzhi, GanzhiOfDay(DateToJD(1998, c.month, c.day)));
+    EXPECT_EQ(result->dayName, SexagenaryOfDay(DateToJD(1998, c.month, c.day)));
   }
 }
 

@@ -14,12 +14,12 @@ namespace {
 
 using testing::CompiledYear;
 
-WholeYearSections SectionsOf(const YearAlmanac& almanac, bool showGanzhiDays) {
+WholeYearSections SectionsOf(const YearAlmanac& almanac, bool showSexagenaryDays) {
   WholeYearSections s;
   s.monthList = MonthListReport(almanac);
   s.phaseTable = PhaseTableReport(almanac);
   s.termTable = TermTableReport(almanac);
-  for (int m = 1; m <= 12; ++m) s.gregorianMonths[m - 1] = GregorianMonthReport(almanac, m, showGanzhiDays);
+  for (int m = 1; m <= 12; ++m) s.gregorianMonths[m - 1] = GregorianMonthReport(almanac, m, showSexagenaryDays);
   s.holidays = HolidayReport(almanac);
   return s;
 }
@@ -30,9 +30,9 @@ TEST(WholeYearSectionsTest, SameLinesAsTheTextMadeFromTheRecord) {
   for (int year : {1998, 2001, 1842, 1843, 0, -103, 4000}) {
     const YearAlmanac& almanac = CompiledYear(year);
     for (WholeYearVariant variant : {WholeYearVariant::File, WholeYearVariant::Printer}) {
-      for (bool ganzhi : {false, true}) {
-        EXPECT_EQ(WholeYearTextFrom(almanac, variant, SectionsOf(almanac, ganzhi)), WholeYearText(almanac, variant, ganzhi))
-            << year << " variant " << static_cast<int>(variant) << " ganzhi " << ganzhi;
+      for (bool sexagenary : {false, true}) {
+        EXPECT_EQ(WholeYearTextFrom(almanac, variant, SectionsOf(almanac, sexagenary)), WholeYearText(almanac, variant, sexagenary))
+            << year << " variant " << static_cast<int>(variant) << " sexagenary " << sexagenary;
       }
     }
   }

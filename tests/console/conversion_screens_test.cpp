@@ -191,13 +191,13 @@ TEST(SolarToLunarScreen, OffersTheSystemDateOnlyInTheCurrentYear) {
   EXPECT_EQ(reads[2].RowText(3), "");  // "@" read as month 0: asked again
 }
 
-TEST(GanzhiDayScreen, ListsEveryDateOfAnotherYearWithBlanksForTheLunarDate) {
+TEST(SexagenaryDayScreen, ListsEveryDateOfAnotherYearWithBlanksForTheLunarDate) {
   MemoryConsole console;
   console.TypeLine("1993");
   console.TypeLine("0");
   console.TypeLine("0");
   console.PressKey(keycode::Escape);
-  ShowGanzhiDayToDates(console, CompiledYear(1998));
+  ShowSexagenaryDayToDates(console, CompiledYear(1998));
   EXPECT_FALSE(console.ScriptExhausted());
   const auto& reads = console.ScreensAtReads();
   ASSERT_EQ(reads.size(), 4u);
@@ -216,13 +216,13 @@ TEST(GanzhiDayScreen, ListsEveryDateOfAnotherYearWithBlanksForTheLunarDate) {
   EXPECT_EQ(s.RowText(21), "請按一鍵繼續 ( 'ESC' 離開 )");
 }
 
-TEST(GanzhiDayScreen, InTheSelectedYearGivesTheLunarDates) {
+TEST(SexagenaryDayScreen, InTheSelectedYearGivesTheLunarDates) {
   MemoryConsole console;
   console.TypeLine("");  // the selected year
   console.TypeLine("0");
   console.TypeLine("0");
   console.PressKey(keycode::Escape);
-  ShowGanzhiDayToDates(console, CompiledYear(1998));
+  ShowSexagenaryDayToDates(console, CompiledYear(1998));
   const ScreenImage& s = AtPrompt(console);
   // 17 January 1998 is 十二月十九 of 丁丑.
   EXPECT_EQ(s.RowText(9), Blanks(8) + "星期六    17    1   AD 1998" + Blanks(7) + "丁丑年  十二月十九日甲子");
@@ -231,7 +231,7 @@ TEST(GanzhiDayScreen, InTheSelectedYearGivesTheLunarDates) {
   EXPECT_EQ(s.ColourAt(9, 9), colour::LightGreen);
 }
 
-TEST(GanzhiDayScreen, RefusesMismatchedParityAndBadInput) {
+TEST(SexagenaryDayScreen, RefusesMismatchedParityAndBadInput) {
   MemoryConsole console;
   console.TypeLine("-2637");  // before the first cycle: asked again
   console.TypeLine("2000");
@@ -240,7 +240,7 @@ TEST(GanzhiDayScreen, RefusesMismatchedParityAndBadInput) {
   console.TypeLine("0");
   console.TypeLine("1");
   console.PressKey(keycode::Escape);
-  ShowGanzhiDayToDates(console, CompiledYear(1998));
+  ShowSexagenaryDayToDates(console, CompiledYear(1998));
   EXPECT_FALSE(console.ScriptExhausted());
   const auto& reads = console.ScreensAtReads();
   ASSERT_EQ(reads.size(), 7u);
@@ -255,18 +255,18 @@ TEST(GanzhiDayScreen, RefusesMismatchedParityAndBadInput) {
   MemoryConsole leave;
   leave.TypeLine("1998");
   leave.TypeLine("");
-  ShowGanzhiDayToDates(leave, CompiledYear(1998));
+  ShowSexagenaryDayToDates(leave, CompiledYear(1998));
   EXPECT_FALSE(leave.ScriptExhausted());
   EXPECT_EQ(leave.LastReadShowing("請按一鍵繼續"), nullptr);
 }
 
-TEST(GanzhiYearScreen, ListsTheYearsOfJiaziOnTwoPages) {
+TEST(SexagenaryYearScreen, ListsTheYearsOfJiaziOnTwoPages) {
   MemoryConsole console;
   console.TypeLine("0");
   console.TypeLine("0");
   console.PressKey('x');
   console.PressKey(keycode::Escape);
-  ShowGanzhiYearToYears(console, CompiledYear(1998));
+  ShowSexagenaryYearToYears(console, CompiledYear(1998));
   EXPECT_FALSE(console.ScriptExhausted());
   const ScreenImage& first = AtPrompt(console, "未完, 請按一鍵繼續 ( 'ESC' 離開 )");
   EXPECT_EQ(first.RowText(1), "以下公曆年份為農曆甲子年:");
@@ -290,12 +290,12 @@ TEST(GanzhiYearScreen, ListsTheYearsOfJiaziOnTwoPages) {
   EXPECT_EQ(second.FindRow("AD11044"), 0);
 }
 
-TEST(GanzhiYearScreen, RefusesMismatchedParity) {
+TEST(SexagenaryYearScreen, RefusesMismatchedParity) {
   MemoryConsole console;
   console.TypeLine("0");
   console.TypeLine("1");
   console.PressKey(keycode::Escape);
-  ShowGanzhiYearToYears(console, CompiledYear(1998));
+  ShowSexagenaryYearToYears(console, CompiledYear(1998));
   const ScreenImage& s = AtPrompt(console);
   EXPECT_EQ(s.RowText(5), "此干支年並不存在 !");
   EXPECT_EQ(s.ColourAt(1, 5), colour::LightRed);
@@ -315,7 +315,7 @@ TEST(YearNameScreen, NamesTheYear) {
     MemoryConsole console;
     console.TypeLine(c.typed);
     console.PressKey(keycode::Escape);
-    ShowYearToGanzhiYear(console, CompiledYear(1998));
+    ShowYearToSexagenaryYear(console, CompiledYear(1998));
     const ScreenImage& s = AtPrompt(console, "請按一鍵繼續 ('ESC' 離開 )");
     EXPECT_EQ(s.RowText(1), std::string("請輸入公元年份 (AD -2636 年或以後, 按 'ENTER' 離開) : ") + c.typed);
     EXPECT_EQ(s.RowText(3), c.line);
@@ -330,7 +330,7 @@ TEST(YearNameScreen, AsksAgainForAnEarlierYearAndLeavesOnAnEmptyLine) {
   MemoryConsole console;
   console.TypeLine("-2637");
   console.TypeLine("");
-  ShowYearToGanzhiYear(console, CompiledYear(1998));
+  ShowYearToSexagenaryYear(console, CompiledYear(1998));
   EXPECT_FALSE(console.ScriptExhausted());
   ASSERT_EQ(console.ScreensAtReads().size(), 2u);
   EXPECT_EQ(console.ScreensAtReads()[1].RowText(3), "");

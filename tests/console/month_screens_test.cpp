@@ -19,15 +19,15 @@ using screen_testing::CrLfLines;
 using screen_testing::EndsWith;
 using screen_testing::TrimTrailingBlanks;
 
-// The grid as shown at the first bottom-prompt read of a visit: month line, ganzhi key, then it.
+// The grid as shown at the first bottom-prompt read of a visit: month line, sexagenary key, then it.
 const ScreenImage& FirstGrid(const MemoryConsole& console, int readsBefore = 2) {
   return console.ScreensAtReads().at(static_cast<std::size_t>(readsBefore));
 }
 
-MemoryConsole ShowGregorian(int year, const std::string& month, const std::string& ganzhiKey = "n") {
+MemoryConsole ShowGregorian(int year, const std::string& month, const std::string& sexagenaryKey = "n") {
   MemoryConsole console;
   console.TypeLine(month);
-  console.Type(ganzhiKey);
+  console.Type(sexagenaryKey);
   console.PressKey(keycode::Escape);
   ShowGregorianMonth(console, CompiledYear(year));
   EXPECT_FALSE(console.ScriptExhausted());

@@ -30,11 +30,11 @@ using screen_testing::WriteFile;
 
 // Runs the menu screen with the time-system key and the sexagenary answer, writing to a file, and
 // returns the file's lines decoded from Big5.
-std::vector<std::string> WrittenLines(int year, char system, char ganzhi = 'n') {
+std::vector<std::string> WrittenLines(int year, char system, char sexagenary = 'n') {
   ScratchDirectory dir;
   RealOutputConsole console;
   console.Type(std::string(1, system));
-  console.Type(std::string(1, ganzhi));
+  console.Type(std::string(1, sexagenary));
   console.TypeLine(dir / "year.txt");
   ShowWholeYearOutput(console, CompiledYear(year));
   EXPECT_FALSE(console.ScriptExhausted());
@@ -48,10 +48,10 @@ std::vector<std::string> WrittenLines(int year, char system, char ganzhi = 'n') 
 }
 
 // The twelve month calendars that close every output.
-std::vector<std::string> MonthCalendarLines(const YearAlmanac& almanac, bool ganzhi) {
+std::vector<std::string> MonthCalendarLines(const YearAlmanac& almanac, bool sexagenary) {
   std::vector<std::string> lines;
   for (int month = 1; month <= 12; ++month) {
-    TextLines report = GregorianMonthReport(almanac, month, ganzhi);
+    TextLines report = GregorianMonthReport(almanac, month, sexagenary);
     report.erase(report.begin() + 2);
     report.push_back("");
     lines.insert(lines.end(), report.begin(), report.end());

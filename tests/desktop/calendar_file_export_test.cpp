@@ -1,6 +1,6 @@
 // The 輸出 menu's calendar file: its item after the whole-year items and without a plain key, the
 // file it writes from the almanac's iCalendar writer, and its failures.
-#include "desktop/displays/calendar_file_export.h"
+#include "desktop/windows/calendar_file_export.h"
 
 #include <QAction>
 #include <QDir>
@@ -12,7 +12,7 @@
 
 #include "almanac/icalendar.h"
 #include "desktop/windows/main_window.h"
-#include "desktop/windows/message_window.h"
+#include "desktop/context/message_window.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/displays/printer_text_device.h"
+#include "desktop/devices/printer_text_device.h"
 #include "desktop/program/desktop_program.h"
 
 namespace tavoli::testing {

@@ -19,8 +19,8 @@
 #include "desktop/displays/phase_table_window.h"
 #include "desktop/displays/term_table_window.h"
 #include "desktop/look/text_lines.h"
-#include "desktop/program/desktop_context.h"
-#include "desktop/program/year_change.h"
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/year_change.h"
 #include "desktop/windows/main_window.h"
 
 namespace tavoli::testing {

@@ -8,7 +8,7 @@
 #include "desktop/displays/colour_memo.h"
 #include "desktop/displays/gregorian_month_window.h"
 #include "desktop/displays/lunar_month_window.h"
-#include "desktop/windows/message_window.h"
+#include "desktop/context/message_window.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"
 

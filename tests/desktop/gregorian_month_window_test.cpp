@@ -9,7 +9,7 @@
 
 #include "desktop/displays/colour_memo.h"
 
-#include "desktop/windows/message_window.h"
+#include "desktop/context/message_window.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"
 

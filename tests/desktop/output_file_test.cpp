@@ -1,7 +1,7 @@
 // Where the exports and prints go: a link another user planted in a shared directory is neither
 // followed nor made by the printer-setup dialog, the prints or the exports; a pipe is refused at
 // once with a message instead of a wait for its reader.
-#include "desktop/displays/output_file.h"
+#include "desktop/devices/output_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,10 +16,10 @@
 #include <csignal>
 #include <filesystem>
 
-#include "desktop/displays/calendar_file_export.h"
-#include "desktop/displays/whole_year_export.h"
-#include "desktop/program/printer_setup_dialog.h"
-#include "desktop/program/system_devices.h"
+#include "desktop/windows/calendar_file_export.h"
+#include "desktop/windows/whole_year_export.h"
+#include "desktop/devices/printer_setup_dialog.h"
+#include "desktop/devices/system_devices.h"
 #include "desktop_year.h"
 #include "tests/support/shared_directory.h"
 #include "tests/support/unprivileged_user.h"

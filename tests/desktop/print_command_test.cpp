@@ -17,9 +17,9 @@
 #include "desktop/displays/gregorian_month_window.h"
 #include "desktop/displays/lunar_month_window.h"
 #include "desktop/program/desktop_program.h"
-#include "desktop/program/system_devices.h"
+#include "desktop/devices/system_devices.h"
 #include "desktop/windows/main_window.h"
-#include "desktop/windows/message_window.h"
+#include "desktop/context/message_window.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"
 

@@ -1,5 +1,5 @@
 // The printer text device on a QPrinter that prints into a PDF file, read back with poppler.
-#include "desktop/displays/printer_text_device.h"
+#include "desktop/devices/printer_text_device.h"
 
 #include <QFileInfo>
 #include <QPrinter>

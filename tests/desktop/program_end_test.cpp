@@ -11,9 +11,9 @@
 #include <fstream>
 #include <functional>
 
-#include "desktop/program/program_end.h"
-#include "desktop/program/report_directory.h"
-#include "desktop/program/termination_signals.h"
+#include "desktop/context/program_end.h"
+#include "desktop/context/report_directory.h"
+#include "desktop/context/termination_signals.h"
 #include "tests/support/file_bytes.h"
 #include "year_fixture.h"
 

@@ -1,7 +1,7 @@
 // The run's private directory: made private, held by its handle, cleaned of the program's own
 // names only, made anew when taken away, and the directories of killed runs removed at start.
 // The swapped and planted cases are done by a second user (nobody) when the tests run as root.
-#include "desktop/program/report_directory.h"
+#include "desktop/context/report_directory.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "almanac/report_files.h"
-#include "desktop/displays/whole_year_export.h"
+#include "desktop/windows/whole_year_export.h"
 #include "desktop_year.h"
 #include "year_fixture.h"
 

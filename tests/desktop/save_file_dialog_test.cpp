@@ -1,6 +1,6 @@
 // The export's save dialog: in Traditional Chinese whatever the locale, and staying open with a
 // message for a name it would misread or that cannot be a file.
-#include "desktop/program/save_file_dialog.h"
+#include "desktop/devices/save_file_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
-#include "desktop/program/system_devices.h"
+#include "desktop/devices/system_devices.h"
 
 #include "desktop_year.h"
 

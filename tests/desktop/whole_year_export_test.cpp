@@ -1,5 +1,5 @@
 // The whole-year export to a file and to the printer, from the windows' texts, read back.
-#include "desktop/displays/whole_year_export.h"
+#include "desktop/windows/whole_year_export.h"
 
 #include <sys/resource.h>
 
@@ -15,10 +15,10 @@
 #include "desktop/displays/gregorian_month_window.h"
 #include "desktop/displays/print_command.h"
 #include "desktop/program/desktop_program.h"
-#include "desktop/program/system_devices.h"
+#include "desktop/devices/system_devices.h"
 #include "desktop/pure/text_to_int.h"
 #include "desktop/windows/main_window.h"
-#include "desktop/windows/message_window.h"
+#include "desktop/context/message_window.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"
 #include "tests/support/file_bytes.h"

@@ -20,15 +20,15 @@
 #include "desktop/displays/phase_table_window.h"
 #include "desktop/displays/term_table_window.h"
 #include "desktop/look/text_lines.h"
-#include "desktop/program/desktop_context.h"
+#include "desktop/context/desktop_context.h"
 #include "desktop/windows/about_box.h"
 #include "desktop/windows/gregorian_rules_window.h"
 #include "desktop/windows/lunar_rules_window.h"
 #include "desktop/windows/main_window.h"
-#include "desktop/windows/message_window.h"
+#include "desktop/context/message_window.h"
 #include "desktop/windows/start_window.h"
 #include "desktop/windows/time_systems_window.h"
-#include "desktop/windows/wait_window.h"
+#include "desktop/context/wait_window.h"
 #include "desktop_fixture.h"
 
 namespace tavoli::testing {

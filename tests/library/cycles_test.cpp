@@ -31,7 +31,7 @@ TEST(LibraryCycles, DaysNamedInAYear) {
   EXPECT_EQ((*days)[1], sys_days{1993y / April / 13});
   EXPECT_EQ(tavoli::SexagenaryDayOf((*days)[1]).value().name, "甲子");
   EXPECT_EQ(tavoli::DaysNamed(-2637, 0, 0).refusal(), Refusal::YearBeforeCycles);
-  EXPECT_EQ(tavoli::DaysNamed(1993, 0, 1).refusal(), Refusal::GanzhiMismatch);
+  EXPECT_EQ(tavoli::DaysNamed(1993, 0, 1).refusal(), Refusal::SexagenaryMismatch);
   EXPECT_EQ(tavoli::SexagenaryDayOf(sys_days{1998y / June / 24}).value().name, "壬寅");
   EXPECT_EQ(*tavoli::WeekdayNameOf(sys_days{1998y / June / 24}), "星期三");
   // Days before 12 February 1993 count back through the cycle.

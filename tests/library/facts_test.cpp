@@ -55,7 +55,7 @@ TEST(LibraryFacts, ZodiacMonthAndCycleOfADay) {
   }
   EXPECT_EQ(tavoli::CycleYearOf(-2636).value(), (tavoli::CycleYear{1, 1}));
   EXPECT_EQ(tavoli::CycleYearOf(-2637).refusal(), Refusal::YearBeforeCycles);
-  EXPECT_EQ(tavoli::ZodiacOf(tavoli::Sexagenary{0, 12, ""}).refusal(), Refusal::GanzhiMismatch);
+  EXPECT_EQ(tavoli::ZodiacOf(tavoli::Sexagenary{0, 12, ""}).refusal(), Refusal::SexagenaryMismatch);
   EXPECT_EQ(tavoli::Year::Compile(1998).value().SexagenaryMonthOf(sys_days{1999y / January / 1}).refusal(),
             Refusal::DayOutsideYear);
   EXPECT_EQ(Shared().SexagenaryMonthOf(sys_days{11001y / June / 1}).refusal(), Refusal::YearOutOfRange);

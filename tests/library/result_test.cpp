@@ -29,6 +29,12 @@ static_assert(std::is_same_v<decltype(Year::Compile(1998).value()), Year>);
 static_assert(std::is_same_v<decltype(std::declval<Year>().months()), std::vector<tavoli::LunarMonth>>);
 static_assert(std::is_same_v<decltype(std::declval<const Year&>().months()), const std::vector<tavoli::LunarMonth>&>);
 static_assert(std::is_nothrow_move_constructible_v<Year> && std::is_nothrow_move_constructible_v<Calendar>);
+// The earlier name of SexagenaryMismatch keeps compiling, as the same value, and moves no other.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+static_assert(Refusal::GanzhiMismatch == Refusal::SexagenaryMismatch);
+#pragma GCC diagnostic pop
+static_assert(static_cast<int>(Refusal::SexagenaryMismatch) == 5 && static_cast<int>(Refusal::ICalendarYearOutOfRange) == 6);
 
 TEST(LibraryResult, ValueRefusalAndTheErrorOfReadingARefusal) {
   const Result<int> seven = 7;
@@ -52,7 +58,7 @@ TEST(LibraryResult, ValueRefusalAndTheErrorOfReadingARefusal) {
 
 TEST(LibraryResult, ValueOrAndThenTransformAsExpectedHasThem) {
   const Result<int> seven = 7;
-  const Result<int> refused = Refusal::GanzhiMismatch;
+  const Result<int> refused = Refusal::SexagenaryMismatch;
   EXPECT_EQ(seven.value_or(0), 7);
   EXPECT_EQ(refused.value_or(0), 0);
   const auto half = [](int v) -> Result<int> {
@@ -61,10 +67,10 @@ TEST(LibraryResult, ValueOrAndThenTransformAsExpectedHasThem) {
   };
   EXPECT_EQ(Result<int>(8).and_then(half).value(), 4);
   EXPECT_EQ(seven.and_then(half).refusal(), Refusal::LunarDateMissing);
-  EXPECT_EQ(refused.and_then(half).refusal(), Refusal::GanzhiMismatch);
+  EXPECT_EQ(refused.and_then(half).refusal(), Refusal::SexagenaryMismatch);
   const Result<std::string> text = seven.transform([](int v) { return std::to_string(v); });
   EXPECT_EQ(*text, "7");
-  EXPECT_EQ(refused.transform([](int v) { return std::to_string(v); }).refusal(), Refusal::GanzhiMismatch);
+  EXPECT_EQ(refused.transform([](int v) { return std::to_string(v); }).refusal(), Refusal::SexagenaryMismatch);
   // On a temporary the value moves along.
   Result<std::vector<int>> list = std::vector<int>{1, 2, 3};
   const std::vector<int> moved = std::move(list).value();

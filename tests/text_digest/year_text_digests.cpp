@@ -64,18 +64,18 @@ std::uint32_t YearScreenDigest(const YearAlmanac& almanac) {
   return d.Value();
 }
 
-std::uint32_t ReportFilesDigest(const YearAlmanac& almanac, bool showGanzhiDays) {
+std::uint32_t ReportFilesDigest(const YearAlmanac& almanac, bool showSexagenaryDays) {
   Digest d;
-  for (const ReportFile& file : ReportFiles(almanac, showGanzhiDays)) {
+  for (const ReportFile& file : ReportFiles(almanac, showSexagenaryDays)) {
     d.Add(file.name);
     d.Add(file.lines);
   }
   return d.Value();
 }
 
-std::uint32_t WholeYearDigest(const YearAlmanac& almanac, WholeYearVariant variant, bool showGanzhiDays) {
+std::uint32_t WholeYearDigest(const YearAlmanac& almanac, WholeYearVariant variant, bool showSexagenaryDays) {
   Digest d;
-  d.Add(WholeYearText(almanac, variant, showGanzhiDays));
+  d.Add(WholeYearText(almanac, variant, showSexagenaryDays));
   return d.Value();
 }
 

@@ -1,0 +1,66 @@
+#include "desktop/context/year_change.h"
+
+#include <QString>
+
+#include "almanac/compile_year.h"
+#include "almanac/report_files.h"
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/message_window.h"
+#include "desktop/context/wait_window.h"
+#include "desktop/look/busy_cursor.h"
+
+namespace tavoli {
+
+namespace {
+
+void ReportCompiled(void* wait, int percent) { static_cast<WaitWindow*>(wait)->SetCompileProgress(percent); }
+void ReportWritten(void* wait, int percent) { static_cast<WaitWindow*>(wait)->SetReportProgress(percent); }
+
+}  // namespace
+
+bool CompileAndTakeUpYear(DesktopContext& context) {
+  DesktopValues& values = context.values;
+  WindowSet& windows = context.windows;
+  values.reportFilesMeant = false;
+  ShowHourglass();
+  windows.wait->ShowAtStart();
+
+  values.almanac.selectedYear = values.selectedYear;
+  // Nothing asks the compilation to stop, so it always runs to its end.
+  CompileYear(values.almanac, {&ReportCompiled, nullptr, windows.wait});
+  // A directory a cleaner of the temporary directory took away is made anew.
+  ReportFilesResult written;
+  if (context.reportDirectory.KeepPresent()) {
+    written = WriteReportFiles(values.almanac, {context.reportDirectory.Handle(), values.showGanzhiDays},
+                               {&ReportWritten, nullptr, windows.wait});
+  } else {
+    written.failure = {false, context.reportDirectory.Path(), context.reportDirectory.Failure(), false};
+  }
+
+  values.reportFilesMeant = true;
+  // On a failure one message for the file that failed, and no view left showing the year before.
+  for (YearView* view : context.yearViews) view->TakeUpYear(written.ok());
+  windows.wait->hide();
+  ShowNormalCursor();
+  if (!written.ok()) {
+    Refuse(context, QString::fromStdString(written.failure.Message()));
+    return false;
+  }
+  return true;
+}
+
+bool RewriteReportFiles(DesktopContext& context, QString& failure) {
+  if (!context.values.reportFilesMeant) return false;
+  PrivateReportDirectory& directory = context.reportDirectory;
+  if (!directory.KeepPresent()) {
+    failure = QString::fromStdString(directory.Failure());
+    return false;
+  }
+  const ReportFilesResult written =
+      WriteReportFiles(context.values.almanac, {directory.Handle(), context.values.showGanzhiDays});
+  if (written.ok()) return true;
+  failure = QString::fromStdString(written.failure.Message());
+  return false;
+}
+
+}  // namespace tavoli

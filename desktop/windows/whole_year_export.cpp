@@ -1,0 +1,92 @@
+#include "desktop/windows/whole_year_export.h"
+
+#include <QFile>
+#include <algorithm>
+
+#include "almanac/text_file.h"
+#include "almanac/whole_year_sections.h"
+#include "desktop/displays/confirm_print_dialog.h"
+#include "desktop/displays/display_window.h"
+#include "desktop/displays/gregorian_month_window.h"
+#include "desktop/displays/holiday_window.h"
+#include "desktop/devices/output_file.h"
+#include "desktop/displays/phase_table_window.h"
+#include "desktop/displays/print_command.h"
+#include "desktop/displays/term_table_window.h"
+#include "desktop/look/busy_cursor.h"
+#include "desktop/look/text_lines.h"
+#include "desktop/context/desktop_context.h"
+#include "desktop/pure/text_to_int.h"
+#include "desktop/windows/main_window.h"
+#include "desktop/context/message_window.h"
+
+namespace tavoli {
+
+namespace {
+
+// The texts the windows hold; the twelve month files go through the Gregorian month window's
+// view, which keeps December afterwards. False with the reason when a month file cannot be read,
+// so that no month is written with another month's lines.
+bool CollectSections(DesktopContext& context, WholeYearSections& sections, QString& failure) {
+  const WindowSet& w = context.windows;
+  sections.monthList = ToTextLines(w.mainWindow->MonthListLines());
+  sections.phaseTable = ToTextLines(w.phaseTable->Lines());
+  sections.termTable = ToTextLines(w.termTable->Lines());
+  for (int month = 1; month <= 12; ++month) {
+    if (!w.gregorianMonth->LoadMonthFile(month, failure)) return false;
+    sections.gregorianMonths[month - 1] = ToTextLines(w.gregorianMonth->Lines());
+  }
+  sections.holidays = ToTextLines(w.holidays->Lines());
+  return true;
+}
+
+// The printer's font size field as a size the printer can take.
+int PrinterFontPoints(const MainWindow& mainWindow) {
+  const int points = TextToInt(mainWindow.PrinterFontSizeText().toStdString());
+  return std::clamp(points, DisplayWindow::SmallestPoints, DisplayWindow::LargestPoints);
+}
+
+}  // namespace
+
+void ExportWholeYearToFile(DesktopContext& context) {
+  const QString fileName = context.devices.AskSaveFileName(context.windows.mainWindow);
+  if (fileName.isEmpty()) return;
+  QString failure = OutputFileRefusal(fileName);
+  if (failure.isEmpty()) {
+    HourglassCursor hourglass;
+    WholeYearSections sections;
+    if (CollectSections(context, sections, failure)) {
+      const TextLines lines = WholeYearTextFrom(context.values.almanac, WholeYearVariant::File, sections);
+      // Written whole under a temporary name and then renamed, so a failure keeps the old file.
+      const FileResult written = WriteBig5TextFile(QFile::encodeName(fileName).toStdString(), lines);
+      if (written.ok) return;
+      failure = QString::fromStdString(written.Message());
+    }
+  }
+  Refuse(context, failure);
+}
+
+void PrintWholeYear(DesktopContext& context) {
+  PrintConfirmDialog& confirm = *context.windows.printConfirm;
+  if (!confirm.Confirm()) return;
+  QString failure;
+  WholeYearSections sections;
+  bool collected = false;
+  {
+    HourglassCursor hourglass;
+    collected = CollectSections(context, sections, failure);
+  }
+  if (collected) {
+    // Each section (a table, a month calendar) on one page where it fits on one.
+    std::vector<WholeYearSpan> spans;
+    const TextLines lines = WholeYearTextFrom(context.values.almanac, WholeYearVariant::Printer, sections, &spans);
+    std::vector<KeptLines> kept;
+    for (const WholeYearSpan& span : spans) kept.push_back({static_cast<int>(span.first), static_cast<int>(span.count)});
+    PrintLines(context, ToQStringList(lines), PrinterFontPoints(*context.windows.mainWindow), kept);
+  } else {
+    Refuse(context, failure);
+  }
+  confirm.ClearConfirmation();
+}
+
+}  // namespace tavoli
