@@ -19,21 +19,21 @@ import subprocess
 
 import gdb
 
+# Shorter spellings of what the demangler writes out in full.
 SHORTER = [
-    (r"std::chrono::time_point<std::chrono::_V2::system_clock, std::chrono::duration<long, std::ratio<86400l, 1l> > >", "sys_days"),
-    (r"std::chrono::time_point<std::chrono::_V2::system_clock, std::chrono::duration<long, std::ratio<1l, 1l> > >", "sys_seconds"),
-    (r"std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >", "std::string"),
-    (r"std::basic_string_view<char, std::char_traits<char> >", "std::string_view"),
-    (r"\[abi:cxx11\]", ""),
-    (r"tavoli::v\d+::", "tavoli::"),
+    ("std::chrono::time_point<std::chrono::_V2::system_clock, std::chrono::duration<long, std::ratio<86400l, 1l> > >", "sys_days"),
+    ("std::chrono::time_point<std::chrono::_V2::system_clock, std::chrono::duration<long, std::ratio<1l, 1l> > >", "sys_seconds"),
+    ("std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >", "std::string"),
+    ("std::basic_string_view<char, std::char_traits<char> >", "std::string_view"),
+    ("[abi:cxx11]", ""),
 ]
 
 
 def shorter(name):
-    for pattern, replacement in SHORTER:
-        name = re.sub(re.escape(pattern) if not pattern.startswith(r"\[") and "\\d" not in pattern else pattern,
-                      replacement, name)
-    return name
+    for spelled, short in SHORTER:
+        name = name.replace(spelled, short)
+    # The inline namespace of the release, and the symbol version nm adds to exported names.
+    return re.sub(r"@@?TAVOLI_[0-9.]+$", "", re.sub(r"tavoli::v[0-9]+::", "tavoli::", name))
 
 
 def demangled(names):
@@ -86,32 +86,23 @@ class Library:
         """The functions of tavoli::internal that a function of the library calls or jumps to."""
         code = subprocess.run(["objdump", "-d", "--no-show-raw-insn", self.path], capture_output=True, text=True,
                               check=True).stdout
-        caller_is_library = False
-        targets = {}
         header = re.compile(r"^[0-9a-f]+ <(.+)>:$")
         call = re.compile(r"\s(?:call|jmp)\s+([0-9a-f]+) <([^>+]+)>$")
-        pending = {}
+        targets = {}  # caller -> {(address, callee)}
+        caller = None
         for line in code.splitlines():
             m = header.match(line)
             if m:
-                pending_name = m.group(1)
-                pending[pending_name] = None
-                caller_is_library = None
-                current = pending_name
+                caller = m.group(1)
                 continue
             m = call.search(line)
-            if m and current is not None:
-                targets.setdefault(current, set()).add((int(m.group(1), 16), m.group(2)))
+            if m and caller is not None:
+                targets.setdefault(caller, set()).add((int(m.group(1), 16), m.group(2)))
         callers = list(targets)
-        caller_names = dict(zip(callers, demangled(callers)))
-        down = {}
-        wanted = [(address, mangled) for caller, found in targets.items() if is_library(caller_names[caller])
-                  for address, mangled in found]
-        target_names = dict(zip([m for _, m in wanted], demangled([m for _, m in wanted])))
-        for address, mangled in wanted:
-            if is_internal(target_names[mangled]):
-                down[base + address] = target_names[mangled]
-        return down
+        from_library = [found for name, found in zip(callers, demangled(callers)) if is_library(name)]
+        callees = sorted({c for found in from_library for c in found})
+        return {base + address: name for (address, _), name in zip(callees, demangled([m for _, m in callees]))
+                if is_internal(name)}
 
 
 class Trace:
@@ -151,7 +142,6 @@ def main():
         raise gdb.GdbError("the program does not load libtavoli.so")
     library = Library(path)
     trace = Trace()
-    low, high = library.starts[0], library.starts[-1] + 0x100000
 
     def in_library(pc):
         return gdb.solib_name(pc) == path
@@ -169,7 +159,6 @@ def main():
         Entry(address, name, into_library)
     for address, name in library.down.items():
         Entry(address, name, down)
-    del low, high
     gdb.execute("continue")
     shown = []
     for name, below in trace.calls:
