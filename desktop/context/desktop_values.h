@@ -16,7 +16,7 @@ struct DesktopValues {
   // Astronomical numbering; written by the start window and the year-stepping commands.
   int selectedYear = 0;
   // Mirrors the start window's check box; read when the report files are written.
-  bool showGanzhiDays = false;
+  bool showSexagenaryDays = false;
   // The year last compiled, which every window reads.
   YearAlmanac almanac;
   // Whether Almanac is whole and taken up and its report files are meant to be there (not while a

@@ -31,7 +31,7 @@ bool CompileAndTakeUpYear(DesktopContext& context) {
   // A directory a cleaner of the temporary directory took away is made anew.
   ReportFilesResult written;
   if (context.reportDirectory.KeepPresent()) {
-    written = WriteReportFiles(values.almanac, {context.reportDirectory.Handle(), values.showGanzhiDays},
+    written = WriteReportFiles(values.almanac, {context.reportDirectory.Handle(), values.showSexagenaryDays},
                                {&ReportWritten, nullptr, windows.wait});
   } else {
     written.failure = {false, context.reportDirectory.Path(), context.reportDirectory.Failure(), false};
@@ -57,7 +57,7 @@ bool RewriteReportFiles(DesktopContext& context, QString& failure) {
     return false;
   }
   const ReportFilesResult written =
-      WriteReportFiles(context.values.almanac, {directory.Handle(), context.values.showGanzhiDays});
+      WriteReportFiles(context.values.almanac, {directory.Handle(), context.values.showSexagenaryDays});
   if (written.ok()) return true;
   failure = QString::fromStdString(written.failure.Message());
   return false;

@@ -100,8 +100,8 @@ QString GregorianYearText(int year) { return ToQString(EraYearText(year) + " 年
 QString GregorianMonthText(int month) { return ToQString(IntText(month) + " 月"); }
 QString GregorianDayText(int day) { return ToQString(IntText(day) + " 日"); }
 
-QString GanzhiText(const SexagenaryPair& name) { return ToQString(SexagenaryName(name)); }
-QString LunarYearText(const SexagenaryPair& name) { return GanzhiText(name) + "年"; }
+QString SexagenaryText(const SexagenaryPair& name) { return ToQString(SexagenaryName(name)); }
+QString LunarYearText(const SexagenaryPair& name) { return SexagenaryText(name) + "年"; }
 
 void ShowLunarMonth(QLabel& label, const ListedLunarDate& lunar) {
   ShowResult(label, ToQString(LunarMonthName(lunar.monthCode)), lunar.isLeap() ? colours::Red : colours::Aqua);

@@ -56,7 +56,7 @@ QString GregorianYearText(int year);
 QString GregorianMonthText(int month);
 QString GregorianDayText(int day);
 // "戊寅" and "戊寅年".
-QString GanzhiText(const SexagenaryPair& name);
+QString SexagenaryText(const SexagenaryPair& name);
 QString LunarYearText(const SexagenaryPair& name);
 // The lunar month's name, red for a leap month and aqua otherwise.
 void ShowLunarMonth(QLabel& label, const ListedLunarDate& lunar);

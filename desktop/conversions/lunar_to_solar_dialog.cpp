@@ -68,7 +68,7 @@ LunarToSolarDialog::LunarToSolarDialog(DesktopContext& context) : ConversionDial
   NameStepButton(*dayDown, "農曆日", -1);
 
   AddCaption(this, "Label3", "干支日", {captionX, 86, 62, 20});
-  dayGanzhi_ = AddResult(this, "lun_kc", colours::Aqua, {valueX, 86, 96, 20});
+  dayName_ = AddResult(this, "lun_kc", colours::Aqua, {valueX, 86, 96, 20});
 
   AddCaption(this, "Label5", "公曆年份", {captionX, 116, 62, 20});
   gregorianYear_ = AddResult(this, "new_year", colours::Lime, {valueX, 116, 100, 20});
@@ -147,7 +147,7 @@ void LunarToSolarDialog::OnConvert() {
 
   const Result<ConvertedDate> found = LunarToSolar(Almanac(), code, day);
   if (!found) {
-    for (QLabel* result : {dayGanzhi_, gregorianDay_, gregorianMonth_, weekday_, gregorianYear_}) result->setText(MissingText);
+    for (QLabel* result : {dayName_, gregorianDay_, gregorianMonth_, weekday_, gregorianYear_}) result->setText(MissingText);
     lunarYear_->setText(LunarYearText({Almanac().yearStem, Almanac().yearBranch}));
     nextButton_->setEnabled(false);
     RefuseInput(found.text());
@@ -169,7 +169,7 @@ void LunarToSolarDialog::OnNextDate() {
 
 void LunarToSolarDialog::ShowFound(const ConvertedDate& found) {
   lunarYear_->setText(LunarYearText(found.lunar->year.name));
-  dayGanzhi_->setText(GanzhiText(found.dayName));
+  dayName_->setText(SexagenaryText(found.dayName));
   gregorianDay_->setText(GregorianDayText(found.date.day));
   gregorianMonth_->setText(GregorianMonthText(found.date.month));
   weekday_->setText(ToQString(WeekdayName(found.day)));

@@ -40,7 +40,7 @@ class LunarToSolarDialog : public ConversionDialog {
   QCheckBox* leapBox_ = nullptr;
   QLineEdit* lunarMonthEdit_ = nullptr;
   QLineEdit* lunarDayEdit_ = nullptr;
-  QLabel* dayGanzhi_ = nullptr;
+  QLabel* dayName_ = nullptr;
   QLabel* gregorianYear_ = nullptr;
   QLabel* gregorianMonth_ = nullptr;
   QLabel* gregorianDay_ = nullptr;

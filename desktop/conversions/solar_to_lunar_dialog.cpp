@@ -63,7 +63,7 @@ SolarToLunarDialog::SolarToLunarDialog(DesktopContext& context) : ConversionDial
   AddCaption(this, "Label6", "農曆日", {captionX, 140, 62, 20});
   lunarDay_ = AddResult(this, "lun_day", colours::Aqua, {valueX, 140, 82, 20});
   AddCaption(this, "Label7", "干支日", {rightCaptionX, 140, 58, 20});
-  dayGanzhi_ = AddResult(this, "lun_kc", colours::Aqua, {rightValueX, 140, 80, 20});
+  dayName_ = AddResult(this, "lun_kc", colours::Aqua, {rightValueX, 140, 80, 20});
 
   QPushButton* convert = AddConvertButton({8, 162, 72, 24});
   AddQuitButton({226, 162, 72, 24});
@@ -84,7 +84,7 @@ void SolarToLunarDialog::Activated() {
 void SolarToLunarDialog::OnConvert() {
   const Result<ConvertedDate> found = SolarToLunar(Almanac(), FieldNumber(*gregorianMonthEdit_), FieldNumber(*gregorianDayEdit_));
   if (!found) {
-    for (QLabel* result : {lunarYear_, lunarDay_, dayGanzhi_, weekday_}) result->setText(MissingText);
+    for (QLabel* result : {lunarYear_, lunarDay_, dayName_, weekday_}) result->setText(MissingText);
     ShowResult(*lunarMonth_, MissingText, colours::Aqua);
     RefuseInput(found.text());
     return;
@@ -93,7 +93,7 @@ void SolarToLunarDialog::OnConvert() {
   lunarYear_->setText(LunarYearText(lunar.year.name));
   ShowLunarMonth(*lunarMonth_, lunar);
   lunarDay_->setText(ToQString(LunarDayName(lunar.day) + "日"));
-  dayGanzhi_->setText(GanzhiText(found->dayName));
+  dayName_->setText(SexagenaryText(found->dayName));
   weekday_->setText(ToQString(WeekdayName(found->day)));
 }
 

@@ -29,7 +29,7 @@ class SolarToLunarDialog : public ConversionDialog {
   QLabel* lunarYear_ = nullptr;
   QLabel* lunarMonth_ = nullptr;
   QLabel* lunarDay_ = nullptr;
-  QLabel* dayGanzhi_ = nullptr;
+  QLabel* dayName_ = nullptr;
   QPushButton* systemDateButton_ = nullptr;
 };
 

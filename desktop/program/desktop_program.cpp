@@ -1,10 +1,10 @@
 #include "desktop/program/desktop_program.h"
 
-#include "desktop/conversions/ganzhi_day_dialog.h"
-#include "desktop/conversions/ganzhi_to_year_dialog.h"
+#include "desktop/conversions/sexagenary_day_dialog.h"
+#include "desktop/conversions/sexagenary_to_year_dialog.h"
 #include "desktop/conversions/lunar_to_solar_dialog.h"
 #include "desktop/conversions/solar_to_lunar_dialog.h"
-#include "desktop/conversions/year_to_ganzhi_dialog.h"
+#include "desktop/conversions/year_to_sexagenary_dialog.h"
 #include "desktop/displays/confirm_print_dialog.h"
 #include "desktop/displays/gregorian_month_window.h"
 #include "desktop/displays/holiday_window.h"
@@ -29,9 +29,9 @@ DesktopProgram::DesktopProgram(DesktopDevices& devices, PrivateReportDirectory& 
   w.mainWindow = new MainWindow(context_);
   w.lunarToSolar = new LunarToSolarDialog(context_);
   w.solarToLunar = new SolarToLunarDialog(context_);
-  w.ganzhiDay = new GanzhiDayDialog(context_);
-  w.yearToGanzhi = new YearToGanzhiDialog(context_);
-  w.ganzhiToYear = new GanzhiToYearDialog(context_);
+  w.sexagenaryDay = new SexagenaryDayDialog(context_);
+  w.yearToSexagenary = new YearToSexagenaryDialog(context_);
+  w.sexagenaryToYear = new SexagenaryToYearDialog(context_);
   w.gregorianMonth = new GregorianMonthWindow(context_);
   w.lunarMonth = new LunarMonthWindow(context_);
   w.termTable = new TermTableWindow(context_);
@@ -61,9 +61,9 @@ DesktopProgram::~DesktopProgram() {
   delete w.termTable;
   delete w.lunarMonth;
   delete w.gregorianMonth;
-  delete w.ganzhiToYear;
-  delete w.yearToGanzhi;
-  delete w.ganzhiDay;
+  delete w.sexagenaryToYear;
+  delete w.yearToSexagenary;
+  delete w.sexagenaryDay;
   delete w.solarToLunar;
   delete w.lunarToSolar;
   delete w.mainWindow;

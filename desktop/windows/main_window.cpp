@@ -15,11 +15,11 @@
 #include "almanac/report_files.h"
 #include "almanac/text_file.h"
 #include "almanac/year_summary.h"
-#include "desktop/conversions/ganzhi_day_dialog.h"
-#include "desktop/conversions/ganzhi_to_year_dialog.h"
+#include "desktop/conversions/sexagenary_day_dialog.h"
+#include "desktop/conversions/sexagenary_to_year_dialog.h"
 #include "desktop/conversions/lunar_to_solar_dialog.h"
 #include "desktop/conversions/solar_to_lunar_dialog.h"
-#include "desktop/conversions/year_to_ganzhi_dialog.h"
+#include "desktop/conversions/year_to_sexagenary_dialog.h"
 #include "desktop/displays/colour_memo.h"
 #include "desktop/displays/gregorian_month_window.h"
 #include "desktop/displays/holiday_window.h"
@@ -118,9 +118,9 @@ void MainWindow::BuildMenus() {
   convert->setObjectName("convert");
   AddItem(convert, "_ltos", "農曆日轉換為公曆日", Qt::Key_1, &MainWindow::OnLunarToSolar);
   AddItem(convert, "_stol", "公曆日轉換為農曆日", Qt::Key_2, &MainWindow::OnSolarToLunar);
-  AddItem(convert, "_kcdto", "干支日轉換為公曆日／農曆日", Qt::Key_3, &MainWindow::OnGanzhiDay);
-  AddItem(convert, "_ytokcy", "公曆年轉換為干支年", Qt::Key_4, &MainWindow::OnYearToGanzhi);
-  AddItem(convert, "_kcyto", "干支年轉換為公曆年", Qt::Key_5, &MainWindow::OnGanzhiToYear);
+  AddItem(convert, "_kcdto", "干支日轉換為公曆日／農曆日", Qt::Key_3, &MainWindow::OnSexagenaryDay);
+  AddItem(convert, "_ytokcy", "公曆年轉換為干支年", Qt::Key_4, &MainWindow::OnYearToSexagenary);
+  AddItem(convert, "_kcyto", "干支年轉換為公曆年", Qt::Key_5, &MainWindow::OnSexagenaryToYear);
 
   QMenu* display = menus->addMenu("顯示");
   display->setObjectName("display");
@@ -296,7 +296,7 @@ void MainWindow::StepYear(int step) {
 
 void MainWindow::HideConversionAndDisplayWindows() {
   WindowSet& w = context_.windows;
-  for (QWidget* window : std::initializer_list<QWidget*>{w.lunarToSolar, w.solarToLunar, w.yearToGanzhi, w.ganzhiDay, w.ganzhiToYear, w.gregorianMonth,
+  for (QWidget* window : std::initializer_list<QWidget*>{w.lunarToSolar, w.solarToLunar, w.yearToSexagenary, w.sexagenaryDay, w.sexagenaryToYear, w.gregorianMonth,
                                                          w.lunarMonth, w.termTable, w.phaseTable, w.holidays}) {
     window->hide();
   }
@@ -317,9 +317,9 @@ void MainWindow::OnEndProgram() { LeaveProgram(context_); }
 
 void MainWindow::OnLunarToSolar() { ShowOnTop(context_.windows.lunarToSolar); }
 void MainWindow::OnSolarToLunar() { ShowOnTop(context_.windows.solarToLunar); }
-void MainWindow::OnGanzhiDay() { ShowOnTop(context_.windows.ganzhiDay); }
-void MainWindow::OnYearToGanzhi() { ShowOnTop(context_.windows.yearToGanzhi); }
-void MainWindow::OnGanzhiToYear() { ShowOnTop(context_.windows.ganzhiToYear); }
+void MainWindow::OnSexagenaryDay() { ShowOnTop(context_.windows.sexagenaryDay); }
+void MainWindow::OnYearToSexagenary() { ShowOnTop(context_.windows.yearToSexagenary); }
+void MainWindow::OnSexagenaryToYear() { ShowOnTop(context_.windows.sexagenaryToYear); }
 void MainWindow::OnGregorianMonth() { ShowOnTop(context_.windows.gregorianMonth); }
 void MainWindow::OnLunarMonth() { ShowOnTop(context_.windows.lunarMonth); }
 void MainWindow::OnTermTable() { ShowOnTop(context_.windows.termTable); }

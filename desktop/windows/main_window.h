@@ -37,9 +37,9 @@ class MainWindow : public QMainWindow, public YearView {
   void OnEndProgram();
   void OnLunarToSolar();
   void OnSolarToLunar();
-  void OnGanzhiDay();
-  void OnYearToGanzhi();
-  void OnGanzhiToYear();
+  void OnSexagenaryDay();
+  void OnYearToSexagenary();
+  void OnSexagenaryToYear();
   void OnGregorianMonth();
   void OnLunarMonth();
   void OnTermTable();

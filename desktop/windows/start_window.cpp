@@ -101,22 +101,22 @@ void StartWindow::BuildControls() {
   connect(confirmButton_, &QPushButton::clicked, this, &StartWindow::OnConfirm);
   QPushButton* quit = AddButton(this, "quit", "結束", QRect(194, 278, 80, 26));
   connect(quit, &QPushButton::clicked, this, [this] { LeaveProgram(context_); });
-  ganzhiDaysBox_ = new QCheckBox("於月曆中顯示干支日", this);
-  ganzhiDaysBox_->setObjectName("displaykc");
-  ganzhiDaysBox_->setFont(fonts::System(11, true));
-  SetTextColour(*ganzhiDaysBox_, colours::Fuchsia);
-  QPalette tickBox = ganzhiDaysBox_->palette();
+  sexagenaryDaysBox_ = new QCheckBox("於月曆中顯示干支日", this);
+  sexagenaryDaysBox_->setObjectName("displaykc");
+  sexagenaryDaysBox_->setFont(fonts::System(11, true));
+  SetTextColour(*sexagenaryDaysBox_, colours::Fuchsia);
+  QPalette tickBox = sexagenaryDaysBox_->palette();
   tickBox.setColor(QPalette::Base, colours::White);
   tickBox.setColor(QPalette::Text, colours::Black);
-  ganzhiDaysBox_->setPalette(tickBox);
-  ganzhiDaysBox_->setGeometry(292, 278, 220, 26);
-  connect(ganzhiDaysBox_, &QCheckBox::clicked, this, &StartWindow::OnGanzhiDaysClicked);
+  sexagenaryDaysBox_->setPalette(tickBox);
+  sexagenaryDaysBox_->setGeometry(292, 278, 220, 26);
+  connect(sexagenaryDaysBox_, &QCheckBox::clicked, this, &StartWindow::OnSexagenaryDaysClicked);
 
   yearEdit_->setFocus();
   setTabOrder(yearEdit_, confirmButton_);
   setTabOrder(confirmButton_, quit);
-  setTabOrder(quit, ganzhiDaysBox_);
-  setTabOrder(ganzhiDaysBox_, systemYearButton);
+  setTabOrder(quit, sexagenaryDaysBox_);
+  setTabOrder(sexagenaryDaysBox_, systemYearButton);
 }
 
 void StartWindow::AddStepButton(const char* name, int step, QRect geometry) {
@@ -144,10 +144,10 @@ void StartWindow::ShowLastChoice() {
   ShowWholeText(*yearEdit_, QString::fromStdString(IntText(context_.values.selectedYear)));
   // Selected, so that typing replaces it.
   yearEdit_->selectAll();
-  context_.values.showGanzhiDays = ganzhiDaysBox_->isChecked();
+  context_.values.showSexagenaryDays = sexagenaryDaysBox_->isChecked();
 }
 
-void StartWindow::OnGanzhiDaysClicked() { context_.values.showGanzhiDays = ganzhiDaysBox_->isChecked(); }
+void StartWindow::OnSexagenaryDaysClicked() { context_.values.showSexagenaryDays = sexagenaryDaysBox_->isChecked(); }
 
 void StartWindow::OnSystemYear() {
   const QString year = SystemYearText();

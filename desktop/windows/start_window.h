@@ -21,7 +21,7 @@ class StartWindow : public QWidget {
  public slots:
   void OnConfirm();
   void OnSystemYear();
-  void OnGanzhiDaysClicked();
+  void OnSexagenaryDaysClicked();
 
  protected:
   bool event(QEvent* event) override;
@@ -39,7 +39,7 @@ class StartWindow : public QWidget {
   QLabel* releaseDate_;
   QLineEdit* yearEdit_;
   QPushButton* confirmButton_;
-  QCheckBox* ganzhiDaysBox_;
+  QCheckBox* sexagenaryDaysBox_;
 };
 
 }  // namespace tavoli

@@ -29,7 +29,7 @@ class LunarToSolarDialogTest : public ConversionDialogFixture {
   }
 
   struct Shown {
-    QString lunarYear, ganzhi, year, month, day, weekday;
+    QString lunarYear, dayName, year, month, day, weekday;
   };
   Shown Results() {
     return {Text(dialog, "lun_year"), Text(dialog, "lun_kc"),    Text(dialog, "new_year"),

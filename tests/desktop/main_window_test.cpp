@@ -189,7 +189,7 @@ TEST_F(MainWindowTest, SteppingReplacesTheReportFilesAndHidesTheOtherWindows) {
   StartWithYear(1998);
   ASSERT_TRUE(std::filesystem::exists(ReportDirectory() + LunarMonthFileName(105)));
   WindowSet& w = Context().windows;
-  const std::vector<QWidget*> others{w.lunarToSolar, w.solarToLunar, w.yearToGanzhi, w.ganzhiDay, w.ganzhiToYear,
+  const std::vector<QWidget*> others{w.lunarToSolar, w.solarToLunar, w.yearToSexagenary, w.sexagenaryDay, w.sexagenaryToYear,
                                      w.gregorianMonth, w.lunarMonth, w.termTable, w.phaseTable, w.holidays};
   for (QWidget* window : others) window->show();
   TheMainWindow()->OnNextYear();
@@ -248,8 +248,8 @@ TEST_F(MainWindowKeyTest, PlainKeysTriggerTheirItems) {
     const char* item;
     QWidget* opens;
   } cases[] = {{Qt::Key_1, "_ltos", w.lunarToSolar},           {Qt::Key_2, "_stol", w.solarToLunar},
-               {Qt::Key_3, "_kcdto", w.ganzhiDay},         {Qt::Key_4, "_ytokcy", w.yearToGanzhi},
-               {Qt::Key_5, "_kcyto", w.ganzhiToYear},         {Qt::Key_6, "_outmonth", w.gregorianMonth},
+               {Qt::Key_3, "_kcdto", w.sexagenaryDay},         {Qt::Key_4, "_ytokcy", w.yearToSexagenary},
+               {Qt::Key_5, "_kcyto", w.sexagenaryToYear},         {Qt::Key_6, "_outmonth", w.gregorianMonth},
                {Qt::Key_7, "_outlunmonth", w.lunarMonth}, {Qt::Key_8, "_outweather", w.termTable},
                {Qt::Key_9, "_outphase", w.phaseTable},   {Qt::Key_H, "_outholiday", w.holidays},
                {Qt::Key_O, "_outhktime", nullptr},     {Qt::Key_P, "_printhktime", nullptr}};
@@ -280,7 +280,7 @@ TEST_F(MainWindowKeyTest, PlainKeysTriggerTheirItems) {
 // A window the user minimised comes back restored and active by its key, as on first opening.
 TEST_F(MainWindowKeyTest, AMinimisedWindowComesBackByItsKey) {
   WindowSet& w = Context().windows;
-  const std::pair<Qt::Key, QWidget*> cases[] = {{Qt::Key_1, w.lunarToSolar}, {Qt::Key_3, w.ganzhiDay},
+  const std::pair<Qt::Key, QWidget*> cases[] = {{Qt::Key_1, w.lunarToSolar}, {Qt::Key_3, w.sexagenaryDay},
                                                 {Qt::Key_6, w.gregorianMonth}, {Qt::Key_8, w.termTable},
                                                 {Qt::Key_H, w.holidays}};
   for (const auto& [key, window] : cases) {

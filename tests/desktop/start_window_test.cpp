@@ -227,15 +227,15 @@ TEST_F(StartWindowTest, CheckBoxChangesTheMonthFilesFromTheNextCompileOn) {
   EXPECT_FALSE(displaykc->isChecked());
   const std::string monthFile = ReportDirectory() + "~m1.tmp";
   auto monthFileLines = [&] { return ReadBig5TextFile(monthFile).lines; };
-  auto expectedLines = [&](bool ganzhi) {
-    for (const ReportFile& file : ReportFiles(Context().values.almanac, ganzhi)) {
+  auto expectedLines = [&](bool sexagenaryDays) {
+    for (const ReportFile& file : ReportFiles(Context().values.almanac, sexagenaryDays)) {
       if (file.name == "~m1.tmp") return file.lines;
     }
     return TextLines{};
   };
 
   QTest::mouseClick(displaykc, Qt::LeftButton);
-  EXPECT_TRUE(Context().values.showGanzhiDays);
+  EXPECT_TRUE(Context().values.showSexagenaryDays);
   StartWithYear(1998);
   ASSERT_NE(expectedLines(true), expectedLines(false));
   EXPECT_EQ(monthFileLines(), expectedLines(true));
@@ -243,7 +243,7 @@ TEST_F(StartWindowTest, CheckBoxChangesTheMonthFilesFromTheNextCompileOn) {
   displaykc->setChecked(false);
   QTest::mouseClick(displaykc, Qt::LeftButton);
   QTest::mouseClick(displaykc, Qt::LeftButton);
-  EXPECT_FALSE(Context().values.showGanzhiDays);
+  EXPECT_FALSE(Context().values.showSexagenaryDays);
   EXPECT_EQ(monthFileLines(), expectedLines(true));
 
   Context().windows.mainWindow->OnAnotherYear();

@@ -8,11 +8,11 @@
 #include <filesystem>
 
 #include "almanac/text_format.h"
-#include "desktop/conversions/ganzhi_day_dialog.h"
-#include "desktop/conversions/ganzhi_to_year_dialog.h"
+#include "desktop/conversions/sexagenary_day_dialog.h"
+#include "desktop/conversions/sexagenary_to_year_dialog.h"
 #include "desktop/conversions/lunar_to_solar_dialog.h"
 #include "desktop/conversions/solar_to_lunar_dialog.h"
-#include "desktop/conversions/year_to_ganzhi_dialog.h"
+#include "desktop/conversions/year_to_sexagenary_dialog.h"
 #include "desktop/displays/confirm_print_dialog.h"
 #include "desktop/displays/gregorian_month_window.h"
 #include "desktop/displays/holiday_window.h"

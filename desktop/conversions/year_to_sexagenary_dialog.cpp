@@ -1,4 +1,4 @@
-#include "desktop/conversions/year_to_ganzhi_dialog.h"
+#include "desktop/conversions/year_to_sexagenary_dialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,18 +13,18 @@
 
 namespace tavoli {
 
-YearToGanzhiDialog::YearToGanzhiDialog(DesktopContext& context) : ConversionDialog(context, "Tytokcy", "公曆年轉換為干支年", 196, 115) {
+YearToSexagenaryDialog::YearToSexagenaryDialog(DesktopContext& context) : ConversionDialog(context, "Tytokcy", "公曆年轉換為干支年", 196, 115) {
   AddCaption(this, "Label1", "請輸入公曆年份:", {8, 10, 112, 20});
   yearEdit_ = AddEditField(this, "yearedit", "-2639", YearFieldLength, "請輸入公曆年份", {122, 9, 64, 22});
   sentence_ = AddResult(this, "kcy", colours::Aqua, {14, 42, 167, 20}, Qt::AlignLeft | Qt::AlignVCenter);
   QPushButton* convert = AddConvertButton({14, 78, 76, 26});
   AddQuitButton({106, 78, 76, 26});
-  connect(convert, &QPushButton::clicked, this, &YearToGanzhiDialog::OnConvert);
+  connect(convert, &QPushButton::clicked, this, &YearToSexagenaryDialog::OnConvert);
 }
 
-void YearToGanzhiDialog::Activated() { yearEdit_->setText(ToQString(IntText(SelectedYear()))); }
+void YearToSexagenaryDialog::Activated() { yearEdit_->setText(ToQString(IntText(SelectedYear()))); }
 
-void YearToGanzhiDialog::OnConvert() {
+void YearToSexagenaryDialog::OnConvert() {
   const Result<std::string> sentence = SexagenaryYearSentence(FieldNumber(*yearEdit_));
   if (!sentence) {
     // The one refusal of the program that makes no sound.

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "conversion_dialogs_fixture.h"
-#include "desktop/conversions/ganzhi_day_dialog.h"
+#include "desktop/conversions/sexagenary_day_dialog.h"
 #include "desktop/look/colours.h"
 
 namespace tavoli::testing {
@@ -12,11 +12,11 @@ constexpr int Jia = 0;  // 甲
 constexpr int Zi = 0;   // 子
 constexpr int Chou = 1; // 丑
 
-class GanzhiDayDialogTest : public ConversionDialogFixture {
+class SexagenaryDayDialogTest : public ConversionDialogFixture {
  protected:
   void SetUp() override {
     ConversionDialogFixture::SetUp();
-    dialog = Find<GanzhiDayDialog>("Tkcdto");
+    dialog = Find<SexagenaryDayDialog>("Tkcdto");
     ASSERT_NE(dialog, nullptr);
     Activate(dialog);
     year = Edit(dialog, "yearedit");
@@ -32,13 +32,13 @@ class GanzhiDayDialogTest : public ConversionDialogFixture {
   }
   QString GregorianDate() { return Text(dialog, "new_month") + Text(dialog, "new_day"); }
 
-  GanzhiDayDialog* dialog = nullptr;
+  SexagenaryDayDialog* dialog = nullptr;
   QLineEdit* year = nullptr;
   QPushButton* convert = nullptr;
   QPushButton* next = nullptr;
 };
 
-TEST_F(GanzhiDayDialogTest, ConvertsOnlyOnceBothListsHaveBeenPicked) {
+TEST_F(SexagenaryDayDialogTest, ConvertsOnlyOnceBothListsHaveBeenPicked) {
   EXPECT_EQ(List(dialog, "tin")->currentIndex(), -1);
   EXPECT_EQ(List(dialog, "dey")->currentIndex(), -1);
   EXPECT_FALSE(convert->isEnabled());
@@ -53,7 +53,7 @@ TEST_F(GanzhiDayDialogTest, ConvertsOnlyOnceBothListsHaveBeenPicked) {
   EXPECT_TRUE(convert->isEnabled());
 }
 
-TEST_F(GanzhiDayDialogTest, ListsTheDaysOfTheSelectedYearWithTheirLunarDates) {
+TEST_F(SexagenaryDayDialogTest, ListsTheDaysOfTheSelectedYearWithTheirLunarDates) {
   Convert("1998", Jia, Zi);
   ExpectNoRefusal();
   EXPECT_EQ(Text(dialog, "new_year"), "公元 1998 年");
@@ -84,7 +84,7 @@ TEST_F(GanzhiDayDialogTest, ListsTheDaysOfTheSelectedYearWithTheirLunarDates) {
   EXPECT_EQ(TextColour(Label(dialog, "lun_month_label1")), colours::Aqua);
 }
 
-TEST_F(GanzhiDayDialogTest, GivesNoLunarDateForAnotherYear) {
+TEST_F(SexagenaryDayDialogTest, GivesNoLunarDateForAnotherYear) {
   Convert("1993", Jia, Zi);
   EXPECT_EQ(Text(dialog, "new_year"), "公元 1993 年");
   EXPECT_EQ(GregorianDate(), "2 月12 日");
@@ -96,7 +96,7 @@ TEST_F(GanzhiDayDialogTest, GivesNoLunarDateForAnotherYear) {
   EXPECT_EQ(Text(dialog, "lun_year"), "不詳");
 }
 
-TEST_F(GanzhiDayDialogTest, RefusesYearsBeforeTheFirstCycleAndKeepsTheResults) {
+TEST_F(SexagenaryDayDialogTest, RefusesYearsBeforeTheFirstCycleAndKeepsTheResults) {
   Convert("1998", Jia, Zi);
   const QString shown = GregorianDate();
   const int warnings = devices_.warnings;
@@ -116,7 +116,7 @@ TEST_F(GanzhiDayDialogTest, RefusesYearsBeforeTheFirstCycleAndKeepsTheResults) {
   EXPECT_EQ(Text(dialog, "new_year"), "公元前 2637 年");
 }
 
-TEST_F(GanzhiDayDialogTest, RefusesAStemAndBranchOfDifferentParity) {
+TEST_F(SexagenaryDayDialogTest, RefusesAStemAndBranchOfDifferentParity) {
   Convert("1998", Jia, Zi);
   const int warnings = devices_.warnings;
   Convert("1998", Jia, Chou);
@@ -128,7 +128,7 @@ TEST_F(GanzhiDayDialogTest, RefusesAStemAndBranchOfDifferentParity) {
   EXPECT_FALSE(next->isEnabled());
 }
 
-TEST_F(GanzhiDayDialogTest, YearButtonsAndActivationSetTheYearAndWithdrawTheContinuation) {
+TEST_F(SexagenaryDayDialogTest, YearButtonsAndActivationSetTheYearAndWithdrawTheContinuation) {
   FixSystemDate(CalendarDate{2026, 12, 24});
   struct Way {
     const char* what;

@@ -9,11 +9,11 @@ class QPushButton;
 namespace tavoli {
 
 // The years bearing a sexagenary name that lie within 59 years of a given year.
-class GanzhiToYearDialog : public ConversionDialog {
+class SexagenaryToYearDialog : public ConversionDialog {
   Q_OBJECT
 
  public:
-  explicit GanzhiToYearDialog(DesktopContext& context);
+  explicit SexagenaryToYearDialog(DesktopContext& context);
 
  protected:
   // The year field gets the compiled year.
@@ -27,7 +27,7 @@ class GanzhiToYearDialog : public ConversionDialog {
   QComboBox* stemList_ = nullptr;
   QComboBox* branchList_ = nullptr;
   QLineEdit* yearEdit_ = nullptr;
-  QLabel* ganzhiName_ = nullptr;
+  QLabel* yearName_ = nullptr;
   QLabel* firstYear_ = nullptr;
   QLabel* secondYear_ = nullptr;
   QPushButton* convertButton_ = nullptr;

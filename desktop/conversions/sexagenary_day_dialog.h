@@ -16,11 +16,11 @@ using internal::ConvertedDate;
 
 // The days of a Gregorian year that carry a sexagenary name, one every 60 days: "轉換" gives the
 // first, "顯示下一個可能日期" each further one up to 31 December.
-class GanzhiDayDialog : public ConversionDialog {
+class SexagenaryDayDialog : public ConversionDialog {
   Q_OBJECT
 
  public:
-  explicit GanzhiDayDialog(DesktopContext& context);
+  explicit SexagenaryDayDialog(DesktopContext& context);
 
  protected:
   // As OnSelectedYear.
@@ -42,7 +42,7 @@ class GanzhiDayDialog : public ConversionDialog {
   QLabel* lunarYear_ = nullptr;
   QLabel* lunarMonth_ = nullptr;
   QLabel* lunarDay_ = nullptr;
-  QLabel* dayGanzhi_ = nullptr;
+  QLabel* dayName_ = nullptr;
   QLabel* gregorianYear_ = nullptr;
   QLabel* gregorianMonth_ = nullptr;
   QLabel* gregorianDay_ = nullptr;

@@ -1,16 +1,16 @@
 #include <string>
 
 #include "conversion_dialogs_fixture.h"
-#include "desktop/conversions/ganzhi_to_year_dialog.h"
+#include "desktop/conversions/sexagenary_to_year_dialog.h"
 
 namespace tavoli::testing {
 namespace {
 
-class GanzhiToYearDialogTest : public ConversionDialogFixture {
+class SexagenaryToYearDialogTest : public ConversionDialogFixture {
  protected:
   void SetUp() override {
     ConversionDialogFixture::SetUp();
-    dialog = Find<GanzhiToYearDialog>("Tkcyto");
+    dialog = Find<SexagenaryToYearDialog>("Tkcyto");
     ASSERT_NE(dialog, nullptr);
     year = Edit(dialog, "yearedit");
     EXPECT_EQ(year->text(), "1986");  // until first activated
@@ -25,12 +25,12 @@ class GanzhiToYearDialogTest : public ConversionDialogFixture {
     Click(convert);
   }
 
-  GanzhiToYearDialog* dialog = nullptr;
+  SexagenaryToYearDialog* dialog = nullptr;
   QLineEdit* year = nullptr;
   QPushButton* convert = nullptr;
 };
 
-TEST_F(GanzhiToYearDialogTest, ConvertsOnlyOnceBothListsHaveBeenPicked) {
+TEST_F(SexagenaryToYearDialogTest, ConvertsOnlyOnceBothListsHaveBeenPicked) {
   EXPECT_EQ(year->text(), "1998");
   EXPECT_FALSE(convert->isEnabled());
   Pick(List(dialog, "dey"), 2);
@@ -43,7 +43,7 @@ TEST_F(GanzhiToYearDialogTest, ConvertsOnlyOnceBothListsHaveBeenPicked) {
   EXPECT_GE(stems->currentIndex(), 0);
 }
 
-TEST_F(GanzhiToYearDialogTest, GivesTheYearsOfTheNameWithin59YearsOfTheYearTyped) {
+TEST_F(SexagenaryToYearDialogTest, GivesTheYearsOfTheNameWithin59YearsOfTheYearTyped) {
   struct Case {
     const char* year;
     int stem, branch;
@@ -70,7 +70,7 @@ TEST_F(GanzhiToYearDialogTest, GivesTheYearsOfTheNameWithin59YearsOfTheYearTyped
   }
 }
 
-TEST_F(GanzhiToYearDialogTest, RefusesAnEarlyYearOrAMismatchedNameWithSound) {
+TEST_F(SexagenaryToYearDialogTest, RefusesAnEarlyYearOrAMismatchedNameWithSound) {
   struct Case {
     const char* year;
     int stem, branch;

@@ -1,4 +1,4 @@
-#include "desktop/conversions/ganzhi_day_dialog.h"
+#include "desktop/conversions/sexagenary_day_dialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,7 +17,7 @@
 
 namespace tavoli {
 
-GanzhiDayDialog::GanzhiDayDialog(DesktopContext& context) : ConversionDialog(context, "Tkcdto", "干支日轉換為公/農曆日", 363, 286) {
+SexagenaryDayDialog::SexagenaryDayDialog(DesktopContext& context) : ConversionDialog(context, "Tkcdto", "干支日轉換為公/農曆日", 363, 286) {
   constexpr int captionX = 10;
   constexpr int valueX = 76;
   constexpr int rightCaptionX = 186;
@@ -39,7 +39,7 @@ GanzhiDayDialog::GanzhiDayDialog(DesktopContext& context) : ConversionDialog(con
   const char* lunarCaptionNames[] = {"label3", "Label5", "Label6", "Label4"};
   const char* gregorianCaptions[] = {"公曆年份", "公曆月份", "公曆日", "週日"};
   const char* gregorianCaptionNames[] = {"Label7", "Label8", "Label9", "Label10"};
-  QLabel** lunarResults[] = {&lunarYear_, &lunarMonth_, &lunarDay_, &dayGanzhi_};
+  QLabel** lunarResults[] = {&lunarYear_, &lunarMonth_, &lunarDay_, &dayName_};
   const char* lunarResultNames[] = {"lun_year", "lun_month_label1", "lun_day", "lun_kc"};
   QLabel** gregorianResults[] = {&gregorianYear_, &gregorianMonth_, &gregorianDay_, &weekday_};
   const char* gregorianResultNames[] = {"new_year", "new_month", "new_day", "new_weekday"};
@@ -57,46 +57,46 @@ GanzhiDayDialog::GanzhiDayDialog(DesktopContext& context) : ConversionDialog(con
   convertButton_->setEnabled(false);
   AddQuitButton({272, 246, 80, 28});
 
-  connect(selectedYearButton, &QPushButton::clicked, this, &GanzhiDayDialog::OnSelectedYear);
-  connect(systemYearButton, &QPushButton::clicked, this, &GanzhiDayDialog::OnSystemYear);
-  connect(stemList_, &QComboBox::activated, this, &GanzhiDayDialog::OnStemPicked);
-  connect(branchList_, &QComboBox::activated, this, &GanzhiDayDialog::OnBranchPicked);
-  connect(convertButton_, &QPushButton::clicked, this, &GanzhiDayDialog::OnConvert);
-  connect(nextButton_, &QPushButton::clicked, this, &GanzhiDayDialog::OnNextDate);
+  connect(selectedYearButton, &QPushButton::clicked, this, &SexagenaryDayDialog::OnSelectedYear);
+  connect(systemYearButton, &QPushButton::clicked, this, &SexagenaryDayDialog::OnSystemYear);
+  connect(stemList_, &QComboBox::activated, this, &SexagenaryDayDialog::OnStemPicked);
+  connect(branchList_, &QComboBox::activated, this, &SexagenaryDayDialog::OnBranchPicked);
+  connect(convertButton_, &QPushButton::clicked, this, &SexagenaryDayDialog::OnConvert);
+  connect(nextButton_, &QPushButton::clicked, this, &SexagenaryDayDialog::OnNextDate);
 }
 
-void GanzhiDayDialog::Activated() { OnSelectedYear(); }
+void SexagenaryDayDialog::Activated() { OnSelectedYear(); }
 
-void GanzhiDayDialog::OnSelectedYear() {
+void SexagenaryDayDialog::OnSelectedYear() {
   yearEdit_->setText(ToQString(IntText(SelectedYear())));
   nextButton_->setEnabled(false);
 }
 
-void GanzhiDayDialog::OnSystemYear() {
+void SexagenaryDayDialog::OnSystemYear() {
   yearEdit_->setText(ToQString(IntText(SystemDate().year)));
   nextButton_->setEnabled(false);
 }
 
-void GanzhiDayDialog::OnStemPicked(int stem) {
+void SexagenaryDayDialog::OnStemPicked(int stem) {
   stem_ = stem;
   stemPicked_ = true;
   nextButton_->setEnabled(false);
   convertButton_->setEnabled(stemPicked_ && branchPicked_);
 }
 
-void GanzhiDayDialog::OnBranchPicked(int branch) {
+void SexagenaryDayDialog::OnBranchPicked(int branch) {
   branch_ = branch;
   branchPicked_ = true;
   nextButton_->setEnabled(false);
   convertButton_->setEnabled(stemPicked_ && branchPicked_);
 }
 
-void GanzhiDayDialog::OnConvert() {
+void SexagenaryDayDialog::OnConvert() {
   const int year = FieldNumber(*yearEdit_);
   const Result<JD> first = FirstSexagenaryDate(year, stem_, branch_);
   if (!first) {
     if (first.refusal() == Refusal::SexagenaryMismatch) {
-      for (QLabel* result : {lunarYear_, lunarDay_, dayGanzhi_, gregorianYear_, gregorianMonth_, gregorianDay_, weekday_}) {
+      for (QLabel* result : {lunarYear_, lunarDay_, dayName_, gregorianYear_, gregorianMonth_, gregorianDay_, weekday_}) {
         result->setText(MissingText);
       }
       ShowResult(*lunarMonth_, MissingText, colours::Aqua);
@@ -111,7 +111,7 @@ void GanzhiDayDialog::OnConvert() {
   nextButton_->setEnabled(true);
 }
 
-void GanzhiDayDialog::OnNextDate() {
+void SexagenaryDayDialog::OnNextDate() {
   const std::optional<JD> next = NextSexagenaryDate(candidateYear_, candidate_);
   if (!next) {
     nextButton_->setEnabled(false);
@@ -121,7 +121,7 @@ void GanzhiDayDialog::OnNextDate() {
   ShowDate(DescribeSexagenaryDate(Almanac(), candidateYear_, candidate_));
 }
 
-void GanzhiDayDialog::ShowDate(const ConvertedDate& found) {
+void SexagenaryDayDialog::ShowDate(const ConvertedDate& found) {
   weekday_->setText(ToQString(WeekdayName(found.day)));
   gregorianMonth_->setText(GregorianMonthText(found.date.month));
   gregorianDay_->setText(GregorianDayText(found.date.day));
@@ -135,7 +135,7 @@ void GanzhiDayDialog::ShowDate(const ConvertedDate& found) {
     ShowResult(*lunarMonth_, UnknownText, colours::Aqua);
     lunarDay_->setText(UnknownText);
   }
-  dayGanzhi_->setText(ToQString(SexagenaryName(stem_, branch_)));
+  dayName_->setText(ToQString(SexagenaryName(stem_, branch_)));
 }
 
 }  // namespace tavoli

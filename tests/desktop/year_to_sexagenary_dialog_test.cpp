@@ -1,14 +1,14 @@
 #include "conversion_dialogs_fixture.h"
-#include "desktop/conversions/year_to_ganzhi_dialog.h"
+#include "desktop/conversions/year_to_sexagenary_dialog.h"
 
 namespace tavoli::testing {
 namespace {
 
-class YearToGanzhiDialogTest : public ConversionDialogFixture {
+class YearToSexagenaryDialogTest : public ConversionDialogFixture {
  protected:
   void SetUp() override {
     ConversionDialogFixture::SetUp();
-    dialog = Find<YearToGanzhiDialog>("Tytokcy");
+    dialog = Find<YearToSexagenaryDialog>("Tytokcy");
     ASSERT_NE(dialog, nullptr);
     year = Edit(dialog, "yearedit");
     EXPECT_EQ(year->text(), "-2639");  // until first activated
@@ -20,17 +20,17 @@ class YearToGanzhiDialogTest : public ConversionDialogFixture {
     Click(Button(dialog, "convert"));
   }
 
-  YearToGanzhiDialog* dialog = nullptr;
+  YearToSexagenaryDialog* dialog = nullptr;
   QLineEdit* year = nullptr;
 };
 
-TEST_F(YearToGanzhiDialogTest, StartsFromTheSelectedYear) {
+TEST_F(YearToSexagenaryDialogTest, StartsFromTheSelectedYear) {
   EXPECT_EQ(year->text(), "1998");
   QTest::keyClick(year, Qt::Key_Return);
   EXPECT_EQ(Text(dialog, "kcy"), "公元 1998 年為戊寅年.");
 }
 
-TEST_F(YearToGanzhiDialogTest, NamesTheYear) {
+TEST_F(YearToSexagenaryDialogTest, NamesTheYear) {
   const std::pair<const char*, const char*> cases[] = {
       {"1984", "公元 1984 年為甲子年."},    {"1985", "公元 1985 年為乙丑年."}, {"1983", "公元 1983 年為癸亥年."},
       {"0", "公元前 1 年為庚申年."},        {"-103", "公元前 104 年為丁丑年."},
@@ -43,7 +43,7 @@ TEST_F(YearToGanzhiDialogTest, NamesTheYear) {
   ExpectNoRefusal();
 }
 
-TEST_F(YearToGanzhiDialogTest, RefusesYearsBeforeTheFirstCycleWithoutSound) {
+TEST_F(YearToSexagenaryDialogTest, RefusesYearsBeforeTheFirstCycleWithoutSound) {
   Convert("1998");
   const int warnings = devices_.warnings;
   Convert("-2637");

@@ -7,11 +7,11 @@ class QLineEdit;
 namespace tavoli {
 
 // The sexagenary name of a Gregorian year, as a sentence.
-class YearToGanzhiDialog : public ConversionDialog {
+class YearToSexagenaryDialog : public ConversionDialog {
   Q_OBJECT
 
  public:
-  explicit YearToGanzhiDialog(DesktopContext& context);
+  explicit YearToSexagenaryDialog(DesktopContext& context);
 
  protected:
   // The year field gets the compiled year.
