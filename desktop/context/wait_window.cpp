@@ -5,10 +5,10 @@
 #include <QKeyEvent>
 #include <QProgressBar>
 
+#include "desktop/context/desktop_context.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
 #include "desktop/look/window_look.h"
-#include "desktop/context/desktop_context.h"
 
 namespace tavoli {
 

@@ -3,12 +3,12 @@
 #include <QEvent>
 #include <QPushButton>
 
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/message_window.h"
 #include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
-#include "desktop/context/desktop_context.h"
-#include "desktop/context/message_window.h"
 
 namespace tavoli {
 

@@ -10,12 +10,12 @@
 #include "almanac/lunar_to_solar.h"
 #include "core/calendar_names.h"
 #include "core/month_code.h"
+#include "desktop/context/desktop_context.h"
 #include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/accessible_names.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
-#include "desktop/context/desktop_context.h"
 
 namespace tavoli {
 

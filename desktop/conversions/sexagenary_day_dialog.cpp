@@ -8,12 +8,12 @@
 #include "almanac/sexagenary_day.h"
 #include "almanac/text_format.h"
 #include "core/calendar_names.h"
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/system_date.h"
 #include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
-#include "desktop/context/desktop_context.h"
-#include "desktop/context/system_date.h"
 
 namespace tavoli {
 

@@ -6,10 +6,10 @@
 
 #include "almanac/sexagenary_year.h"
 #include "almanac/text_format.h"
+#include "desktop/context/desktop_context.h"
 #include "desktop/conversions/dialog_parts.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/text_lines.h"
-#include "desktop/context/desktop_context.h"
 
 namespace tavoli {
 

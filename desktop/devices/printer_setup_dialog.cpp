@@ -5,8 +5,8 @@
 #include <QMessageBox>
 
 #include "desktop/devices/output_file.h"
-#include "desktop/look/fitted_text.h"
 #include "desktop/devices/save_file_dialog.h"
+#include "desktop/look/fitted_text.h"
 
 namespace tavoli {
 

@@ -4,8 +4,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "desktop/devices/printer_text_device.h"
 #include "desktop/devices/printer_setup_dialog.h"
+#include "desktop/devices/printer_text_device.h"
 #include "desktop/devices/save_file_dialog.h"
 
 namespace tavoli {

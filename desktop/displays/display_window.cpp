@@ -5,15 +5,15 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/message_window.h"
+#include "desktop/context/year_change.h"
 #include "desktop/displays/colour_memo.h"
 #include "desktop/displays/print_command.h"
 #include "desktop/look/accessible_names.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
 #include "desktop/look/window_look.h"
-#include "desktop/context/desktop_context.h"
-#include "desktop/context/year_change.h"
-#include "desktop/context/message_window.h"
 
 namespace tavoli {
 

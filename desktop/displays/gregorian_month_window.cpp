@@ -3,11 +3,11 @@
 #include <QPushButton>
 
 #include "almanac/report_files.h"
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/message_window.h"
 #include "desktop/displays/colour_memo.h"
 #include "desktop/look/window_look.h"
-#include "desktop/context/desktop_context.h"
 #include "desktop/pure/gregorian_month_window_rules.h"
-#include "desktop/context/message_window.h"
 
 namespace tavoli {
 

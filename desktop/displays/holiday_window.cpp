@@ -4,9 +4,9 @@
 
 #include "almanac/holidays.h"
 #include "almanac/report_files.h"
+#include "desktop/context/desktop_context.h"
 #include "desktop/displays/colour_memo.h"
 #include "desktop/look/text_lines.h"
-#include "desktop/context/desktop_context.h"
 #include "desktop/pure/holiday_window_rules.h"
 
 namespace tavoli {

@@ -4,9 +4,9 @@
 
 #include "almanac/lunar_year.h"
 #include "almanac/report_files.h"
+#include "desktop/context/desktop_context.h"
 #include "desktop/displays/colour_memo.h"
 #include "desktop/look/window_look.h"
-#include "desktop/context/desktop_context.h"
 #include "desktop/pure/lunar_month_window_rules.h"
 
 namespace tavoli {

@@ -1,10 +1,10 @@
 #include "desktop/displays/print_command.h"
 
-#include "desktop/displays/confirm_print_dialog.h"
-#include "desktop/devices/printer_text_device.h"
-#include "desktop/look/busy_cursor.h"
 #include "desktop/context/desktop_context.h"
 #include "desktop/context/message_window.h"
+#include "desktop/devices/printer_text_device.h"
+#include "desktop/displays/confirm_print_dialog.h"
+#include "desktop/look/busy_cursor.h"
 
 namespace tavoli {
 

@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 #include "almanac/report_files.h"
-#include "desktop/displays/colour_memo.h"
 #include "desktop/context/desktop_context.h"
+#include "desktop/displays/colour_memo.h"
 #include "desktop/pure/term_table_window_rules.h"
 
 namespace tavoli {

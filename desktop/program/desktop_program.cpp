@@ -1,8 +1,10 @@
 #include "desktop/program/desktop_program.h"
 
+#include "desktop/context/message_window.h"
+#include "desktop/context/wait_window.h"
+#include "desktop/conversions/lunar_to_solar_dialog.h"
 #include "desktop/conversions/sexagenary_day_dialog.h"
 #include "desktop/conversions/sexagenary_to_year_dialog.h"
-#include "desktop/conversions/lunar_to_solar_dialog.h"
 #include "desktop/conversions/solar_to_lunar_dialog.h"
 #include "desktop/conversions/year_to_sexagenary_dialog.h"
 #include "desktop/displays/confirm_print_dialog.h"
@@ -15,10 +17,8 @@
 #include "desktop/windows/gregorian_rules_window.h"
 #include "desktop/windows/lunar_rules_window.h"
 #include "desktop/windows/main_window.h"
-#include "desktop/context/message_window.h"
 #include "desktop/windows/start_window.h"
 #include "desktop/windows/time_systems_window.h"
-#include "desktop/context/wait_window.h"
 
 namespace tavoli {
 

@@ -2,13 +2,13 @@
 #include <QMessageBox>
 #include <memory>
 
-#include "desktop/look/program_icon.h"
-#include "desktop/program/desktop_program.h"
 #include "desktop/context/program_end.h"
 #include "desktop/context/report_directory.h"
+#include "desktop/context/termination_signals.h"
 #include "desktop/devices/save_file_dialog.h"
 #include "desktop/devices/system_devices.h"
-#include "desktop/context/termination_signals.h"
+#include "desktop/look/program_icon.h"
+#include "desktop/program/desktop_program.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

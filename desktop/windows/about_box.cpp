@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "desktop/context/desktop_context.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
 #include "desktop/look/program_icon.h"
 #include "desktop/look/window_look.h"
-#include "desktop/context/desktop_context.h"
 
 namespace tavoli {
 

@@ -5,12 +5,12 @@
 
 #include "almanac/icalendar.h"
 #include "almanac/text_file.h"
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/message_window.h"
 #include "desktop/devices/output_file.h"
 #include "desktop/look/busy_cursor.h"
 #include "desktop/look/text_lines.h"
-#include "desktop/context/desktop_context.h"
 #include "desktop/windows/main_window.h"
-#include "desktop/context/message_window.h"
 
 namespace tavoli {
 

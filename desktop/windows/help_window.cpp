@@ -6,12 +6,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "desktop/context/desktop_context.h"
 #include "desktop/look/accessible_names.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
-#include "desktop/context/desktop_context.h"
 
 namespace tavoli {
 

@@ -10,20 +10,20 @@
 
 #include "almanac/credits.h"
 #include "almanac/text_format.h"
-#include "desktop/look/busy_cursor.h"
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/message_window.h"
+#include "desktop/context/program_end.h"
+#include "desktop/context/system_date.h"
+#include "desktop/context/wait_window.h"
+#include "desktop/context/year_change.h"
 #include "desktop/look/accessible_names.h"
+#include "desktop/look/busy_cursor.h"
 #include "desktop/look/colours.h"
 #include "desktop/look/fonts.h"
 #include "desktop/look/text_lines.h"
 #include "desktop/look/window_look.h"
-#include "desktop/context/desktop_context.h"
-#include "desktop/context/program_end.h"
-#include "desktop/context/system_date.h"
-#include "desktop/context/year_change.h"
 #include "desktop/pure/text_to_int.h"
 #include "desktop/windows/main_window.h"
-#include "desktop/context/message_window.h"
-#include "desktop/context/wait_window.h"
 
 namespace tavoli {
 

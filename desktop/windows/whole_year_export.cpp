@@ -5,20 +5,20 @@
 
 #include "almanac/text_file.h"
 #include "almanac/whole_year_sections.h"
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/message_window.h"
+#include "desktop/devices/output_file.h"
 #include "desktop/displays/confirm_print_dialog.h"
 #include "desktop/displays/display_window.h"
 #include "desktop/displays/gregorian_month_window.h"
 #include "desktop/displays/holiday_window.h"
-#include "desktop/devices/output_file.h"
 #include "desktop/displays/phase_table_window.h"
 #include "desktop/displays/print_command.h"
 #include "desktop/displays/term_table_window.h"
 #include "desktop/look/busy_cursor.h"
 #include "desktop/look/text_lines.h"
-#include "desktop/context/desktop_context.h"
 #include "desktop/pure/text_to_int.h"
 #include "desktop/windows/main_window.h"
-#include "desktop/context/message_window.h"
 
 namespace tavoli {
 

@@ -11,8 +11,8 @@
 #include <QRegularExpression>
 
 #include "almanac/icalendar.h"
-#include "desktop/windows/main_window.h"
 #include "desktop/context/message_window.h"
+#include "desktop/windows/main_window.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"
 

@@ -14,8 +14,8 @@
 #include "almanac/compile_year.h"
 #include "almanac/year_almanac.h"
 #include "desktop/context/desktop_context.h"
-#include "desktop/context/system_date.h"
 #include "desktop/context/message_window.h"
+#include "desktop/context/system_date.h"
 #include "desktop_fixture.h"
 
 // Failure messages show the texts, not their UTF-16 units.

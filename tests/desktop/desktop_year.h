@@ -15,12 +15,12 @@
 
 #include "almanac/report_files.h"
 #include "almanac/text_file.h"
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/year_change.h"
 #include "desktop/displays/holiday_window.h"
 #include "desktop/displays/phase_table_window.h"
 #include "desktop/displays/term_table_window.h"
 #include "desktop/look/text_lines.h"
-#include "desktop/context/desktop_context.h"
-#include "desktop/context/year_change.h"
 #include "desktop/windows/main_window.h"
 
 namespace tavoli::testing {

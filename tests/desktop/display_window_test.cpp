@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "desktop/context/message_window.h"
 #include "desktop/displays/colour_memo.h"
 #include "desktop/displays/gregorian_month_window.h"
 #include "desktop/displays/lunar_month_window.h"
-#include "desktop/context/message_window.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"
 

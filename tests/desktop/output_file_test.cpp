@@ -16,10 +16,10 @@
 #include <csignal>
 #include <filesystem>
 
-#include "desktop/windows/calendar_file_export.h"
-#include "desktop/windows/whole_year_export.h"
 #include "desktop/devices/printer_setup_dialog.h"
 #include "desktop/devices/system_devices.h"
+#include "desktop/windows/calendar_file_export.h"
+#include "desktop/windows/whole_year_export.h"
 #include "desktop_year.h"
 #include "tests/support/shared_directory.h"
 #include "tests/support/unprivileged_user.h"

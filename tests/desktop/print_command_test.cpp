@@ -12,14 +12,14 @@
 #include <fstream>
 #include <iostream>
 
+#include "desktop/context/message_window.h"
+#include "desktop/devices/system_devices.h"
 #include "desktop/displays/colour_memo.h"
 #include "desktop/displays/confirm_print_dialog.h"
 #include "desktop/displays/gregorian_month_window.h"
 #include "desktop/displays/lunar_month_window.h"
 #include "desktop/program/desktop_program.h"
-#include "desktop/devices/system_devices.h"
 #include "desktop/windows/main_window.h"
-#include "desktop/context/message_window.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"
 

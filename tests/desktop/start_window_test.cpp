@@ -8,11 +8,11 @@
 
 #include "almanac/report_files.h"
 #include "almanac/text_file.h"
-#include "desktop/windows/main_window.h"
 #include "desktop/context/message_window.h"
 #include "desktop/context/system_date.h"
-#include "desktop/windows/start_window.h"
 #include "desktop/context/wait_window.h"
+#include "desktop/windows/main_window.h"
+#include "desktop/windows/start_window.h"
 #include "year_fixture.h"
 
 namespace tavoli::testing {

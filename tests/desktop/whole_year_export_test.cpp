@@ -11,14 +11,14 @@
 #include <csignal>
 
 #include "almanac/whole_year_sections.h"
+#include "desktop/context/message_window.h"
+#include "desktop/devices/system_devices.h"
 #include "desktop/displays/confirm_print_dialog.h"
 #include "desktop/displays/gregorian_month_window.h"
 #include "desktop/displays/print_command.h"
 #include "desktop/program/desktop_program.h"
-#include "desktop/devices/system_devices.h"
 #include "desktop/pure/text_to_int.h"
 #include "desktop/windows/main_window.h"
-#include "desktop/context/message_window.h"
 #include "desktop_fixture.h"
 #include "desktop_year.h"
 #include "tests/support/file_bytes.h"

@@ -8,9 +8,12 @@
 #include <filesystem>
 
 #include "almanac/text_format.h"
+#include "desktop/context/desktop_context.h"
+#include "desktop/context/message_window.h"
+#include "desktop/context/wait_window.h"
+#include "desktop/conversions/lunar_to_solar_dialog.h"
 #include "desktop/conversions/sexagenary_day_dialog.h"
 #include "desktop/conversions/sexagenary_to_year_dialog.h"
-#include "desktop/conversions/lunar_to_solar_dialog.h"
 #include "desktop/conversions/solar_to_lunar_dialog.h"
 #include "desktop/conversions/year_to_sexagenary_dialog.h"
 #include "desktop/displays/confirm_print_dialog.h"
@@ -20,15 +23,12 @@
 #include "desktop/displays/phase_table_window.h"
 #include "desktop/displays/term_table_window.h"
 #include "desktop/look/text_lines.h"
-#include "desktop/context/desktop_context.h"
 #include "desktop/windows/about_box.h"
 #include "desktop/windows/gregorian_rules_window.h"
 #include "desktop/windows/lunar_rules_window.h"
 #include "desktop/windows/main_window.h"
-#include "desktop/context/message_window.h"
 #include "desktop/windows/start_window.h"
 #include "desktop/windows/time_systems_window.h"
-#include "desktop/context/wait_window.h"
 #include "desktop_fixture.h"
 
 namespace tavoli::testing {

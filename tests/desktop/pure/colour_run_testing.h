@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "almanac/big5.h"
-#include "tests/support/big5_text.h"
 #include "desktop/pure/colour_runs.h"
+#include "tests/support/big5_text.h"
 
 namespace tavoli {
 
