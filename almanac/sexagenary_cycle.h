@@ -7,7 +7,8 @@
 
 namespace tavoli::internal {
 
-// StemIndex 0..9 (甲..癸) and BranchIndex 0..11 (子..亥), always wrapped into those ranges.
+// A stem 0..9 (甲..癸) and a branch 0..11 (子..亥), always wrapped into those ranges: the public
+// Sexagenary without its name text, which SexagenaryName gives.
 struct SexagenaryPair {
   int stem = 0;
   int branch = 0;
