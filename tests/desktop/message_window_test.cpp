@@ -4,10 +4,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <vector>
 
 #include "almanac/text_file.h"
 #include "almanac/year_summary.h"
 #include "desktop/look/busy_cursor.h"
+#include "desktop_year.h"
 #include "year_fixture.h"
 
 namespace tavoli::testing {
@@ -100,6 +102,29 @@ TEST_F(MessageWindowTest, AReportFileThatCannotBeWrittenIsToldAndTheProgramGoesO
   Context().windows.mainWindow->OnNextYear();
   EXPECT_FALSE(wrong->isVisible());
   EXPECT_EQ(Context().windows.mainWindow->MonthListLines(), ToQStringList(MonthListReport(Context().values.almanac)));
+}
+
+// Stepping into a year whose report files cannot be written: the tables of the year before are
+// emptied, not left showing it, and taken up again with the next year that can be written.
+TEST_F(MessageWindowTest, AYearWhoseReportFilesCannotBeWrittenLeavesNoTableOfTheYearBefore) {
+  StartWithYear(1998);
+  const WindowSet& w = Context().windows;
+  const std::vector<ReportWindow*> tables{w.termTable, w.phaseTable, w.holidays};
+  for (const ReportWindow* table : tables) ASSERT_GT(table->Lines().join("").size(), 0);
+
+  // A directory in place of the month list's file, which the step cannot delete.
+  std::filesystem::remove(ReportDirectory() + "~c.tmp");
+  std::filesystem::create_directory(ReportDirectory() + "~c.tmp");
+  w.mainWindow->OnNextYear();
+  EXPECT_TRUE(w.message->isVisible());
+  EXPECT_EQ(InMain<QLabel>("syear")->text(), "公元 1999 年");
+  for (const ReportWindow* table : tables) EXPECT_EQ(table->Lines().join(""), "") << table->objectName().toStdString();
+
+  std::filesystem::remove(ReportDirectory() + "~c.tmp");
+  w.message->OnOk();
+  w.mainWindow->OnNextYear();
+  EXPECT_EQ(w.termTable->Lines(), ReadReport(Context(), TermTableFileName));
+  EXPECT_EQ(w.holidays->Lines(), ReadReport(Context(), HolidayFileName));
 }
 
 }  // namespace

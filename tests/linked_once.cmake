@@ -1,0 +1,43 @@
+# No program that loads libtavoli.so holds a function of core/, almanac/ or system/ that the
+# library holds as well: each is linked once, into the library or into the program.
+# Run as cmake -DNM=... -DLIBRARY=libtavoli.so -DARCHIVES=a;b;c -DPROGRAMS=p;q -P linked_once.cmake
+cmake_minimum_required(VERSION 3.25)
+# The functions a file defines whose kind matches `kinds` (nm's letters).
+function(defined_functions file kinds var)
+  execute_process(COMMAND ${NM} --defined-only ${file} OUTPUT_VARIABLE out RESULT_VARIABLE rc ERROR_QUIET)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${file}")
+  endif()
+  string(REGEX MATCHALL "[0-9a-f]+ [${kinds}] [^\n]+" lines "${out}")
+  list(TRANSFORM lines REPLACE "^[0-9a-f]+ . " "")
+  set(${var} ${lines} PARENT_SCOPE)
+endfunction()
+
+# The archives' own functions: defined there, neither inline nor a template (those are W).
+set(parts)
+foreach(archive IN LISTS ARCHIVES)
+  defined_functions(${archive} "T" names)
+  list(APPEND parts ${names})
+endforeach()
+# The library keeps them hidden: local symbols of its own table.
+defined_functions(${LIBRARY} "tT" in_library)
+set(in_both)
+foreach(name IN LISTS parts)
+  if(name IN_LIST in_library)
+    list(APPEND in_both ${name})
+  endif()
+endforeach()
+set(failed)
+foreach(program IN LISTS PROGRAMS)
+  defined_functions(${program} "tT" in_program)
+  foreach(name IN LISTS in_both)
+    if(name IN_LIST in_program)
+      get_filename_component(shown ${program} NAME)
+      list(APPEND failed "${shown}: ${name}")
+    endif()
+  endforeach()
+endforeach()
+if(failed)
+  list(JOIN failed "\n  " shown)
+  message(FATAL_ERROR "functions both in libtavoli and in a program that loads it:\n  ${shown}")
+endif()
