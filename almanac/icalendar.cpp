@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "almanac/compile_year.h"
@@ -28,26 +27,20 @@ inline constexpr std::string_view ProductId = "-//Tavoli//Tavoli Almanac//ZH";
 
 long long DayNumber(JD day) { return DayNumberOf(SysDayOf(day)); }
 
-std::string Digits(long long n, int width) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%0*lld", width, n);
-  return text;
-}
-
 // "19980624", the Gregorian date iCalendar counts in.
 std::string DateValue(long long dayNumber) {
   const CalendarDate d = ProlepticGregorianDate(dayNumber);
-  return Digits(d.year, 4) + Digits(d.month, 2) + Digits(d.day, 2);
+  return ZeroPadded(d.year, 4) + ZeroPadded(d.month, 2) + ZeroPadded(d.day, 2);
 }
 
 // The civil date as the almanac counts it (Julian before 1582-10-15), for UIDs: "19980624".
 std::string CivilDateKey(JD day) {
   const CalendarDate d = JDToDate(day);
-  return Digits(d.year, 4) + Digits(d.month, 2) + Digits(d.day, 2);
+  return ZeroPadded(d.year, 4) + ZeroPadded(d.month, 2) + ZeroPadded(d.day, 2);
 }
 
 std::string DateTimeValue(long long dayNumber, long long minute) {
-  return DateValue(dayNumber) + "T" + Digits(minute / 60, 2) + Digits(minute % 60, 2) + "00Z";
+  return DateValue(dayNumber) + "T" + ZeroPadded(minute / 60, 2) + ZeroPadded(minute % 60, 2) + "00Z";
 }
 
 std::string StampValue(std::time_t stamp) {
@@ -77,9 +70,9 @@ CalendarEvent InstantEvent(const YearAlmanac& almanac, JD hkt, std::string uid, 
   e.allDay = false;
   e.day = DayNumber(DateToJD(utc.date.year, utc.date.month, utc.date.day));
   e.utcMinute = utc.hour * 60 + utc.minute;
-  e.summary = name + " (香港時間 " + Digits(when.hour, 2) + ":" + Digits(when.minute, 2) + ")";
+  e.summary = name + " (香港時間 " + ZeroPadded(when.hour, 2) + ":" + ZeroPadded(when.minute, 2) + ")";
   e.description = "香港時間 " + IntText(when.date.year) + "年" + IntText(when.date.month) + "月" +
-                  IntText(when.date.day) + "日 " + Digits(when.hour, 2) + ":" + Digits(when.minute, 2) + "，" +
+                  IntText(when.date.day) + "日 " + ZeroPadded(when.hour, 2) + ":" + ZeroPadded(when.minute, 2) + "，" +
                   LunarDateText(almanac, day);
   e.category = std::move(category);
   return e;
@@ -110,7 +103,7 @@ void AddLunarDays(const YearAlmanac& almanac, bool monthStartsOnly, std::vector<
 
 void AddTerms(const YearAlmanac& almanac, std::vector<CalendarEvent>& events) {
   for (int t = 1; t <= 24; ++t) {
-    const std::string uid = IntText(almanac.selectedYear) + "-term-" + Digits(t, 2) + std::string(UidDomain);
+    const std::string uid = IntText(almanac.selectedYear) + "-term-" + ZeroPadded(t, 2) + std::string(UidDomain);
     events.push_back(InstantEvent(almanac, almanac.termHKT[t], uid, TermName(t), "節氣"));
   }
 }

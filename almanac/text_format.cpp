@@ -20,6 +20,14 @@ std::string RightAligned(long long n, int width) {
 
 std::string IntText(long long n) { return std::to_string(n); }
 
+std::string ZeroPadded(long long n, int width) {
+  const std::string digits = std::to_string(n);
+  const bool negative = n < 0;
+  const int zeros = width - static_cast<int>(digits.size());
+  if (zeros <= 0) return digits;
+  return (negative ? "-" : "") + std::string(static_cast<size_t>(zeros), '0') + digits.substr(negative ? 1 : 0);
+}
+
 std::string PadToWidth(std::string_view utf8, int width) {
   return std::string(utf8) + Blanks(width - TextWidth(utf8));
 }

@@ -91,7 +91,7 @@ int RunAnniversary(const Words& words, std::ostream& out, std::ostream& err) {
     const std::optional<DateWord> bornDate = born ? ParseIsoDate(args.values.at("--born")) : std::nullopt;
     out << JsonObject()
                .Add("anniversary", AnniversaryJson(*anniversary))
-               .Add("born", bornDate ? JsonString(IsoDate({bornDate->year, bornDate->month, bornDate->day}))
+               .Add("born", bornDate ? JsonString(ToString(CivilDate{bornDate->year, bornDate->month, bornDate->day}))
                                      : std::string(JsonNull))
                .Add("from", JsonNumber(window->first))
                .Add("to", JsonNumber(window->last))

@@ -71,7 +71,7 @@ std::optional<std::vector<NamedAnniversary>> ReadAnniversaryFile(const std::stri
 }
 
 std::string OccurrenceLine(const Anniversary& anniversary, const AnniversaryOccurrence& o) {
-  std::string line = IsoDate(o.date) + " " + *WeekdayNameOf(o.day) + " " + FallsOnName(o);
+  std::string line = ToString(o.date) + " " + *WeekdayNameOf(o.day) + " " + FallsOnName(o);
   const std::string note = MoveNote(anniversary, o);
   if (!note.empty()) line += " (" + note + ")";
   return line;
@@ -102,7 +102,7 @@ std::string OccurrenceJson(const Anniversary& anniversary, const AnniversaryOccu
   if (o.toNextDay) moves.push_back(JsonString("nextDay"));
   const std::string note = MoveNote(anniversary, o);
   return JsonObject()
-      .Add("date", JsonString(IsoDate(o.date)))
+      .Add("date", JsonString(ToString(o.date)))
       .Add("weekday", JsonNumber(std::chrono::weekday{o.day}.c_encoding()))
       .Add("weekdayName", JsonString(*WeekdayNameOf(o.day)))
       .Add("lunarYear", JsonNumber(o.lunarYear))

@@ -1,7 +1,6 @@
 #include "command/fact_format.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "command/text_columns.h"
 
@@ -11,9 +10,10 @@ namespace {
 inline constexpr int GridCellWidth = 6;
 inline constexpr const char* PhaseKeys[] = {"new", "first-quarter", "full", "last-quarter"};
 
-template <class Time>
-std::string IsoMinute(const Time& time) {
-  return IsoDate(time.date) + "T" + ZeroPadded(time.hour, 2) + ":" + ZeroPadded(time.minute, 2);
+// "05:00": the clock time of a Hong Kong minute, as the library writes it.
+std::string ClockText(const HongKongTime& time) {
+  const std::string text = ToString(time);
+  return text.substr(text.rfind('T') + 1);
 }
 
 // A day the compiled months hold: the record reaches beyond every day of its Gregorian year.
@@ -39,8 +39,8 @@ std::string TermJson(const SolarTerm& t) {
   return JsonObject()
       .Add("number", JsonNumber(t.number))
       .Add("name", JsonString(t.name))
-      .Add("hkt", JsonString(IsoMinute(t.instant.hongKong)))
-      .Add("utc", JsonString(IsoMinute(UtcTimeOf(t.instant)) + "Z"))
+      .Add("hkt", JsonString(ToString(t.instant.hongKong)))
+      .Add("utc", JsonString(ToString(UtcTimeOf(t.instant))))
       .Text();
 }
 
@@ -48,8 +48,8 @@ std::string PhaseJson(const MoonPhase& p) {
   return JsonObject()
       .Add("kind", JsonString(PhaseKeys[p.kind]))
       .Add("name", JsonString(p.name))
-      .Add("hkt", JsonString(IsoMinute(p.instant.hongKong)))
-      .Add("utc", JsonString(IsoMinute(UtcTimeOf(p.instant)) + "Z"))
+      .Add("hkt", JsonString(ToString(p.instant.hongKong)))
+      .Add("utc", JsonString(ToString(UtcTimeOf(p.instant))))
       .Text();
 }
 
@@ -57,7 +57,7 @@ std::string HolidayJson(const Observance& h) {
   return JsonObject()
       .Add("name", JsonString(h.name))
       .Add("kind", JsonString(h.publicHoliday ? "public" : "festival"))
-      .Add("date", JsonString(IsoDate(h.date)))
+      .Add("date", JsonString(ToString(h.date)))
       .Text();
 }
 
@@ -81,14 +81,7 @@ std::string ArrayOf(const std::vector<T>& items, F json) {
 
 }  // namespace
 
-std::string IsoDate(const CivilDate& d) {
-  const std::string year = ZeroPadded(std::llabs(d.year), 4);
-  return (d.year < 0 ? "-" : "") + year + "-" + ZeroPadded(d.month, 2) + "-" + ZeroPadded(d.day, 2);
-}
-
-std::string MinuteText(const HongKongTime& time) {
-  return IsoDate(time.date) + " " + ZeroPadded(time.hour, 2) + ":" + ZeroPadded(time.minute, 2);
-}
+std::string MinuteText(const HongKongTime& time) { return ToString(time.date) + " " + ClockText(time); }
 
 std::string LunarDateText(const LunarDay& day) {
   if (!HasLunarDate(day)) return {};
@@ -97,7 +90,7 @@ std::string LunarDateText(const LunarDay& day) {
 
 std::vector<std::string> DayLines(const LunarDay& day, const DayCycles& cycles) {
   std::vector<std::string> lines;
-  lines.push_back("公曆 " + IsoDate(day.date) + " " + day.weekdayName);
+  lines.push_back("公曆 " + ToString(day.date) + " " + day.weekdayName);
   if (HasLunarDate(day)) lines.push_back("農曆 " + LunarDateText(day));
   if (!cycles.zodiac.empty()) lines.push_back("生肖 " + cycles.zodiac);
   lines.push_back("月干支 " + cycles.month.name);
@@ -105,8 +98,8 @@ std::vector<std::string> DayLines(const LunarDay& day, const DayCycles& cycles) 
   if (cycles.hour) {
     // 子 runs from 23:00, 丑 from 01:00, ...
     const int start = (cycles.hour->branch * 2 + 23) % 24;
-    lines.push_back("時辰 " + cycles.hour->name + " (香港時間 " + ZeroPadded(start, 2) + ":00 至 " +
-                    ZeroPadded((start + 2) % 24, 2) + ":00)");
+    lines.push_back("時辰 " + cycles.hour->name + " (香港時間 " + ClockText({day.date, start, 0}) + " 至 " +
+                    ClockText({day.date, (start + 2) % 24, 0}) + ")");
   }
   std::string hours = "十二時辰";
   for (const Sexagenary& h : cycles.hours) hours += " " + h.name;
@@ -130,7 +123,7 @@ std::vector<std::string> YearLines(const Year& y) {
   for (std::size_t i = 0; i < y.months().size(); ++i) {
     const LunarMonth& m = y.months()[i];
     if (m.lunarYearBegins != y.gregorianYear()) continue;
-    lines.push_back("  " + PadLeftToWidth(m.name, 6) + y.monthSizeNames()[i] + " 初一 " + IsoDate(m.firstDate));
+    lines.push_back("  " + PadLeftToWidth(m.name, 6) + y.monthSizeNames()[i] + " 初一 " + ToString(m.firstDate));
   }
   lines.push_back("");
   lines.push_back("二十四節氣 (香港時間):");
@@ -145,7 +138,7 @@ std::vector<std::string> YearLines(const Year& y) {
     lines.push_back("公眾假期及節日:");
     for (const auto* list : {&y.holidays(), &y.festivals()}) {
       for (const Observance& h : *list) {
-        lines.push_back("  " + IsoDate(h.date) + " " + PadToWidth(HolidayKind(h), 8) + " " + h.name);
+        lines.push_back("  " + ToString(h.date) + " " + PadToWidth(HolidayKind(h), 8) + " " + h.name);
       }
     }
   }
@@ -258,7 +251,7 @@ std::string DayJson(const LunarDay& d, const DayCycles& cycles) {
   std::vector<std::string> holidays;
   for (const Observance& h : d.observances) holidays.push_back(HolidayJson(h));
   return JsonObject()
-      .Add("date", JsonString(IsoDate(d.date)))
+      .Add("date", JsonString(ToString(d.date)))
       .Add("weekday", JsonNumber(d.weekday.c_encoding()))
       .Add("weekdayName", JsonString(d.weekdayName))
       .Add("dayName", SexagenaryJson(d.dayName))
@@ -278,7 +271,7 @@ std::string YearJson(const Year& y) {
         .Add("month", JsonNumber(m.number))
         .Add("leap", JsonBool(m.leap))
         .Add("name", JsonString(m.name))
-        .Add("start", JsonString(IsoDate(m.firstDate)))
+        .Add("start", JsonString(ToString(m.firstDate)))
         .Add("days", JsonNumber(m.length))
         .Text();
   };

@@ -9,8 +9,6 @@
 
 namespace tavoli::command {
 
-// ISO 8601: "1998-06-24", "-0103-03-01", "11000-01-01".
-std::string IsoDate(const CivilDate& date);
 // "1998-06-21 17:49".
 std::string MinuteText(const HongKongTime& time);
 // "戊寅年 閏五月 初一", or "" for a day outside the compiled months.

@@ -27,13 +27,13 @@ int RunLunar(const Words& words, std::ostream& out, std::ostream& err) {
   const std::optional<CivilDate> date = DateOfLunarDay(*year, month, args.has("--leap"), day);
   if (!date) return command.Refuse(LunarDateMissing());
   // The last lunar months of 11000 run into 11001, a year the almanac does not compile.
-  if (!YearInRange(date->year)) return command.Refuse(IsoDate(*date) + ": " + YearRangeRefusal());
+  if (!YearInRange(date->year)) return command.Refuse(ToString(*date) + ": " + YearRangeRefusal());
   const LunarDay facts = DayOfDate(*date);
   if (args.has("--json")) {
     KeepUtf8(out);  // JSON is UTF-8 wherever it goes
     out << DayJson(facts, CyclesOfDays({facts}).front()) << "\n";
   } else {
-    out << IsoDate(facts.date) << " " << facts.weekdayName << "\n";
+    out << ToString(facts.date) << " " << facts.weekdayName << "\n";
   }
   return Success;
 }

@@ -1,7 +1,5 @@
 #include "command/text_columns.h"
 
-#include <cstdio>
-
 namespace tavoli::command {
 
 int TextWidth(std::string_view utf8) {
@@ -18,11 +16,5 @@ std::string Blanks(int count) { return count > 0 ? std::string(static_cast<std::
 std::string PadToWidth(std::string_view utf8, int width) { return std::string(utf8) + Blanks(width - TextWidth(utf8)); }
 
 std::string PadLeftToWidth(std::string_view utf8, int width) { return Blanks(width - TextWidth(utf8)) + std::string(utf8); }
-
-std::string ZeroPadded(long long n, int width) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%0*lld", width, n);
-  return text;
-}
 
 }  // namespace tavoli::command

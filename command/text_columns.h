@@ -10,7 +10,5 @@ std::string Blanks(int count);
 // utf8 and blanks after it (PadToWidth) or before it (PadLeftToWidth) up to width columns.
 std::string PadToWidth(std::string_view utf8, int width);
 std::string PadLeftToWidth(std::string_view utf8, int width);
-// n in at least `width` digits, zeros in front: "0624".
-std::string ZeroPadded(long long n, int width);
 
 }  // namespace tavoli::command

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "almanac/icalendar.h"
+#include "almanac/text_format.h"
 #include "library/day_values.h"
 #include "library/utf8_text.h"
 #include "library/year_data.h"
@@ -38,22 +39,14 @@ std::string NameKey(std::string_view name) {
 
 // "08-15", "05L01": the anniversary's own date, for UIDs.
 std::string DateKey(const Anniversary& a) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d%s%02d", a.month(), a.leap() ? "L" : "-", a.day());
-  return text;
+  return ZeroPadded(a.month(), 2) + (a.leap() ? "L" : "-") + ZeroPadded(a.day(), 2);
 }
 
-std::string YearKey(int year) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d", year);
-  return text;
-}
+std::string YearKey(int year) { return ZeroPadded(year, 4); }
 
 std::string DateValue(sys_days day) {
   const CalendarDate d = ProlepticGregorianDateOf(day);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d%02d%02d", d.year, d.month, d.day);
-  return text;
+  return ZeroPadded(d.year, 4) + ZeroPadded(d.month, 2) + ZeroPadded(d.day, 2);
 }
 
 std::string StampValue(std::chrono::sys_seconds stamp) {

@@ -2,12 +2,12 @@
 
 #include "almanac/sexagenary_day.h"
 #include "almanac/gregorian_calendar.h"
+#include "almanac/text_format.h"
 #include "core/calendar_names.h"
 #include "core/month_code.h"
 #include "core/hong_kong_time.h"
 #include "library/day_values.h"
 
-#include <cstdio>
 
 namespace tavoli {
 TAVOLI_INLINE_NAMESPACE_BEGIN
@@ -46,11 +46,17 @@ Result<Sexagenary> SexagenaryDayOf(std::chrono::sys_days day) {
 
 std::string ToString(const CivilDate& date) {
   // ISO 8601's form: four digits at least, a sign before years before 1 BC.
-  char text[48];
   const long long year = date.year;
-  std::snprintf(text, sizeof text, year < 0 ? "-%04lld-%02d-%02d" : "%04lld-%02d-%02d", year < 0 ? -year : year,
-                date.month, date.day);
-  return text;
+  return (year < 0 ? "-" : "") + ZeroPadded(year < 0 ? -year : year, 4) + "-" + ZeroPadded(date.month, 2) + "-" +
+         ZeroPadded(date.day, 2);
+}
+
+std::string ToString(const HongKongTime& time) {
+  return ToString(time.date) + "T" + ZeroPadded(time.hour, 2) + ":" + ZeroPadded(time.minute, 2);
+}
+
+std::string ToString(const UtcTime& time) {
+  return ToString(time.date) + "T" + ZeroPadded(time.hour, 2) + ":" + ZeroPadded(time.minute, 2) + "Z";
 }
 
 std::string ToString(const LunarDate& date) {
@@ -67,12 +73,10 @@ std::string ToString(const Instant& instant) {
   const sys_days day = floor<days>(instant.ut);
   const year_month_day date{day};
   const hh_mm_ss<milliseconds> time{instant.ut - day};
-  char text[64];
-  std::snprintf(text, sizeof text, "T%02d:%02d:%02d.%03dZ", static_cast<int>(time.hours().count()),
-                static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
-                static_cast<int>(time.subseconds().count()));
   return ToString(CivilDate{static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                            static_cast<int>(static_cast<unsigned>(date.day()))}) + text;
+                            static_cast<int>(static_cast<unsigned>(date.day()))}) +
+         "T" + ZeroPadded(time.hours().count(), 2) + ":" + ZeroPadded(time.minutes().count(), 2) + ":" +
+         ZeroPadded(time.seconds().count(), 2) + "." + ZeroPadded(time.subseconds().count(), 3) + "Z";
 }
 
 TAVOLI_INLINE_NAMESPACE_END

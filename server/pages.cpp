@@ -85,7 +85,7 @@ std::string DayCell(const LunarDay& d, const CivilDate& today) {
   const bool isToday = d.date == today;
   if (isToday) classes += " today";
   std::string cell = "<td class=\"" + classes + "\"" + (isToday ? " aria-current=\"date\"" : "") + ">";
-  cell += "<time class=\"n" + std::string(sunday ? " sunday" : "") + "\" datetime=\"" + command::IsoDate(d.date) +
+  cell += "<time class=\"n" + std::string(sunday ? " sunday" : "") + "\" datetime=\"" + ToString(d.date) +
           "\">" + std::to_string(d.date.day) + "</time>";
   if (d.dayOfMonth > 0) {
     const bool monthStart = d.dayOfMonth == 1;
@@ -176,7 +176,7 @@ std::string SubscriptionList(const SubscriptionLinks& links) {
 }  // namespace
 
 std::string HomePage(const LunarDay& today, const std::vector<LunarDay>& month, const SubscriptionLinks& links) {
-  std::string body = "<header>\n<h1>香港今天: " + command::IsoDate(today.date) + " " + HtmlEscaped(today.weekdayName) +
+  std::string body = "<header>\n<h1>香港今天: " + ToString(today.date) + " " + HtmlEscaped(today.weekdayName) +
                      "</h1>\n</header>\n<main>\n<dl class=\"today\">\n";
   if (today.dayOfMonth > 0) body += "<dt>農曆</dt><dd>" + LunarDateLine(today) + "</dd>\n";
   body += "<dt>日干支</dt><dd>" + HtmlEscaped(today.dayName.name) + "</dd>\n";
@@ -193,7 +193,7 @@ std::string HomePage(const LunarDay& today, const std::vector<LunarDay>& month, 
   body += MonthNavigation(today.date.year, today.date.month);
   body += SubscriptionList(links);
   body += "</main>\n";
-  return Page("Tavoli 香港農曆 " + command::IsoDate(today.date), body);
+  return Page("Tavoli 香港農曆 " + ToString(today.date), body);
 }
 
 std::string MonthPage(int year, int month, const std::vector<LunarDay>& days, const CivilDate& today) {
@@ -216,8 +216,8 @@ std::string YearPage(const Year& y) {
   for (const LunarMonth& m : y.months()) {
     if (m.lunarYearBegins != year) continue;
     body += "<tr><th scope=\"row\"" + std::string(m.leap ? " class=\"leap\"" : "") + ">" + HtmlEscaped(m.name) +
-            HtmlEscaped(MonthSizeNameOf(m.length)) + "</th><td><time datetime=\"" + command::IsoDate(m.firstDate) + "\">" +
-            command::IsoDate(m.firstDate) + "</time></td></tr>\n";
+            HtmlEscaped(MonthSizeNameOf(m.length)) + "</th><td><time datetime=\"" + ToString(m.firstDate) + "\">" +
+            ToString(m.firstDate) + "</time></td></tr>\n";
   }
   body += "</tbody>\n</table>\n</section>\n";
 
@@ -242,7 +242,7 @@ std::string YearPage(const Year& y) {
             "<thead><tr><th scope=\"col\">日期</th><th scope=\"col\">類別</th><th scope=\"col\">名稱</th></tr></thead>\n<tbody>\n";
     for (const auto* list : {&y.holidays(), &y.festivals()}) {
       for (const Observance& h : *list) {
-        body += "<tr><td><time datetime=\"" + command::IsoDate(h.date) + "\">" + command::IsoDate(h.date) + "</time></td><td>" +
+        body += "<tr><td><time datetime=\"" + ToString(h.date) + "\">" + ToString(h.date) + "</time></td><td>" +
                 (h.publicHoliday ? "公眾假期" : "節日") + "</td><th scope=\"row\" class=\"holiday\">" + HtmlEscaped(h.name) +
                 "</th></tr>\n";
       }

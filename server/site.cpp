@@ -92,7 +92,7 @@ ResponseCache::Body Site::Make(const Target& t, const CivilDate& today, Reply& f
     failure = Refused(400, TextOf(refusal), json);
     return ResponseCache::Body{};
   };
-  const std::string todayKey = command::IsoDate(today);
+  const std::string todayKey = ToString(today);
   switch (t.answer) {
     case Answer::Home:
       return cache_.Get("home|" + todayKey, [&] {
@@ -116,13 +116,13 @@ ResponseCache::Body Site::Make(const Target& t, const CivilDate& today, Reply& f
     case Answer::DayJson: {
       const CivilDate date{t.year, t.month, t.day};
       if (!command::DateExists(date)) return refuse(Refusal::GregorianDateMissing);
-      return cache_.Get("api-date|" + command::IsoDate(date),
+      return cache_.Get("api-date|" + ToString(date),
                         [&] { return Made(JsonType, DayJsonOf(date), LastingCaching); });
     }
     case Answer::LunarJson: {
       const std::optional<CivilDate> date = command::DateOfLunarDay(t.year, t.month, t.leap, t.day);
       if (!date) return refuse(Refusal::LunarDateMissing);
-      return cache_.Get("api-date|" + command::IsoDate(*date),
+      return cache_.Get("api-date|" + ToString(*date),
                         [&] { return Made(JsonType, DayJsonOf(*date), LastingCaching); });
     }
     case Answer::AnniversaryFeed:
@@ -176,7 +176,7 @@ ResponseCache::Body Site::AnniversaryFeed(const Target& t, const CivilDate& toda
     return {};
   }
   const FeedYears years = WindowOf(today);
-  return cache_.Get("anniversaries|" + command::IsoDate(today) + "|" + AnniversaryKeyOf(t), [&] {
+  return cache_.Get("anniversaries|" + ToString(today) + "|" + AnniversaryKeyOf(t), [&] {
     const sys_seconds stamp = StartOfHongKongDay(today);
     const Result<std::string> file =
         AnniversaryICalendar(calendar_, std::get<std::vector<NamedAnniversary>>(list), years.first, years.last, stamp);

@@ -104,14 +104,20 @@ TAVOLI_API Result<Sexagenary> SexagenaryDayOf(std::chrono::sys_days day);
 //   LunarDate   "閏五月初一", "正月十五"; fields out of range as numbers, "13月0日"
 //   Sexagenary  its name, "戊寅"
 //   Instant     its UT to the millisecond in ISO 8601, "1998-06-24T03:12:45.123Z" (proleptic Gregorian)
+//   HongKongTime  its civil date and minute in ISO 8601, "1998-06-21T17:49"
+//   UtcTime       the same in UTC, "1998-06-21T09:49Z"
 TAVOLI_API std::string ToString(const CivilDate& date);
 TAVOLI_API std::string ToString(const LunarDate& date);
 TAVOLI_API std::string ToString(const Sexagenary& name);
 TAVOLI_API std::string ToString(const Instant& instant);
+TAVOLI_API std::string ToString(const HongKongTime& time);
+TAVOLI_API std::string ToString(const UtcTime& time);
 inline std::ostream& operator<<(std::ostream& out, const CivilDate& date) { return out << ToString(date); }
 inline std::ostream& operator<<(std::ostream& out, const LunarDate& date) { return out << ToString(date); }
 inline std::ostream& operator<<(std::ostream& out, const Sexagenary& name) { return out << ToString(name); }
 inline std::ostream& operator<<(std::ostream& out, const Instant& instant) { return out << ToString(instant); }
+inline std::ostream& operator<<(std::ostream& out, const HongKongTime& time) { return out << ToString(time); }
+inline std::ostream& operator<<(std::ostream& out, const UtcTime& time) { return out << ToString(time); }
 
 TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli
@@ -142,4 +148,8 @@ template <>
 struct std::formatter<tavoli::Sexagenary, char> : tavoli::detail::TextFormatter<tavoli::Sexagenary> {};
 template <>
 struct std::formatter<tavoli::Instant, char> : tavoli::detail::TextFormatter<tavoli::Instant> {};
+template <>
+struct std::formatter<tavoli::HongKongTime, char> : tavoli::detail::TextFormatter<tavoli::HongKongTime> {};
+template <>
+struct std::formatter<tavoli::UtcTime, char> : tavoli::detail::TextFormatter<tavoli::UtcTime> {};
 #endif

@@ -158,6 +158,10 @@ TEST(LibraryFacts, TextsOfTheValues) {
       {tavoli::ToString(tavoli::Sexagenary{4, 2, "戊寅"}), "戊寅"},
       {tavoli::ToString(tavoli::Instant{sys_days{1998y / June / 24} + hours{3} + minutes{12} + milliseconds{45123}, 0, {}}),
        "1998-06-24T03:12:45.123Z"},
+      {tavoli::ToString(tavoli::Instant{sys_days{-103y / March / 1} + milliseconds{7}, 0, {}}), "-0103-03-01T00:00:00.007Z"},
+      {tavoli::ToString(tavoli::HongKongTime{{1998, 6, 21}, 17, 9}), "1998-06-21T17:09"},
+      {tavoli::ToString(tavoli::HongKongTime{{-103, 1, 1}, 0, 0}), "-0103-01-01T00:00"},
+      {tavoli::ToString(tavoli::UtcTime{{11000, 12, 31}, 9, 49}), "11000-12-31T09:49Z"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
   std::ostringstream out;
