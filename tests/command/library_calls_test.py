@@ -11,6 +11,9 @@ TAVOLI = os.environ["TAVOLI"]
 GDB = os.environ.get("GDB", "gdb")
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "library_calls.py")
 COMPILE = "tavoli::Year::Compile(int)"
+# The almanac's one writer of zero-padded digits, beneath the library's ToString of dates and
+# times: text, no calendar fact.
+DIGITS = "tavoli::internal::ZeroPadded(long long, int)"
 
 
 def calls_of(*words):
@@ -32,7 +35,8 @@ def calls_of(*words):
 
 
 def going_down(calls):
-    return [(call, below) for call, below in calls if below]
+    """The calls into the library that go down for more than the digits of a text."""
+    return [(call, below) for call, below in calls if any(name != DIGITS for name in below)]
 
 
 class LibraryCallsTest(unittest.TestCase):
@@ -41,9 +45,10 @@ class LibraryCallsTest(unittest.TestCase):
         self.assertEqual([call for call, _ in going_down(calls)], [COMPILE], calls)
         below = going_down(calls)[0][1]
         self.assertEqual(sum(1 for name in below if name.startswith("tavoli::internal::CompileYear(")), 1, below)
-        # Nothing before it, and after it only reads of the compiled year.
+        # Nothing before it, and after it only reads of the compiled year and texts of its dates.
         self.assertEqual(calls[0][0], COMPILE, calls)
-        self.assertTrue(all(call.startswith("tavoli::Year::") for call, _ in calls[1:]), calls)
+        others = {call for call, _ in calls[1:] if not call.startswith(("tavoli::Year::", "tavoli::ToString("))}
+        self.assertEqual(others, set())
 
     def test_json_compiles_the_year_once_and_takes_each_utc_minute_from_its_hong_kong_minute(self):
         calls = calls_of("year", "2027", "--json")
