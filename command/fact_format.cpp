@@ -112,7 +112,7 @@ std::vector<std::string> DayLines(const LunarDay& day, const DayCycles& cycles) 
 std::vector<std::string> YearLines(const Year& y) {
   std::vector<std::string> lines;
   const LunarYearFacts& lunarYear = y.lunarYear();
-  std::string heading = EraYearNameOf(y.gregorianYear()) + " 年 農曆" + lunarYear.name.name + "年 (" +
+  std::string heading = y.name() + " 年 農曆" + lunarYear.name.name + "年 (" +
                         std::to_string(lunarYear.days) + " 天";
   for (const LunarMonth& m : MonthsOfLunarYear(y)) {
     if (m.leap) heading += ", " + m.name;
@@ -120,8 +120,10 @@ std::vector<std::string> YearLines(const Year& y) {
   lines.push_back(heading + ")");
   lines.push_back("");
   lines.push_back("農曆月份:");
-  for (const LunarMonth& m : MonthsOfLunarYear(y)) {
-    lines.push_back("  " + PadLeftToWidth(m.name, 6) + MonthSizeNameOf(m.length) + " 初一 " + ToString(m.firstDate));
+  for (std::size_t i = 0; i < y.months().size(); ++i) {
+    const LunarMonth& m = y.months()[i];
+    if (m.lunarYearBegins != y.gregorianYear()) continue;
+    lines.push_back("  " + PadLeftToWidth(m.name, 6) + y.monthSizeNames()[i] + " 初一 " + ToString(m.firstDate));
   }
   lines.push_back("");
   lines.push_back("二十四節氣 (香港時間):");

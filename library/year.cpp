@@ -23,8 +23,10 @@ Result<Year> Year::Compile(int gregorianYear) {
 
 int Year::gregorianYear() const { return data_->almanac.selectedYear; }
 bool Year::gregorianLeap() const { return data_->gregorianLeap; }
+const std::string& Year::name() const& { return data_->name; }
 const LunarYearFacts& Year::lunarYear() const& { return data_->lunarYear; }
 const std::vector<LunarMonth>& Year::months() const& { return data_->months; }
+const std::vector<std::string>& Year::monthSizeNames() const& { return data_->monthSizeNames; }
 const std::vector<LunationPhases>& Year::phases() const& { return data_->phases; }
 const std::vector<SolarTerm>& Year::terms() const& { return data_->terms; }
 const std::vector<SolarTerm>& Year::recordTerms() const& { return data_->recordTerms; }

@@ -7,6 +7,7 @@
 #include "almanac/holidays.h"
 #include "almanac/lunar_year.h"
 #include "almanac/solar_to_lunar.h"
+#include "almanac/text_format.h"
 #include "almanac/year_phases.h"
 #include "almanac/year_summary.h"
 #include "core/calendar_names.h"
@@ -100,6 +101,7 @@ std::shared_ptr<const Year::Data> CompileYearData(int gregorianYear) {
   CompileYear(almanac);
 
   data->gregorianLeap = almanac.isLeapYear;
+  data->name = EraYearText(gregorianYear);
   data->lunarYear.name = SexagenaryOf({almanac.yearStem, almanac.yearBranch});
   data->lunarYear.days = almanac.lunarYearDays;
   data->lunarYear.leapMonth = almanac.leapMonth;
@@ -111,6 +113,7 @@ std::shared_ptr<const Year::Data> CompileYearData(int gregorianYear) {
     data->months.push_back({SysDayOf(almanac.newMoonDay[i]), CivilOf(JDToDate(almanac.newMoonDay[i])), MonthOfCode(code),
                             IsLeapMonthCode(code), almanac.monthLength[i], PlainLunarMonthName(code),
                             SexagenaryOf(lunarYear.name), gregorianYear + static_cast<int>(lunarYear.place)});
+    data->monthSizeNames.push_back(MonthSizeName(almanac.monthLength[i]));
     const auto phase = [&](int kind) { return InstantOf(almanac.phaseHKT[kind][i], almanac.phaseTD[kind][i]); };
     data->phases.push_back({phase(NewMoon), phase(FirstQuarter), phase(FullMoon), phase(LastQuarter)});
   }

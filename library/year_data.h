@@ -15,8 +15,10 @@ TAVOLI_INLINE_NAMESPACE_BEGIN
 struct Year::Data {
   YearAlmanac almanac;
   bool gregorianLeap = false;
+  std::string name;
   LunarYearFacts lunarYear;
   std::vector<LunarMonth> months;
+  std::vector<std::string> monthSizeNames;
   std::vector<LunationPhases> phases;
   std::vector<MoonPhase> phasesOfYear;
   std::vector<SolarTerm> terms;

@@ -26,12 +26,13 @@ for group in "$@"; do
       # Debian 12's luit package and x11-utils (which chromium needs) exclude each other:
       # x11-utils carries a luit of its own, the one the Big5 terminal tests run, which reads its
       # character sets from xfonts-encodings. chromium and its driver show the server's pages,
-      # systemd-analyze checks its unit, wrk and nginx measure it (bench/).
+      # systemd-analyze checks its unit, wrk and nginx measure it (bench/). gdb records the
+      # command's calls into the library.
       packages+=(libgtest-dev googletest libbenchmark-dev libicu-dev
                  fonts-noto-cjk tmux x11-utils xfonts-encodings locales poppler-utils desktop-file-utils
                  mandoc groff-base python3 python3-icalendar python3-vobject libical-dev
                  bash-completion zsh fish clang-14 libc++-14-dev libc++abi-14-dev
-                 systemd chromium chromium-driver python3-selenium wrk nginx-light abigail-tools) ;;
+                 systemd chromium chromium-driver python3-selenium wrk nginx-light abigail-tools gdb) ;;
     fuzz)
       packages+=(clang-14 libfuzzer-14-dev libclang-rt-14-dev) ;;
     package)

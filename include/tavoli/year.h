@@ -77,6 +77,9 @@ class Year {
 
   TAVOLI_API int gregorianYear() const;
   TAVOLI_API bool gregorianLeap() const;  // 366 days
+  // The year as the programs name it, "公元 2027" (EraYearNameOf of gregorianYear()).
+  TAVOLI_API const std::string& name() const&;
+  std::string name() const&& { return Self().name(); }
   // What the accessors below give of a Year that is a temporary is a copy, as a reference would
   // outlive it: `for (auto& m : Year::Compile(1998).value().months())` is safe.
   TAVOLI_API const LunarYearFacts& lunarYear() const&;
@@ -86,6 +89,9 @@ class Year {
   // (16 or 17), each with its lunar year.
   TAVOLI_API const std::vector<LunarMonth>& months() const&;
   std::vector<LunarMonth> months() const&& { return Self().months(); }
+  // The size of each of months(), index by index: "大" for 30 days, "小" for 29 (MonthSizeNameOf).
+  TAVOLI_API const std::vector<std::string>& monthSizeNames() const&;
+  std::vector<std::string> monthSizeNames() const&& { return Self().monthSizeNames(); }
   // The phases of the lunations of months(), index by index.
   TAVOLI_API const std::vector<LunationPhases>& phases() const&;
   std::vector<LunationPhases> phases() const&& { return Self().phases(); }

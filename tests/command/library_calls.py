@@ -3,9 +3,10 @@ core and almanac (namespace tavoli::internal), in the order they happen. Run ins
 
     gdb -batch -nx -x tests/command/library_calls.py --args build/command/tavoli year 2027
 
-prints one line per call into the library and, indented beneath it, each call it makes down
-(repeats in a row counted, "x 24"); with LIBRARY_CALLS_JSON=FILE it also writes them there as
-[[call, [down, ...]], ...]. The program's own output goes to /dev/null.
+prints one line per call into the library and, indented beneath it, each function it calls down
+to with how often (calls in a row with the same calls beneath counted, "x 24"); with
+LIBRARY_CALLS_JSON=FILE it also writes {"exit": status, "calls": [[call, [down, ...]], ...]} there,
+every call down in its order. The program's own output goes to /dev/null.
 
 The boundaries are read from the binaries, not listed here: a call into the library is a call
 from the program to a function libtavoli exports; a call down is a direct call from a function
@@ -99,7 +100,7 @@ class Library:
             if m and caller is not None:
                 targets.setdefault(caller, set()).add((int(m.group(1), 16), m.group(2)))
         callers = list(targets)
-        from_library = [found for name, found in zip(callers, demangled(callers)) if is_library(name)]
+        from_library = [targets[caller] for caller, name in zip(callers, demangled(callers)) if is_library(name)]
         callees = sorted({c for found in from_library for c in found})
         return {base + address: name for (address, _), name in zip(callees, demangled([m for _, m in callees]))
                 if is_internal(name)}
@@ -159,28 +160,27 @@ def main():
         Entry(address, name, into_library)
     for address, name in library.down.items():
         Entry(address, name, down)
+    exits = []
+    gdb.events.exited.connect(lambda event: exits.append(getattr(event, "exit_code", None)))
     gdb.execute("continue")
+    # Each call into the library, repeats in a row counted; beneath it each function it called
+    # down to, in the order of their first calls, with how often.
     shown = []
     for name, below in trace.calls:
-        shown.append(name)
-        i = 0
-        while i < len(below):
-            j = i
-            while j < len(below) and below[j] == below[i]:
-                j += 1
-            shown.append("    " + below[i] + (" x %d" % (j - i) if j - i > 1 else ""))
-            i = j
-    collapsed = []
-    for line in shown:
-        if collapsed and collapsed[-1][0] == line and not line.startswith(" "):
-            collapsed[-1][1] += 1
+        counts = {}
+        for callee in below:
+            counts[callee] = counts.get(callee, 0) + 1
+        if shown and shown[-1][0] == name and shown[-1][2] == counts:
+            shown[-1][1] += 1
         else:
-            collapsed.append([line, 1])
-    for line, count in collapsed:
-        print(line + (" x %d" % count if count > 1 else ""))
+            shown.append([name, 1, counts])
+    for name, count, counts in shown:
+        print(name + (" x %d" % count if count > 1 else ""))
+        for callee, n in counts.items():
+            print("    " + callee + (" x %d" % n if n > 1 else ""))
     if os.environ.get("LIBRARY_CALLS_JSON"):
         with open(os.environ["LIBRARY_CALLS_JSON"], "w", encoding="utf-8") as f:
-            json.dump(trace.calls, f, ensure_ascii=False)
+            json.dump({"exit": exits[0] if exits else None, "calls": trace.calls}, f, ensure_ascii=False)
 
 
 main()

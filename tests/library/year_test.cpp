@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <utility>
 
 #include "tavoli/tavoli.h"
 
@@ -37,6 +38,19 @@ TEST(LibraryYear, MonthsOf1998FromDecemberToTheNextSpring) {
   EXPECT_TRUE(Year1998().lunarYear().leap);
   EXPECT_EQ(Year1998().lunarYear().days, 384);
   EXPECT_EQ(Year1998().phases().size(), months.size());
+  // "戊寅年 ... 閏五月小": the sizes index by index, as MonthSizeNameOf names them.
+  const auto& sizes = Year1998().monthSizeNames();
+  ASSERT_EQ(sizes.size(), months.size());
+  EXPECT_EQ(sizes[0], "小");
+  EXPECT_EQ(sizes[leap - months.begin()], "小");
+  for (std::size_t i = 0; i < months.size(); ++i) EXPECT_EQ(sizes[i], tavoli::MonthSizeNameOf(months[i].length));
+}
+
+TEST(LibraryYear, TheYearsNameAsTheProgramsGiveIt) {
+  for (const auto& [year, name] : {std::pair{1998, "公元 1998"}, {-103, "公元前 104"}, {0, "公元前 1"}, {11000, "公元 11000"}}) {
+    EXPECT_EQ(Year::Compile(year).value().name(), name) << year;
+    EXPECT_EQ(tavoli::EraYearNameOf(year), name) << year;
+  }
 }
 
 TEST(LibraryYear, SolarToLunarOf1998) {
