@@ -120,10 +120,12 @@ std::vector<std::string> YearLines(const Year& y) {
   lines.push_back(heading + ")");
   lines.push_back("");
   lines.push_back("農曆月份:");
-  for (std::size_t i = 0; i < y.months().size(); ++i) {
-    const LunarMonth& m = y.months()[i];
+  const std::vector<LunarMonth>& months = y.months();
+  const std::vector<std::string>& sizes = y.monthSizeNames();
+  for (std::size_t i = 0; i < months.size(); ++i) {
+    const LunarMonth& m = months[i];
     if (m.lunarYearBegins != y.gregorianYear()) continue;
-    lines.push_back("  " + PadLeftToWidth(m.name, 6) + y.monthSizeNames()[i] + " 初一 " + ToString(m.firstDate));
+    lines.push_back("  " + PadLeftToWidth(m.name, 6) + sizes[i] + " 初一 " + ToString(m.firstDate));
   }
   lines.push_back("");
   lines.push_back("二十四節氣 (香港時間):");

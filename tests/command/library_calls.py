@@ -6,7 +6,9 @@ core and almanac (namespace tavoli::internal), in the order they happen. Run ins
 prints one line per call into the library and, indented beneath it, each function it calls down
 to with how often (calls in a row with the same calls beneath counted, "x 24"); with
 LIBRARY_CALLS_JSON=FILE it also writes {"exit": status, "calls": [[call, [down, ...]], ...]} there,
-every call down in its order. The program's own output goes to /dev/null.
+every call down in its order. With LIBRARY_CALLS_SUMMARY=1 it prints instead each function called
+into once, in the order of first calls, with how often and all the calls down beneath it. The
+program's own output goes to /dev/null.
 
 The boundaries are read from the binaries, not listed here: a call into the library is a call
 from the program to a function libtavoli exports; a call down is a direct call from a function
@@ -174,6 +176,14 @@ def main():
             shown[-1][1] += 1
         else:
             shown.append([name, 1, counts])
+    if os.environ.get("LIBRARY_CALLS_SUMMARY"):
+        totals = {}
+        for name, count, counts in shown:
+            calls, below = totals.setdefault(name, [0, {}])
+            totals[name][0] += count
+            for callee, n in counts.items():
+                below[callee] = below.get(callee, 0) + n * count
+        shown = [[name, calls, below] for name, (calls, below) in totals.items()]
     for name, count, counts in shown:
         print(name + (" x %d" % count if count > 1 else ""))
         for callee, n in counts.items():
