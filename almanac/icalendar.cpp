@@ -142,7 +142,7 @@ void AddLine(std::string& text, std::string_view line) { text += FoldedContentLi
 
 }  // namespace
 
-bool CalendarFileHoldsYear(int year) { return year >= FirstCalendarFileYear && year <= LastCalendarFileYear; }
+bool CalendarFileHoldsYear(int year) { return ICalendarYear(year).ok(); }
 
 CalendarDate ProlepticGregorianDate(long long dayNumber) { return ProlepticGregorianDateOf(SysDayOfNumber(dayNumber)); }
 

@@ -20,10 +20,9 @@ namespace tavoli::internal {
 // What a file holds: the library's own choice of feeds.
 using CalendarFeeds = ICalendarFeeds;
 
-// The years a calendar file can hold: every day and instant of them has a four-digit Gregorian
-// year (the Julian 1 January of year 1 is 30 December of year 0 in the proleptic calendar).
-inline constexpr int FirstCalendarFileYear = 2;
-inline constexpr int LastCalendarFileYear = 9998;
+// The years a calendar file can hold (FirstICalendarYear..LastICalendarYear, by ICalendarYear):
+// every day and instant of them has a four-digit Gregorian year (the Julian 1 January of year 1
+// is 30 December of year 0 in the proleptic calendar).
 inline constexpr std::string_view CalendarFileYearRangeText = "輸入年份必須為公元2年至9998年.";
 bool CalendarFileHoldsYear(int year);
 

@@ -8,81 +8,51 @@
 namespace tavoli::command {
 namespace {
 
-// The anniversary of MONTH DAY [--leap], or of --born; none after the failure, with status set.
-std::optional<Anniversary> AnniversaryOf(const ParsedArguments& args, const Subcommand& command,
-                                         const Calendar& calendar, int& status) {
+// The anniversary of MONTH DAY [--leap], or of --born.
+Checked<Anniversary> AnniversaryOf(const ParsedArguments& args, const Calendar& calendar) {
   const AnniversaryRule rule = RuleOf(args);
   if (args.values.count("--born")) {
-    if (!args.positional.empty()) {
-      status = command.BadUsage("--born 不可與 MONTH DAY 同時使用");
-      return std::nullopt;
-    }
-    if (args.has("--leap")) {
-      status = command.BadUsage("--born 不可與 --leap 同時使用");
-      return std::nullopt;
-    }
+    if (!args.positional.empty()) return UsageFailure("--born 不可與 MONTH DAY 同時使用");
+    if (args.has("--leap")) return UsageFailure("--born 不可與 --leap 同時使用");
     const std::string& word = args.values.at("--born");
     const std::optional<DateWord> given = ParseIsoDate(word);
-    if (!given) {
-      status = command.BadUsage("日期 '" + word + "' 不是 YYYY-MM-DD");
-      return std::nullopt;
-    }
+    if (!given) return UsageFailure("日期 '" + word + "' 不是 YYYY-MM-DD");
     const CivilDate date{given->year, given->month, given->day};
-    if (!YearInRange(date.year)) {
-      status = command.Refuse(word + ": " + YearRangeRefusal());
-      return std::nullopt;
-    }
-    if (!DateExists(date)) {
-      status = command.Refuse(word + ": " + GregorianDateMissing());
-      return std::nullopt;
-    }
+    if (!YearInRange(date.year)) return RefusalOf(word, Refusal::YearOutOfRange);
+    if (!DateExists(date)) return RefusalOf(word, Refusal::GregorianDateMissing);
     const Result<Anniversary> born = Anniversary::OfDay(calendar, *DayOf(date), rule);
-    if (!born) {
-      status = command.Refuse(word + ": " + std::string(born.text()));
-      return std::nullopt;
-    }
+    if (!born) return RefusalOf(word, born.refusal());
     return *born;
   }
-  if (args.positional.size() > 2) {
-    status = command.BadUsage("多餘的參數 '" + args.positional[2] + "'");
-    return std::nullopt;
-  }
+  if (args.positional.size() > 2) return UsageFailure("多餘的參數 '" + args.positional[2] + "'");
   const char* const what[] = {"月份", "日"};
   int numbers[2] = {};
   for (std::size_t i = 0; i < args.positional.size(); ++i) {
-    const std::optional<int> n = command.Number(args.positional[i], what[i], status);
-    if (!n) return std::nullopt;
+    const Checked<int> n = ReadNumber(args.positional[i], what[i]);
+    if (!n) return n.failure();
     numbers[i] = *n;
   }
-  if (args.positional.size() < 2) {
-    status = command.BadUsage("需要月、日兩個參數, 或 --born YYYY-MM-DD");
-    return std::nullopt;
-  }
+  if (args.positional.size() < 2) return UsageFailure("需要月、日兩個參數, 或 --born YYYY-MM-DD");
   const Result<Anniversary> given = Anniversary::Of({numbers[0], args.has("--leap"), numbers[1]}, rule);
-  if (!given) {
-    status = command.Refuse(std::string(given.text()));
-    return std::nullopt;
-  }
+  if (!given) return RefusalFailure(std::string(given.text()));
   return *given;
 }
 
-}  // namespace
-
-int RunAnniversary(const Words& words, std::ostream& out, std::ostream& err) {
-  const Subcommand command("anniversary", out, err);
+Checked<> Occurrences(const Words& words, const Subcommand& command) {
   if (Subcommand::AsksHelp(words)) return command.Help();
-  const ParsedArguments args =
+  const Checked<ParsedArguments> parsed =
       ParseArguments(words, {{"--leap", "--next-day", "--ordinary-month", "--json"}, {"--from", "--to", "--born"}});
-  if (!args.error.empty()) return command.BadUsage(args.error);
+  if (!parsed) return parsed.failure();
+  const ParsedArguments& args = *parsed;
   const Calendar calendar;
-  int status = Success;
-  const std::optional<Anniversary> anniversary = AnniversaryOf(args, command, calendar, status);
-  if (!anniversary) return status;
-  const std::optional<YearWindow> window = WindowOf(args, command, FirstYear, LastYear, YearRangeRefusal(), status);
-  if (!window) return status;
+  const Checked<Anniversary> anniversary = AnniversaryOf(args, calendar);
+  if (!anniversary) return anniversary.failure();
+  const Checked<YearWindow> window = WindowOf(args, CompiledYears());
+  if (!window) return window.failure();
   const Result<std::vector<AnniversaryOccurrence>> found =
       OccurrencesInYears(calendar, *anniversary, window->first, window->last);
-  if (!found) return command.Refuse(std::string(found.text()));
+  if (!found) return RefusalFailure(std::string(found.text()));
+  std::ostream& out = command.out();
   if (args.has("--json")) {
     KeepUtf8(out);  // JSON is UTF-8 wherever it goes
     std::vector<std::string> occurrences;
@@ -98,10 +68,17 @@ int RunAnniversary(const Words& words, std::ostream& out, std::ostream& err) {
                .Add("occurrences", JsonArray(occurrences))
                .Text()
         << "\n";
-    return Success;
+    return {};
   }
   for (const AnniversaryOccurrence& o : *found) out << OccurrenceLine(*anniversary, o) << "\n";
-  return Success;
+  return {};
+}
+
+}  // namespace
+
+int RunAnniversary(const Words& words, std::ostream& out, std::ostream& err) {
+  const Subcommand command("anniversary", out, err);
+  return command.Finish(Occurrences(words, command));
 }
 
 }  // namespace tavoli::command

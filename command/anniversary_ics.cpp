@@ -11,10 +11,8 @@
 namespace tavoli::command {
 namespace {
 
-// The entries of --anniversary and of the files of --anniversaries, in the order given; none
-// after the failure, with status set.
-std::optional<std::vector<NamedAnniversary>> EntriesOf(const ParsedArguments& args, const Subcommand& command,
-                                                       int& status) {
+// The entries of --anniversary and of the files of --anniversaries, in the order given.
+Checked<std::vector<NamedAnniversary>> EntriesOf(const ParsedArguments& args) {
   const AnniversaryRule rule = RuleOf(args);
   std::vector<NamedAnniversary> list;
   if (const auto given = args.lists.find("--anniversary"); given != args.lists.end()) {
@@ -24,29 +22,30 @@ std::optional<std::vector<NamedAnniversary>> EntriesOf(const ParsedArguments& ar
         list.push_back(*parsed);
         continue;
       }
-      const std::string problem = "--anniversary '" + entry + "': " + std::string(parsed.text());
-      status = parsed.refusal() == Refusal::LunarDateMissing ? command.Refuse(problem) : command.BadUsage(problem);
-      return std::nullopt;
+      // A date that does not exist is refused; an entry not written as one is the words' fault.
+      const CommandFailure failure = RefusalOf("--anniversary '" + entry + "'", parsed.refusal());
+      if (parsed.refusal() == Refusal::LunarDateMissing) return failure;
+      return UsageFailure(failure.message);
     }
   }
   if (const auto files = args.lists.find("--anniversaries"); files != args.lists.end()) {
     for (const std::string& file : files->second) {
-      const auto read = ReadAnniversaryFile(file, rule, command, status);
-      if (!read) return std::nullopt;
+      const Checked<std::vector<NamedAnniversary>> read = ReadAnniversaryFile(file, rule);
+      if (!read) return read.failure();
       list.insert(list.end(), read->begin(), read->end());
     }
   }
   return list;
 }
 
-// To standard output for "-", else through the safe file writer: "" when written.
-std::string WriteText(const std::string& file, const std::string& text, std::ostream& out) {
+// To standard output for "-", else through the safe file writer.
+Outcome<> WriteText(const std::string& file, const std::string& text, std::ostream& out) {
   if (file == "-") {
     KeepUtf8(out);  // iCalendar is UTF-8 wherever it goes
     out << text;  // a failure of standard output is told by main
     return {};
   }
-  return WriteUtf8Text(file, text).Message();
+  return OutcomeOf(WriteUtf8Text(file, text));
 }
 
 }  // namespace
@@ -61,40 +60,38 @@ bool AsksForAnniversaries(const ParsedArguments& args) {
   return false;
 }
 
-int RunAnniversaryIcs(const ParsedArguments& args, const Subcommand& command) {
+Checked<> WriteAnniversaryIcs(const ParsedArguments& args, std::ostream& out) {
   if (!args.values.count("--anniversary") && !args.values.count("--anniversaries")) {
-    return command.BadUsage("需要 --anniversary 或 --anniversaries");
+    return UsageFailure("需要 --anniversary 或 --anniversaries");
   }
   const bool rscale = args.has("--rscale");
-  if (rscale && args.values.count("--feeds")) return command.BadUsage("--rscale 不可與 --feeds 同時使用");
-  if (rscale && args.values.count("--to")) return command.BadUsage("--rscale 的重複規則沒有 --to");
+  if (rscale && args.values.count("--feeds")) return UsageFailure("--rscale 不可與 --feeds 同時使用");
+  if (rscale && args.values.count("--to")) return UsageFailure("--rscale 的重複規則沒有 --to");
   if (args.has("--month-starts") && !args.values.count("--feeds")) {
-    return command.BadUsage("--month-starts 需要有 lunar 的 --feeds");
+    return UsageFailure("--month-starts 需要有 lunar 的 --feeds");
   }
   std::optional<ICalendarFeeds> feeds;
   if (args.values.count("--feeds")) {
-    feeds.emplace();
-    feeds->monthStartsOnly = args.has("--month-starts");
-    const std::string unknown = ChooseFeeds(args.values.at("--feeds"), *feeds);
-    if (!unknown.empty()) return command.BadUsage("不明的日曆內容 " + unknown + " (可用 lunar, terms, phases, holidays)");
+    const Checked<ICalendarFeeds> chosen = ChooseFeeds(args.values.at("--feeds"), args.has("--month-starts"));
+    if (!chosen) return chosen.failure();
+    feeds = *chosen;
   }
   const std::string file = args.values.count("-o") ? args.values.at("-o") : "-";
-  if (file.empty()) return command.BadUsage("-o 的檔名是空的");
-  int status = Success;
-  const std::optional<YearWindow> window =
-      WindowOf(args, command, FirstICalendarYear, LastICalendarYear, CalendarFileRangeRefusal(), status);
-  if (!window) return status;
+  if (file.empty()) return UsageFailure("-o 的檔名是空的");
+  const Checked<YearWindow> window = WindowOf(args, {FirstICalendarYear, LastICalendarYear, &ICalendarYear});
+  if (!window) return window.failure();
   // Every entry is read before anything is written.
-  const std::optional<std::vector<NamedAnniversary>> entries = EntriesOf(args, command, status);
-  if (!entries) return status;
+  const Checked<std::vector<NamedAnniversary>> entries = EntriesOf(args);
+  if (!entries) return entries.failure();
   const Calendar calendar;
   const std::chrono::sys_seconds stamp{std::chrono::seconds{std::time(nullptr)}};
   const Result<std::string> text =
       rscale ? AnniversaryRscaleICalendar(calendar, *entries, window->first, stamp)
              : AnniversaryICalendar(calendar, *entries, window->first, window->last, stamp, feeds);
-  if (!text) return command.Refuse(std::string(text.text()));
-  const std::string failure = WriteText(file, *text, command.out());
-  return failure.empty() ? Success : command.Refuse(failure);
+  if (!text) return RefusalFailure(std::string(text.text()));
+  const Outcome<> written = WriteText(file, *text, out);
+  if (!written) return RefusalFailure(written.failure().message);
+  return {};
 }
 
 }  // namespace tavoli::command

@@ -11,43 +11,42 @@ namespace tavoli::command {
 
 AnniversaryRule RuleOf(const ParsedArguments& args) { return {args.has("--next-day"), args.has("--ordinary-month")}; }
 
-std::optional<YearWindow> WindowOf(const ParsedArguments& args, const Subcommand& command, int lowest, int highest,
-                                   const std::string& rangeRefusal, int& status) {
+YearSpan CompiledYears() {
+  return {FirstYear, LastYear, [](int year) -> Result<int> {
+            if (!YearInRange(year)) return Refusal::YearOutOfRange;
+            return year;
+          }};
+}
+
+Checked<YearWindow> WindowOf(const ParsedArguments& args, const YearSpan& span) {
   std::optional<int> years[2];
   const char* const names[] = {"--from", "--to"};
   for (int i = 0; i < 2; ++i) {
     if (!args.values.count(names[i])) continue;
     const std::string& word = args.values.at(names[i]);
-    years[i] = command.Number(word, "年份", status);
-    if (!years[i]) return std::nullopt;
-    if (*years[i] < lowest || *years[i] > highest) {
-      status = command.Refuse(word + ": " + rangeRefusal);
-      return std::nullopt;
-    }
+    const Checked<int> year = ReadNumber(word, "年份");
+    if (!year) return year.failure();
+    if (const Result<int> held = span.check(*year); !held) return RefusalOf(word, held.refusal());
+    years[i] = *year;
   }
   YearWindow window;
   if (years[0]) {
     window.first = *years[0];
   } else {
-    const std::optional<CivilDate> today = command.Today(status);
-    if (!today) return std::nullopt;
-    window.first = std::clamp(today->year, lowest, highest);
+    const Checked<CivilDate> today = ReadToday();
+    if (!today) return today.failure();
+    window.first = std::clamp(today->year, span.lowest, span.highest);
   }
-  window.last = years[1] ? *years[1] : std::min(window.first + 9, highest);
+  window.last = years[1] ? *years[1] : std::min(window.first + 9, span.highest);
   if (window.last < window.first) {
-    status = command.BadUsage(years[0] ? "--to 的年份早於 --from 的年份" : "--to 的年份早於今年 (可加 --from)");
-    return std::nullopt;
+    return UsageFailure(years[0] ? "--to 的年份早於 --from 的年份" : "--to 的年份早於今年 (可加 --from)");
   }
   return window;
 }
 
-std::optional<std::vector<NamedAnniversary>> ReadAnniversaryFile(const std::string& path, AnniversaryRule rule,
-                                                                 const Subcommand& command, int& status) {
+Checked<std::vector<NamedAnniversary>> ReadAnniversaryFile(const std::string& path, AnniversaryRule rule) {
   const FileContent content = ReadFileBytes(path);
-  if (!content.result.ok) {
-    status = command.Refuse(content.result.Message());
-    return std::nullopt;
-  }
+  if (!content.result.ok) return RefusalFailure(content.result.Message());
   std::string_view text = content.bytes;
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<NamedAnniversary> list;
@@ -61,10 +60,7 @@ std::optional<std::vector<NamedAnniversary>> ReadAnniversaryFile(const std::stri
     const std::size_t start = line.find_first_not_of(" \t");
     if (start == std::string_view::npos || line[start] == '#') continue;
     const Result<NamedAnniversary> entry = ParseNamedAnniversary(line, rule);
-    if (!entry) {
-      status = command.Refuse(path + " 第 " + std::to_string(number) + " 行: " + std::string(entry.text()));
-      return std::nullopt;
-    }
+    if (!entry) return RefusalOf(path + " 第 " + std::to_string(number) + " 行", entry.refusal());
     list.push_back(*entry);
   }
   return list;

@@ -12,7 +12,7 @@ bool LooksLikeNumber(const std::string& word) {
 
 }  // namespace
 
-ParsedArguments ParseArguments(const std::vector<std::string>& words, const AcceptedArguments& accepted) {
+Checked<ParsedArguments> ParseArguments(const std::vector<std::string>& words, const AcceptedArguments& accepted) {
   ParsedArguments parsed;
   bool optionsEnded = false;
   for (size_t i = 0; i < words.size(); ++i) {
@@ -40,15 +40,13 @@ ParsedArguments ParseArguments(const std::vector<std::string>& words, const Acce
       } else if (i + 1 < words.size()) {
         parsed.values[name] = words[++i];
       } else {
-        parsed.error = "選項 " + given + " 缺少值";
-        return parsed;
+        return UsageFailure("選項 " + given + " 缺少值");
       }
       parsed.lists[name].push_back(parsed.values[name]);
     } else if (equals == std::string::npos && accepted.flags.count(name)) {
       parsed.flags.insert(name);
     } else {
-      parsed.error = "不明的選項 '" + word + "'";
-      return parsed;
+      return UsageFailure("不明的選項 '" + word + "'");
     }
   }
   return parsed;

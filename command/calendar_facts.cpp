@@ -14,8 +14,6 @@ using namespace std::chrono;
 
 bool YearInRange(int year) { return year >= FirstYear && year <= LastYear; }
 
-std::string YearRangeRefusal() { return std::string(TextOf(Refusal::YearOutOfRange)); }
-
 std::optional<CivilDate> Today() {
   // In seconds, which hold any year a clock can be set to (the nanoseconds of system_clock hold
   // only the years 1678 to 2261).
@@ -27,7 +25,7 @@ std::optional<CivilDate> Today() {
   return *CivilDateOf(HongKongDay(instant));
 }
 
-std::string ClockOutOfRange() { return "系統時鐘的日期不在範圍內: " + YearRangeRefusal(); }
+std::string ClockOutOfRange() { return "系統時鐘的日期不在範圍內: " + std::string(TextOf(Refusal::YearOutOfRange)); }
 
 bool DateExists(const CivilDate& date) { return DayOf(date).ok(); }
 
@@ -38,9 +36,6 @@ std::optional<CivilDate> DateOfLunarDay(int year, int month, bool leap, int day)
   if (!found) return std::nullopt;
   return found->date;
 }
-
-std::string LunarDateMissing() { return std::string(TextOf(Refusal::LunarDateMissing)); }
-std::string GregorianDateMissing() { return std::string(TextOf(Refusal::GregorianDateMissing)); }
 
 Year CompiledYear(int year) { return *Year::Compile(year); }
 
@@ -73,11 +68,7 @@ sys_seconds Now() {
   return sys_seconds{seconds{now.tv_sec}};
 }
 
-bool CalendarFileHolds(int year) { return year >= FirstICalendarYear && year <= LastICalendarYear; }
-
-std::string CalendarFileRangeRefusal() { return std::string(TextOf(Refusal::ICalendarYearOutOfRange)); }
-
-std::string WriteCalendarFile(int first, int last, const ICalendarFeeds& feeds, std::time_t stamp,
+Outcome<> WriteCalendarFile(int first, int last, const ICalendarFeeds& feeds, std::time_t stamp,
                               const std::string& file, std::ostream& out) {
   const sys_seconds at{seconds{stamp}};
   if (file == "-") {
@@ -88,7 +79,7 @@ std::string WriteCalendarFile(int first, int last, const ICalendarFeeds& feeds, 
   }
   FileWriter writer(file);
   WriteICalendarOfYears(first, last, feeds, at, [&writer](std::string_view piece) { return writer.Write(piece); });
-  return writer.Finish().Message();
+  return OutcomeOf(writer.Finish());
 }
 
 }  // namespace tavoli::command

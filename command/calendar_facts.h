@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "system/outcome.h"
 #include "tavoli/tavoli.h"
 
 namespace tavoli::command {
 
+// A year the library compiles: FirstYear..LastYear.
 bool YearInRange(int year);
-// "輸入年份必須為公元-103年至11000年."
-std::string YearRangeRefusal();
 
 // Today's date in Hong Kong by the system clock, whatever the machine's time zone; none when that
 // lies outside the years -103 to 11000 (a clock set wrong, to the year 11005, 1,000,000 or -300).
@@ -28,10 +28,6 @@ LunarDay DayOfDate(const CivilDate& date);
 // Day `day` of month `month` (leap or not) of the lunar year that begins in `year`; none when the
 // lunar year has no such day.
 std::optional<CivilDate> DateOfLunarDay(int year, int month, bool leap, int day);
-// The refusal for a lunar date that does not exist: "此農曆日期並不存在!".
-std::string LunarDateMissing();
-// The refusal for a Gregorian date that does not exist: "此公曆日期並不存在!".
-std::string GregorianDateMissing();
 // A year in range, compiled.
 Year CompiledYear(int year);
 // The days of Gregorian month 1..12 of `year`, in order.
@@ -53,14 +49,11 @@ std::chrono::sys_seconds InstantAt(const CivilDate& date, int hour, int minute);
 // Now, by the system clock in seconds.
 std::chrono::sys_seconds Now();
 
-// The iCalendar file of the years first..last, both of which the file can hold.
-bool CalendarFileHolds(int year);
-std::string CalendarFileRangeRefusal();
 // Writes the iCalendar file of the years first..last, both of which the file can hold, one year at
 // a time: to `out` when file is "-", else to the file through the safe file writer (a regular file
-// replaced whole at the end, a pipe or device written as it comes). "" when written, else the
-// message naming the file and what failed; a failure of `out` is left for its owner to tell.
-std::string WriteCalendarFile(int first, int last, const ICalendarFeeds& feeds, std::time_t stamp,
-                              const std::string& file, std::ostream& out);
+// replaced whole at the end, a pipe or device written as it comes). The failure names the file and
+// what failed; a failure of `out` is left for its owner to tell.
+Outcome<> WriteCalendarFile(int first, int last, const ICalendarFeeds& feeds, std::time_t stamp,
+                            const std::string& file, std::ostream& out);
 
 }  // namespace tavoli::command

@@ -18,44 +18,49 @@ std::optional<std::pair<int, int>> ParseTimeOfDay(const std::string& text) {
   return std::pair{*hour, *minute};
 }
 
-}  // namespace
-
-int RunDate(const Words& words, std::ostream& out, std::ostream& err) {
-  const Subcommand command("date", out, err);
+Checked<> Date(const Words& words, const Subcommand& command) {
   if (Subcommand::AsksHelp(words)) return command.Help();
-  const ParsedArguments args = ParseArguments(words, {{"--json"}, {}});
-  if (!args.error.empty()) return command.BadUsage(args.error);
-  if (args.positional.size() > 2) return command.BadUsage("多餘的參數 '" + args.positional[2] + "'");
+  const Checked<ParsedArguments> parsed = ParseArguments(words, {{"--json"}, {}});
+  if (!parsed) return parsed.failure();
+  const ParsedArguments& args = *parsed;
+  if (args.positional.size() > 2) return UsageFailure("多餘的參數 '" + args.positional[2] + "'");
   CivilDate date;
   std::optional<std::chrono::sys_seconds> at;
   if (!args.positional.empty()) {
     const std::optional<DateWord> given = ParseIsoDate(args.positional[0]);
-    if (!given) return command.BadUsage("日期 '" + args.positional[0] + "' 不是 YYYY-MM-DD");
+    if (!given) return UsageFailure("日期 '" + args.positional[0] + "' 不是 YYYY-MM-DD");
     date = {given->year, given->month, given->day};
   } else {
-    int status = Success;
-    const std::optional<CivilDate> today = command.Today(status);
-    if (!today) return status;
+    const Checked<CivilDate> today = ReadToday();
+    if (!today) return today.failure();
     date = *today;
     at = Now();
   }
   std::optional<std::pair<int, int>> time;
   if (args.positional.size() == 2) {
     time = ParseTimeOfDay(args.positional[1]);
-    if (!time) return command.BadUsage("時間 '" + args.positional[1] + "' 不是 HH:MM");
+    if (!time) return UsageFailure("時間 '" + args.positional[1] + "' 不是 HH:MM");
   }
-  if (!YearInRange(date.year)) return command.Refuse(args.positional[0] + ": " + YearRangeRefusal());
-  if (!DateExists(date)) return command.Refuse(args.positional[0] + ": " + GregorianDateMissing());
+  if (!YearInRange(date.year)) return RefusalOf(args.positional[0], Refusal::YearOutOfRange);
+  if (!DateExists(date)) return RefusalOf(args.positional[0], Refusal::GregorianDateMissing);
   if (time) at = InstantAt(date, time->first, time->second);
   const LunarDay day = DayOfDate(date);
   const DayCycles cycles = CyclesOfDays({day}, at).front();
+  std::ostream& out = command.out();
   if (args.has("--json")) {
     KeepUtf8(out);  // JSON is UTF-8 wherever it goes
     out << DayJson(day, cycles) << "\n";
   } else {
     WriteLines(out, DayLines(day, cycles));
   }
-  return Success;
+  return {};
+}
+
+}  // namespace
+
+int RunDate(const Words& words, std::ostream& out, std::ostream& err) {
+  const Subcommand command("date", out, err);
+  return command.Finish(Date(words, command));
 }
 
 }  // namespace tavoli::command

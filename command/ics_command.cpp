@@ -8,8 +8,52 @@
 #include "command/subcommand_support.h"
 
 namespace tavoli::command {
-std::string ChooseFeeds(const std::string& list, ICalendarFeeds& feeds) {
-  feeds = {false, false, false, false, feeds.monthStartsOnly};
+namespace {
+
+CommandFailure UnknownFeed(const std::string& name) {
+  return UsageFailure("不明的日曆內容 " + name + " (可用 lunar, terms, phases, holidays)");
+}
+
+Checked<> CalendarFile(const Words& words, const Subcommand& command) {
+  if (Subcommand::AsksHelp(words)) return command.Help();
+  AcceptedArguments accepted{{"--month-starts"}, {"--from", "--to", "--feeds", "-o"}, {{"--output", "-o"}}};
+  accepted.flags.insert(AnniversaryIcsFlags.begin(), AnniversaryIcsFlags.end());
+  accepted.valueOptions.insert(AnniversaryIcsOptions.begin(), AnniversaryIcsOptions.end());
+  const Checked<ParsedArguments> parsed = ParseArguments(words, accepted);
+  if (!parsed) return parsed.failure();
+  const ParsedArguments& args = *parsed;
+  if (!args.positional.empty()) return UsageFailure("多餘的參數 '" + args.positional[0] + "'");
+  if (AsksForAnniversaries(args)) return WriteAnniversaryIcs(args, command.out());
+  if (!args.values.count("--from")) return UsageFailure("需要 --from YEAR");
+  const Checked<int> from = ReadNumber(args.values.at("--from"), "年份");
+  if (!from) return from.failure();
+  Checked<int> to = from;
+  if (args.values.count("--to")) to = ReadNumber(args.values.at("--to"), "年份");
+  if (!to) return to.failure();
+  for (const int year : {*from, *to}) {
+    if (const Result<int> held = ICalendarYear(year); !held) return RefusalOf(std::to_string(year), held.refusal());
+  }
+  if (*to < *from) return UsageFailure("--to 的年份早於 --from 的年份");
+  ICalendarFeeds feeds;
+  feeds.monthStartsOnly = args.has("--month-starts");
+  if (args.values.count("--feeds")) {
+    const Checked<ICalendarFeeds> chosen = ChooseFeeds(args.values.at("--feeds"), feeds.monthStartsOnly);
+    if (!chosen) return chosen.failure();
+    feeds = *chosen;
+  }
+  const std::string file = args.values.count("-o") ? args.values.at("-o") : "-";
+  if (file.empty()) return UsageFailure("-o 的檔名是空的");
+  // A failure of standard output is told by main.
+  KeepUtf8(command.out());  // iCalendar is UTF-8 wherever it goes
+  const Outcome<> written = WriteCalendarFile(*from, *to, feeds, std::time(nullptr), file, command.out());
+  if (!written) return RefusalFailure(written.failure().message);
+  return {};
+}
+
+}  // namespace
+
+Checked<ICalendarFeeds> ChooseFeeds(const std::string& list, bool monthStartsOnly) {
+  ICalendarFeeds feeds{false, false, false, false, monthStartsOnly};
   std::stringstream names(list);
   std::string name;
   bool any = false;
@@ -19,45 +63,16 @@ std::string ChooseFeeds(const std::string& list, ICalendarFeeds& feeds) {
     else if (name == "terms") feeds.terms = true;
     else if (name == "phases") feeds.phases = true;
     else if (name == "holidays") feeds.holidays = true;
-    else return "'" + name + "'";
+    else return UnknownFeed("'" + name + "'");
     any = true;
   }
-  return any ? "" : "''";
+  if (!any) return UnknownFeed("''");
+  return feeds;
 }
 
 int RunIcs(const Words& words, std::ostream& out, std::ostream& err) {
   const Subcommand command("ics", out, err);
-  if (Subcommand::AsksHelp(words)) return command.Help();
-  AcceptedArguments accepted{{"--month-starts"}, {"--from", "--to", "--feeds", "-o"}, {{"--output", "-o"}}};
-  accepted.flags.insert(AnniversaryIcsFlags.begin(), AnniversaryIcsFlags.end());
-  accepted.valueOptions.insert(AnniversaryIcsOptions.begin(), AnniversaryIcsOptions.end());
-  const ParsedArguments args = ParseArguments(words, accepted);
-  if (!args.error.empty()) return command.BadUsage(args.error);
-  if (!args.positional.empty()) return command.BadUsage("多餘的參數 '" + args.positional[0] + "'");
-  if (AsksForAnniversaries(args)) return RunAnniversaryIcs(args, command);
-  if (!args.values.count("--from")) return command.BadUsage("需要 --from YEAR");
-  int status = Success;
-  const std::optional<int> from = command.Number(args.values.at("--from"), "年份", status);
-  if (!from) return status;
-  std::optional<int> to = from;
-  if (args.values.count("--to")) to = command.Number(args.values.at("--to"), "年份", status);
-  if (!to) return status;
-  for (const int year : {*from, *to}) {
-    if (!CalendarFileHolds(year)) return command.Refuse(std::to_string(year) + ": " + CalendarFileRangeRefusal());
-  }
-  if (*to < *from) return command.BadUsage("--to 的年份早於 --from 的年份");
-  ICalendarFeeds feeds;
-  feeds.monthStartsOnly = args.has("--month-starts");
-  if (args.values.count("--feeds")) {
-    const std::string unknown = ChooseFeeds(args.values.at("--feeds"), feeds);
-    if (!unknown.empty()) return command.BadUsage("不明的日曆內容 " + unknown + " (可用 lunar, terms, phases, holidays)");
-  }
-  const std::string file = args.values.count("-o") ? args.values.at("-o") : "-";
-  if (file.empty()) return command.BadUsage("-o 的檔名是空的");
-  // A failure of standard output is told by main.
-  KeepUtf8(out);  // iCalendar is UTF-8 wherever it goes
-  const std::string failure = WriteCalendarFile(*from, *to, feeds, std::time(nullptr), file, out);
-  return failure.empty() ? Success : command.Refuse(failure);
+  return command.Finish(CalendarFile(words, command));
 }
 
 }  // namespace tavoli::command

@@ -13,13 +13,14 @@ namespace tavoli::command {
 inline const std::set<std::string> AnniversaryIcsFlags = {"--rscale", "--next-day", "--ordinary-month"};
 inline const std::set<std::string> AnniversaryIcsOptions = {"--anniversary", "--anniversaries"};
 
-// Sets the feeds named in a comma-separated list, where an empty name (a comma too many, before
-// or after) names nothing; the first unknown name, or "''" when none is named, or "" when all is well.
-std::string ChooseFeeds(const std::string& list, ICalendarFeeds& feeds);
+// The feeds named in a comma-separated list, where an empty name (a comma too many, before or
+// after) names nothing, with monthStartsOnly as given; a usage failure naming the first unknown
+// name, or '' when none is named.
+Checked<ICalendarFeeds> ChooseFeeds(const std::string& list, bool monthStartsOnly);
 
 // Whether any of the anniversary options was given.
 bool AsksForAnniversaries(const ParsedArguments& args);
 // tavoli ics with anniversaries: their file alone, or beside the feeds of --feeds.
-int RunAnniversaryIcs(const ParsedArguments& args, const Subcommand& command);
+Checked<> WriteAnniversaryIcs(const ParsedArguments& args, std::ostream& out);
 
 }  // namespace tavoli::command

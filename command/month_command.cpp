@@ -37,31 +37,29 @@ int OutputWidth() {
   return 80;
 }
 
-}  // namespace
-
-int RunMonth(const Words& words, std::ostream& out, std::ostream& err) {
-  const Subcommand command("month", out, err);
+Checked<> Months(const Words& words, const Subcommand& command) {
   if (Subcommand::AsksHelp(words)) return command.Help();
-  const ParsedArguments args = ParseArguments(words, {{"-3", "-y", "--monday", "--json"}, {}, {{"--three", "-3"}, {"--year", "-y"}}});
-  if (!args.error.empty()) return command.BadUsage(args.error);
-  if (args.positional.size() > 2) return command.BadUsage("多餘的參數 '" + args.positional[2] + "'");
+  const Checked<ParsedArguments> parsed =
+      ParseArguments(words, {{"-3", "-y", "--monday", "--json"}, {}, {{"--three", "-3"}, {"--year", "-y"}}});
+  if (!parsed) return parsed.failure();
+  const ParsedArguments& args = *parsed;
+  if (args.positional.size() > 2) return UsageFailure("多餘的參數 '" + args.positional[2] + "'");
   const bool threeMonths = args.has("-3");
   const bool wholeYear = args.has("-y") || args.positional.size() == 1;
-  if (threeMonths && wholeYear) return command.BadUsage("-3 只用於一個月, 不用於全年");
-  int status = Success;
+  if (threeMonths && wholeYear) return UsageFailure("-3 只用於一個月, 不用於全年");
   const std::optional<CivilDate> today = Today();
   MonthOfYear shown;
   if (args.positional.empty()) {
-    if (!today) return command.Refuse(ClockOutOfRange());
+    if (!today) return RefusalFailure(ClockOutOfRange());
     shown = {today->year, today->month};
   } else {
-    const std::optional<int> y = command.Year(args.positional[0], status);
-    if (!y) return status;
+    const Checked<int> y = ReadYear(args.positional[0]);
+    if (!y) return y.failure();
     shown = {*y, 1};
     if (args.positional.size() == 2) {
-      const std::optional<int> m = command.Number(args.positional[1], "月份", status);
-      if (!m) return status;
-      if (*m < 1 || *m > 12) return command.Refuse(args.positional[1] + ": " + GregorianDateMissing());
+      const Checked<int> m = ReadNumber(args.positional[1], "月份");
+      if (!m) return m.failure();
+      if (*m < 1 || *m > 12) return RefusalOf(args.positional[1], Refusal::GregorianDateMissing);
       shown.month = *m;
     }
   }
@@ -78,6 +76,7 @@ int RunMonth(const Words& words, std::ostream& out, std::ostream& err) {
     months.push_back(shown);
   }
 
+  std::ostream& out = command.out();
   if (args.has("--json")) {
     KeepUtf8(out);  // JSON is UTF-8 wherever it goes
     std::vector<std::string> json;
@@ -86,7 +85,7 @@ int RunMonth(const Words& words, std::ostream& out, std::ostream& err) {
       json.push_back(MonthJson(m.year, m.month, days, CyclesOfDays(days)));
     }
     out << JsonObject().Add("months", JsonArray(json)).Text() << "\n";
-    return Success;
+    return {};
   }
   const bool mark = today && MarksToday();
   const int width = OutputWidth();
@@ -99,7 +98,14 @@ int RunMonth(const Words& words, std::ostream& out, std::ostream& err) {
     grids.push_back(MonthLines(m.year, m.month, MonthDays(m.year, m.month), style));
   }
   WriteLines(out, SideBySide(grids, width));
-  return Success;
+  return {};
+}
+
+}  // namespace
+
+int RunMonth(const Words& words, std::ostream& out, std::ostream& err) {
+  const Subcommand command("month", out, err);
+  return command.Finish(Months(words, command));
 }
 
 }  // namespace tavoli::command

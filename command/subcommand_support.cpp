@@ -12,42 +12,41 @@ bool Subcommand::AsksHelp(const Words& words) {
   return false;
 }
 
-int Subcommand::Help() const {
+Checked<> Subcommand::Help() const {
   const SubcommandHelp* help = FindHelp(name_);
   out_ << "用法: " << help->usage << "\n\n" << help->text;
-  return Success;
+  return {};
 }
 
-int Subcommand::BadUsage(const std::string& problem) const {
-  err_ << "tavoli " << name_ << ": " << problem << "\n用法: " << FindHelp(name_)->usage << "\n";
-  return ExitStatus::BadUsage;
+int Subcommand::Finish(const Checked<>& done) const {
+  if (done) return Success;
+  const CommandFailure& failure = done.failure();
+  err_ << "tavoli " << name_ << ": " << failure.message << "\n";
+  if (failure.status == BadUsage) err_ << "用法: " << FindHelp(name_)->usage << "\n";
+  return failure.status;
 }
 
-int Subcommand::Refuse(const std::string& text) const {
-  err_ << "tavoli " << name_ << ": " << text << "\n";
-  return Refused;
+CommandFailure RefusalOf(std::string_view word, Refusal refusal) {
+  return RefusalFailure(std::string(word) + ": " + std::string(TextOf(refusal)));
 }
 
-std::optional<int> Subcommand::Number(const std::string& word, const std::string& what, int& status) const {
+Checked<int> ReadNumber(const std::string& word, const std::string& what) {
   const std::optional<int> n = ParseInt(word);
-  if (!n) status = BadUsage(what + " '" + word + "' 不是整數");
-  return n;
+  if (!n) return UsageFailure(what + " '" + word + "' 不是整數");
+  return *n;
 }
 
-std::optional<int> Subcommand::Year(const std::string& word, int& status) const {
-  const std::optional<int> year = Number(word, "年份", status);
-  if (!year) return std::nullopt;
-  if (!YearInRange(*year)) {
-    status = Refuse(word + ": " + YearRangeRefusal());
-    return std::nullopt;
-  }
+Checked<int> ReadYear(const std::string& word) {
+  const Checked<int> year = ReadNumber(word, "年份");
+  if (!year) return year;
+  if (!YearInRange(*year)) return RefusalOf(word, Refusal::YearOutOfRange);
   return year;
 }
 
-std::optional<CivilDate> Subcommand::Today(int& status) const {
-  const std::optional<CivilDate> today = command::Today();
-  if (!today) status = Refuse(ClockOutOfRange());
-  return today;
+Checked<CivilDate> ReadToday() {
+  const std::optional<CivilDate> today = Today();
+  if (!today) return RefusalFailure(ClockOutOfRange());
+  return *today;
 }
 
 void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {

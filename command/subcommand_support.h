@@ -1,8 +1,8 @@
 #pragma once
-// What every subcommand does alike: --help, the usage failure, the refusal, reading a year.
-#include <optional>
+// What every subcommand does alike: --help, writing its failure, reading numbers, years and today.
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "command/arguments.h"
 #include "command/calendar_facts.h"
@@ -16,19 +16,11 @@ class Subcommand {
 
   // --help or -h anywhere among the words.
   static bool AsksHelp(const Words& words);
-  int Help() const;
-  // "tavoli lunar: <problem>" and the usage line, exit 2.
-  int BadUsage(const std::string& problem) const;
-  // "tavoli lunar: <text>", exit 1.
-  int Refuse(const std::string& text) const;
-
-  // A year in -103..11000: none after writing the usage failure (not a number) or the refusal (out
-  // of range) and setting status.
-  std::optional<int> Year(const std::string& word, int& status) const;
-  // Today in Hong Kong: none after writing the refusal for a clock out of range and setting status.
-  std::optional<CivilDate> Today(int& status) const;
-  // A whole number, named `what` in the usage failure.
-  std::optional<int> Number(const std::string& word, const std::string& what, int& status) const;
+  // Writes the help on standard output.
+  Checked<> Help() const;
+  // The exit status of what the subcommand did: Success, or that of its failure, written as
+  // "tavoli lunar: <message>" with the usage line after a usage failure.
+  int Finish(const Checked<>& done) const;
 
   std::ostream& out() const { return out_; }
 
@@ -37,6 +29,16 @@ class Subcommand {
   std::ostream& out_;
   std::ostream& err_;
 };
+
+// "<word>: <the refusal's text>", exit 1.
+CommandFailure RefusalOf(std::string_view word, Refusal refusal);
+// A whole number, named `what` in the usage failure.
+Checked<int> ReadNumber(const std::string& word, const std::string& what);
+// A year in -103..11000: a usage failure for a word that is not a number, the library's refusal
+// for a year out of range.
+Checked<int> ReadYear(const std::string& word);
+// Today in Hong Kong, refused for a clock out of range.
+Checked<CivilDate> ReadToday();
 
 void WriteLines(std::ostream& out, const std::vector<std::string>& lines);
 

@@ -5,28 +5,40 @@
 
 namespace tavoli::command {
 
-int RunYear(const Words& words, std::ostream& out, std::ostream& err) {
-  const Subcommand command("year", out, err);
+namespace {
+
+Checked<> CompiledYearText(const Words& words, const Subcommand& command) {
   if (Subcommand::AsksHelp(words)) return command.Help();
-  const ParsedArguments args = ParseArguments(words, {{"--json"}, {}});
-  if (!args.error.empty()) return command.BadUsage(args.error);
-  if (args.positional.size() > 1) return command.BadUsage("多餘的參數 '" + args.positional[1] + "'");
-  int status = Success;
-  std::optional<int> year;
+  const Checked<ParsedArguments> parsed = ParseArguments(words, {{"--json"}, {}});
+  if (!parsed) return parsed.failure();
+  const ParsedArguments& args = *parsed;
+  if (args.positional.size() > 1) return UsageFailure("多餘的參數 '" + args.positional[1] + "'");
+  int year = 0;
   if (args.positional.empty()) {
-    if (const std::optional<CivilDate> today = command.Today(status)) year = today->year;
+    const Checked<CivilDate> today = ReadToday();
+    if (!today) return today.failure();
+    year = today->year;
   } else {
-    year = command.Year(args.positional[0], status);
+    const Checked<int> given = ReadYear(args.positional[0]);
+    if (!given) return given.failure();
+    year = *given;
   }
-  if (!year) return status;
-  const Year facts = CompiledYear(*year);
+  const Year facts = CompiledYear(year);
+  std::ostream& out = command.out();
   if (args.has("--json")) {
     KeepUtf8(out);  // JSON is UTF-8 wherever it goes
     out << YearJson(facts) << "\n";
   } else {
     WriteLines(out, YearLines(facts));
   }
-  return Success;
+  return {};
+}
+
+}  // namespace
+
+int RunYear(const Words& words, std::ostream& out, std::ostream& err) {
+  const Subcommand command("year", out, err);
+  return command.Finish(CompiledYearText(words, command));
 }
 
 }  // namespace tavoli::command

@@ -110,11 +110,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   using namespace tavoli::command;
   const AcceptedArguments accepted{{"--json", "--leap"}, {"--from", "-o"}};
-  const ParsedArguments parsed = ParseArguments(words, accepted);
-  Check(parsed.positional.size() <= words.size(), "no more positional arguments than words");
-  if (parsed.error.empty()) {
-    for (const std::string& flag : parsed.flags) Check(accepted.flags.count(flag) == 1, "only known flags", flag);
-    for (const auto& [name, value] : parsed.values) Check(accepted.valueOptions.count(name) == 1, "only known options", name);
+  const Checked<ParsedArguments> parsed = ParseArguments(words, accepted);
+  if (parsed) {
+    Check(parsed->positional.size() <= words.size(), "no more positional arguments than words");
+    for (const std::string& flag : parsed->flags) Check(accepted.flags.count(flag) == 1, "only known flags", flag);
+    for (const auto& [name, value] : parsed->values) Check(accepted.valueOptions.count(name) == 1, "only known options", name);
+  } else {
+    Check(parsed.failure().status == BadUsage && !parsed.failure().message.empty(), "a usage failure that says why");
   }
   for (const std::string& word : words) {
     const std::optional<int> n = ParseInt(word);

@@ -6,12 +6,12 @@
 namespace tavoli {
 TAVOLI_INLINE_NAMESPACE_BEGIN
 
-static_assert(FirstICalendarYear == FirstCalendarFileYear && LastICalendarYear == LastCalendarFileYear,
-              "the public range is the almanac's");
-
 namespace {
 
 std::time_t StampOf(std::chrono::sys_seconds stamp) { return static_cast<std::time_t>(stamp.time_since_epoch().count()); }
+
+// Both years held, in their order.
+bool HeldInOrder(int first, int last) { return CalendarFileHoldsYear(first) && CalendarFileHoldsYear(last) && first <= last; }
 
 }  // namespace
 
@@ -21,17 +21,13 @@ Result<std::string> ICalendarOf(const Year& year, const ICalendarFeeds& feeds, s
 }
 
 Result<std::string> ICalendarOfYears(int first, int last, const ICalendarFeeds& feeds, std::chrono::sys_seconds stamp) {
-  if (!CalendarFileHoldsYear(first) || !CalendarFileHoldsYear(last) || last < first) {
-    return Refusal::ICalendarYearOutOfRange;
-  }
+  if (!HeldInOrder(first, last)) return Refusal::ICalendarYearOutOfRange;
   return CalendarFileTextOfYears(first, last, feeds, StampOf(stamp));
 }
 
 Refusal WriteICalendarOfYears(int first, int last, const ICalendarFeeds& feeds, std::chrono::sys_seconds stamp,
                               const std::function<bool(std::string_view)>& sink) {
-  if (!CalendarFileHoldsYear(first) || !CalendarFileHoldsYear(last) || last < first) {
-    return Refusal::ICalendarYearOutOfRange;
-  }
+  if (!HeldInOrder(first, last)) return Refusal::ICalendarYearOutOfRange;
   WriteCalendarFileOfYears(first, last, feeds, StampOf(stamp), sink);
   return Refusal::None;
 }

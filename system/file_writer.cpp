@@ -21,9 +21,9 @@ namespace {
 // Links followed at the most before the name counts as a loop (the kernel's own limit).
 inline constexpr int MaxLinkHops = 40;
 
-FileResult Failure(const std::string& file, std::string reason) { return {false, file, std::move(reason), false}; }
+FileResult FileFailure(const std::string& file, std::string reason) { return {false, file, std::move(reason), false}; }
 
-FileResult SystemFailure(const std::string& file, int error) { return Failure(file, SystemErrorText(error)); }
+FileResult SystemFailure(const std::string& file, int error) { return FileFailure(file, SystemErrorText(error)); }
 
 FileResult Written(const std::string& file) { return {true, file, {}, false}; }
 
@@ -319,6 +319,11 @@ std::string FileResult::Message() const {
   return (reading ? "無法讀取檔案 " : "無法寫入檔案 ") + file + ": " + reason;
 }
 
+Outcome<> OutcomeOf(const FileResult& result) {
+  if (result.ok) return {};
+  return Failure{result.Message()};
+}
+
 FileResult WriteUtf8Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory) {
   return WriteFileBytes(path, utf8, directory);
 }
@@ -328,12 +333,12 @@ FileResult CheckFileForWriting(const std::string& path, const DirectoryHandle& d
   if (kind) *kind = 0;
   if (path.empty()) return SystemFailure(file, ENOENT);
   Place place;
-  if (std::string refused = Walk(directory, path, false, place); !refused.empty()) return Failure(file, refused);
+  if (std::string refused = Walk(directory, path, false, place); !refused.empty()) return FileFailure(file, refused);
   if (!place.exists) return Written(file);
   const struct stat& existing = place.status;
   if (kind) *kind = existing.st_mode & S_IFMT;
   if (S_ISDIR(existing.st_mode)) return SystemFailure(file, EISDIR);
-  if (!MayUseExisting(place.directoryStatus, existing)) return Failure(file, "共用目錄中他人的檔案，不予寫入");
+  if (!MayUseExisting(place.directoryStatus, existing)) return FileFailure(file, "共用目錄中他人的檔案，不予寫入");
   if (!place.magic && S_ISREG(existing.st_mode) &&
       ::faccessat(place.directory.get(), place.name.c_str(), W_OK, AT_EACCESS) != 0) {
     return SystemFailure(file, errno);
@@ -405,7 +410,7 @@ struct FileWriter::Writing {
   }
 
   void FailOpening(int error) {
-    if (error == EXDEV) return Fail(Failure(file, "檔案剛被換成另一個，未寫入"));
+    if (error == EXDEV) return Fail(FileFailure(file, "檔案剛被換成另一個，未寫入"));
     FailWith(error);
   }
 
@@ -474,14 +479,14 @@ namespace {
 void StartWriting(FileWriter::Writing& w, const std::string& path, const DirectoryHandle& directory) {
   w.file = ShownPath(path, directory);
   if (path.empty()) return w.FailWith(ENOENT);
-  if (std::string refused = Walk(directory, path, false, w.place); !refused.empty()) return w.Fail(Failure(w.file, refused));
+  if (std::string refused = Walk(directory, path, false, w.place); !refused.empty()) return w.Fail(FileFailure(w.file, refused));
   if (!w.place.exists) {
     w.StartReplacing(NewFileMode());
     return;
   }
   const struct stat& existing = w.place.status;
   if (S_ISDIR(existing.st_mode)) return w.FailWith(EISDIR);
-  if (!MayUseExisting(w.place.directoryStatus, existing)) return w.Fail(Failure(w.file, "共用目錄中他人的檔案，不予寫入"));
+  if (!MayUseExisting(w.place.directoryStatus, existing)) return w.Fail(FileFailure(w.file, "共用目錄中他人的檔案，不予寫入"));
   if (w.place.magic || !S_ISREG(existing.st_mode)) return w.StartThrough();
   // A file the user may not write stays as it is, though the directory would let it be replaced.
   if (::faccessat(w.place.directory.get(), w.place.name.c_str(), W_OK, AT_EACCESS) != 0) return w.FailWith(errno);
@@ -523,7 +528,7 @@ FileContent ReadFileBytes(const std::string& path, const DirectoryHandle& direct
   FileContent content;
   const std::string file = ShownPath(path, directory);
   auto fail = [&](std::string reason) {
-    content.result = Failure(file, std::move(reason));
+    content.result = FileFailure(file, std::move(reason));
     content.result.reading = true;
     content.bytes.clear();
     return content;

@@ -26,6 +26,8 @@
 #include <string>
 #include <string_view>
 
+#include "system/outcome.h"
+
 namespace tavoli {
 
 struct FileResult {
@@ -36,6 +38,9 @@ struct FileResult {
   // "無法寫入檔案 <file>: <reason>" (or "無法讀取檔案 ..." for a read) for a failure, "" otherwise.
   std::string Message() const;
 };
+
+// The result as the system's one shape of a failure: done, or the failure saying Message().
+Outcome<> OutcomeOf(const FileResult& result);
 
 // The reason for a system error, in Chinese: "沒有寫入的權限", or "沒有讀取的權限" for a read;
 // an error without a text of its own is "系統錯誤 <number>".

@@ -20,6 +20,12 @@ TAVOLI_INLINE_NAMESPACE_BEGIN
 // The years a file can hold, both included: every day and instant of them has a four-digit year.
 inline constexpr int FirstICalendarYear = 2;
 inline constexpr int LastICalendarYear = 9998;
+// The year, or ICalendarYearOutOfRange for one a file cannot hold: the check every function here
+// makes, for a caller that reads its years before it asks for the file.
+inline Result<int> ICalendarYear(int year) {
+  if (year < FirstICalendarYear || year > LastICalendarYear) return Refusal::ICalendarYearOutOfRange;
+  return year;
+}
 
 struct ICalendarFeeds {
   bool lunarDays = true;         // each day's lunar date
