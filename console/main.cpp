@@ -6,12 +6,12 @@
 #include "console/terminal/terminal_console.h"
 
 int main() {
-  std::string whyNot;
-  std::unique_ptr<tavoli::TerminalConsole> console = tavoli::TerminalConsole::Open(whyNot);
-  if (!console) {
-    std::fprintf(stderr, "%s\n", whyNot.c_str());
+  tavoli::Outcome<std::unique_ptr<tavoli::TerminalConsole>> opened = tavoli::TerminalConsole::Open();
+  if (!opened) {
+    std::fprintf(stderr, "%s\n", opened.failure().message.c_str());
     return 1;
   }
+  const std::unique_ptr<tavoli::TerminalConsole> console = *std::move(opened);
   tavoli::RunTavolid(*console);
   console->Flush();
   return 0;

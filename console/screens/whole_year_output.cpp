@@ -158,7 +158,7 @@ void ShowWholeYearOutput(ConsoleLayer& console, const YearAlmanac& almanac) {
     // No file: the text goes onto this screen, and stays there until a key is pressed.
     std::unique_ptr<TextOutput> screen = console.OpenScreenOutput();
     WriteWholeYear(*screen, almanac, system, showSexagenaryDays);
-    screen->Close();
+    static_cast<void>(screen->Close());  // the screen takes every line
     console.SetColour(colour::LightGrey);
     console.WriteText("請按一鍵離開");
     console.ReadKeyCode();

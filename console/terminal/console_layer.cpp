@@ -34,11 +34,10 @@ class ScreenTextOutput : public TextOutput {
   explicit ScreenTextOutput(ConsoleLayer& console) : console_(console) {}
   void WriteText(std::string_view utf8) override { console_.WriteText(utf8); }
   void WriteLineBreak() override { console_.WriteLineBreak(); }
-  bool Close() override {
+  Outcome<> Close() override {
     console_.Flush();
-    return true;
+    return {};
   }
-  std::string FailureText() const override { return {}; }
 
  private:
   ConsoleLayer& console_;

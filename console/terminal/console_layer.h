@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/julian_day.h"
+#include "system/outcome.h"
 
 namespace tavoli {
 
@@ -84,10 +85,9 @@ class TextWriter {
 class TextOutput : public TextWriter {
  public:
   void SetColour(int) override {}
-  // Flushes and releases the output. True when everything written has arrived.
-  virtual bool Close() = 0;
-  // After a failed Close (or a failed open): a short message for the user, in Chinese.
-  virtual std::string FailureText() const = 0;
+  // Flushes and releases the output: done when everything written has arrived, else (and for a
+  // failed open) a short message for the user, in Chinese.
+  virtual Outcome<> Close() = 0;
 };
 
 // The console itself: the real terminal (TerminalConsole) or the in-memory screen of the tests

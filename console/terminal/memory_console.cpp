@@ -30,14 +30,14 @@ class MemoryTextOutput : public TextOutput {
     if (!failed_) (*outputs_)[index_].text.append(utf8);
   }
   void WriteLineBreak() override { WriteText("\r\n"); }
-  bool Close() override {
-    if (!failed_) (*outputs_)[index_].closed = true;
-    return !failed_;
-  }
-  std::string FailureText() const override {
+  Outcome<> Close() override {
+    if (!failed_) {
+      (*outputs_)[index_].closed = true;
+      return {};
+    }
     // The texts of the real outputs for a device that is not ready.
-    if (name_.empty()) return "無法輸出至印字機 prn: " + SystemErrorText(ENXIO);
-    return FileResult{false, name_, SystemErrorText(ENXIO), false}.Message();
+    if (name_.empty()) return Failure{"無法輸出至印字機 prn: " + SystemErrorText(ENXIO)};
+    return Failure{FileResult{false, name_, SystemErrorText(ENXIO), false}.Message()};
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "console/terminal/output_sink.h"
 
+#include <optional>
 #include <vector>
 
 #include "almanac/big5.h"
@@ -19,35 +20,25 @@ class CollectingOutput : public TextOutput {
  public:
   void WriteText(std::string_view utf8) override { text_.append(utf8); }
   void WriteLineBreak() override { text_ += "\r\n"; }
-  bool Close() override {
-    if (!closed_) {
-      closed_ = true;
-      arrived_ = Deliver();
-    }
-    return arrived_;
+  Outcome<> Close() override {
+    if (!delivered_) delivered_ = Deliver();
+    return *delivered_;
   }
-  std::string FailureText() const override { return failure_; }
 
  protected:
-  // Sends the collected text on; on failure sets failure_ and answers false.
-  virtual bool Deliver() = 0;
-  // The collected text in Big5, or nothing (with failure_ set) when a character has no code.
-  bool EncodedText(const std::string& what, std::string& bytes) {
+  // Sends the collected text on.
+  virtual Outcome<> Deliver() = 0;
+  // The collected text in Big5, refused when a character has no code.
+  Outcome<std::string> EncodedText(const std::string& what) {
     Big5Conversion converted = EncodeBig5(text_);
-    if (!converted.ok) {
-      failure_ = what + ": " + NoBig5CodeText(converted.failedCharacter);
-      return false;
-    }
-    bytes = std::move(converted.text);
-    return true;
+    if (!converted.ok) return Failure{what + ": " + NoBig5CodeText(converted.failedCharacter)};
+    return std::move(converted.text);
   }
   const std::string& Text() const { return text_; }
-  std::string failure_;
 
  private:
   std::string text_;
-  bool closed_ = false;
-  bool arrived_ = false;
+  std::optional<Outcome<>> delivered_;  // once closed
 };
 
 class FileSink : public CollectingOutput {
@@ -55,13 +46,10 @@ class FileSink : public CollectingOutput {
   FileSink(std::string path, std::string shownName) : path_(std::move(path)), shownName_(std::move(shownName)) {}
 
  protected:
-  bool Deliver() override {
+  Outcome<> Deliver() override {
     FileResult written = WriteBig5Text(path_, Text());
-    if (!written.ok) {
-      if (!shownName_.empty()) written.file = shownName_;
-      failure_ = written.Message();
-    }
-    return written.ok;
+    if (!written.ok && !shownName_.empty()) written.file = shownName_;
+    return OutcomeOf(written);
   }
 
  private:
@@ -74,31 +62,27 @@ class PrinterSink : public CollectingOutput {
   explicit PrinterSink(std::string program) : program_(std::move(program)) {}
 
  protected:
-  bool Deliver() override {
+  Outcome<> Deliver() override {
     const std::string what = "無法輸出至印字機 prn";
-    std::string bytes;
-    if (!EncodedText(what, bytes)) return false;
-    const ProgramRun run = RunWithInput(program_, {}, bytes);
+    const Outcome<std::string> bytes = EncodedText(what);
+    if (!bytes) return bytes.failure();
+    const ProgramRun run = RunWithInput(program_, {}, *bytes);
     switch (run.outcome) {
       case ProgramRun::Outcome::Exited: break;
-      case ProgramRun::Outcome::NotFound: return Fail(what + ": 找不到列印程式 " + program_);
+      case ProgramRun::Outcome::NotFound: return Failure{what + ": 找不到列印程式 " + program_};
       case ProgramRun::Outcome::NotStarted:
-        return Fail(what + ": 無法執行 " + program_ + " (" + SystemErrorText(run.error) + ")");
-      case ProgramRun::Outcome::Killed: return Fail(what + ": " + program_ + " 中途被終止");
-      case ProgramRun::Outcome::Failed: return Fail(what + ": " + SystemErrorText(run.error));
+        return Failure{what + ": 無法執行 " + program_ + " (" + SystemErrorText(run.error) + ")"};
+      case ProgramRun::Outcome::Killed: return Failure{what + ": " + program_ + " 中途被終止"};
+      case ProgramRun::Outcome::Failed: return Failure{what + ": " + SystemErrorText(run.error)};
     }
-    if (run.exitStatus == 0) return true;
+    if (run.exitStatus == 0) return {};
     // lp's own first line says why (no default destination, scheduler not running) and is kept
     // whole on the message row; without one the exit status is all there is to tell.
-    if (!run.errorLine.empty()) return Fail(what + ": " + run.errorLine);
-    return Fail(what + ": " + program_ + " 拒絕了列印工作 (結束碼 " + std::to_string(run.exitStatus) + ")");
+    if (!run.errorLine.empty()) return Failure{what + ": " + run.errorLine};
+    return Failure{what + ": " + program_ + " 拒絕了列印工作 (結束碼 " + std::to_string(run.exitStatus) + ")"};
   }
 
  private:
-  bool Fail(std::string text) {
-    failure_ = std::move(text);
-    return false;
-  }
   std::string program_;
 };
 
@@ -156,8 +140,9 @@ std::unique_ptr<TextOutput> OpenOutputSink(const std::string& name) {
 }
 
 bool FinishOutput(ConsoleLayer& console, TextOutput& output) {
-  if (output.Close()) return true;
-  std::string message = output.FailureText();
+  const Outcome<> closed = output.Close();
+  if (closed) return true;
+  std::string message = closed.failure().message;
   if (message.empty()) message = "輸出失敗";
   console.SetColour(colour::LightGrey);
   for (int row : {MessageRow, PromptRow}) {

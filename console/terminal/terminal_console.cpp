@@ -54,32 +54,27 @@ bool TerminalGone() {
 
 bool TerminalConsole::EndRequested() { return endSignal != 0; }
 
-std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& whyNot) {
+Outcome<std::unique_ptr<TerminalConsole>> TerminalConsole::Open() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    whyNot = "Tavolid needs a terminal: standard input and output must both be a terminal.";
-    return nullptr;
+    return Failure{"Tavolid needs a terminal: standard input and output must both be a terminal."};
   }
   std::unique_ptr<TerminalConsole> console(new TerminalConsole);
-  if (!console->Start(whyNot)) return nullptr;
+  if (const Outcome<> started = console->Start(); !started) return started.failure();
   return console;
 }
 
-bool TerminalConsole::Start(std::string& whyNot) {
+Outcome<> TerminalConsole::Start() {
   // Text goes out, and keys come in, in the locale's character set.
-  const TerminalLocale locale = SetUpTerminalLocale();
-  if (!locale.usable()) {
-    whyNot = locale.whyNot;
-    return false;
-  }
-  charset_ = locale.charset;
+  const Outcome<std::string> charset = SetUpTerminalLocale();
+  if (!charset) return charset.failure();
+  charset_ = *charset;
   keys_ = KeySequenceReader(charset_);
 
   // newterm, unlike initscr, comes back (rather than ending the program) for an unknown terminal.
   if (TerminalCanPlaceCursor()) screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
     const char* term = std::getenv("TERM");
-    whyNot = "Tavolid cannot use this terminal (TERM=" + std::string(term != nullptr ? term : "") + ").";
-    return false;
+    return Failure{"Tavolid cannot use this terminal (TERM=" + std::string(term != nullptr ? term : "") + ")."};
   }
   started_ = true;
   cbreak();
@@ -100,9 +95,8 @@ bool TerminalConsole::Start(std::string& whyNot) {
   // what they held, while a pad keeps all 80 x 25 cells to show again once it is enlarged.
   window_ = newpad(ScreenRows, ScreenColumns);
   if (window_ == nullptr) {
-    whyNot = "Tavolid cannot set up this terminal.";
     Restore();
-    return false;
+    return Failure{"Tavolid cannot set up this terminal."};
   }
   // Bytes as they come: KeySequenceReader makes the keys.
   keypad(window_, FALSE);
@@ -125,7 +119,7 @@ bool TerminalConsole::Start(std::string& whyNot) {
   if (!BigEnough()) HandleResize();
   ClearScreen();
   Flush();
-  return true;
+  return {};
 }
 
 TerminalConsole::~TerminalConsole() { Restore(); }

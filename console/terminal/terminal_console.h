@@ -16,9 +16,9 @@ namespace tavoli {
 
 class TerminalConsole : public ConsoleLayer {
  public:
-  // Takes over the terminal. Answers nullptr, with the reason in whyNot, when standard input or
-  // output is not a terminal or the terminal cannot be set up.
-  static std::unique_ptr<TerminalConsole> Open(std::string& whyNot);
+  // Takes over the terminal; the failure says why when standard input or output is not a terminal
+  // or the terminal cannot be set up.
+  static Outcome<std::unique_ptr<TerminalConsole>> Open();
   // Gives the terminal back as it was.
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
@@ -45,7 +45,7 @@ class TerminalConsole : public ConsoleLayer {
 
  private:
   TerminalConsole() = default;
-  bool Start(std::string& whyNot);
+  Outcome<> Start();
   // Terminal flow control (Ctrl-S, Ctrl-Q) off, so that those keys cannot freeze the screen.
   void TurnOffFlowControl();
   void RestoreFlowControl();

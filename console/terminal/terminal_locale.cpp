@@ -33,20 +33,19 @@ std::string Ascii(const char* text) {
 
 }  // namespace
 
-TerminalLocale SetUpTerminalLocale() {
-  TerminalLocale result;
+Outcome<std::string> SetUpTerminalLocale() {
   const char* chosen = std::setlocale(LC_ALL, "");
   const std::string ctype = chosen != nullptr ? std::setlocale(LC_CTYPE, nullptr) : "C";
   if (chosen == nullptr || ctype == "C" || ctype == "POSIX") std::setlocale(LC_ALL, "C.UTF-8");
   // Numbers keep their decimal point whatever the user's locale writes for one.
   std::setlocale(LC_NUMERIC, "C");
-  result.charset = nl_langinfo(CODESET);
+  std::string charset = nl_langinfo(CODESET);
   if (!ShowsChinese()) {
-    result.whyNot = "Tavolid cannot show Chinese in the locale " + Ascii(std::setlocale(LC_CTYPE, nullptr)) +
-                    " (character set " + Ascii(result.charset.c_str()) +
-                    "). Set LC_ALL or LANG to a UTF-8 or Big5 locale, for example LANG=C.UTF-8 or LANG=zh_TW.BIG5.";
+    return Failure{"Tavolid cannot show Chinese in the locale " + Ascii(std::setlocale(LC_CTYPE, nullptr)) +
+                   " (character set " + Ascii(charset.c_str()) +
+                   "). Set LC_ALL or LANG to a UTF-8 or Big5 locale, for example LANG=C.UTF-8 or LANG=zh_TW.BIG5."};
   }
-  return result;
+  return charset;
 }
 
 }  // namespace tavoli

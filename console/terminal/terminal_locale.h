@@ -5,18 +5,13 @@
 // set without Chinese (ISO-8859-1, ASCII) is refused, since every character would show as "?".
 #include <string>
 
+#include "system/outcome.h"
+
 namespace tavoli {
 
-struct TerminalLocale {
-  // The character set of keys and file names (nl_langinfo(CODESET)), when usable.
-  std::string charset;
-  // Why the locale cannot serve, in plain ASCII (the terminal may show nothing else); empty when
-  // it can.
-  std::string whyNot;
-  bool usable() const { return whyNot.empty(); }
-};
-
-// Sets the program's locale from the environment (numbers keep their decimal point).
-TerminalLocale SetUpTerminalLocale();
+// Sets the program's locale from the environment (numbers keep their decimal point). Gives the
+// character set of keys and file names (nl_langinfo(CODESET)), or why the locale cannot serve, in
+// plain ASCII (the terminal may show nothing else).
+Outcome<std::string> SetUpTerminalLocale();
 
 }  // namespace tavoli

@@ -110,8 +110,9 @@ TEST(OutputTextTest, LinesEndInCrLfAndFailuresAreReported) {
   console.FailOutputs(true);
   auto failing = console.OpenOutputText("");
   failing->WriteText("x");
-  EXPECT_FALSE(failing->Close());
-  EXPECT_FALSE(failing->FailureText().empty());
+  const Outcome<> closed = failing->Close();
+  ASSERT_FALSE(closed);
+  EXPECT_FALSE(closed.failure().message.empty());
 }
 
 }  // namespace

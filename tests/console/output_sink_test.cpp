@@ -34,7 +34,13 @@ bool WriteTwoLines(TextOutput& output) {
   output.SetColour(colour::Yellow);  // ignored
   output.WriteText("|  星期日  |");
   output.WriteLineBreak();
-  return output.Close();
+  return static_cast<bool>(output.Close());
+}
+
+// What a failed Close said (Close again gives the same outcome).
+std::string FailureOf(TextOutput& output) {
+  const Outcome<> closed = output.Close();
+  return closed ? std::string() : closed.failure().message;
 }
 
 const std::string TwoLinesBig5 = Big5Bytes("公元 1998 年") + "\r\n" + Big5Bytes("|  星期日  |") + "\r\n";
@@ -81,8 +87,8 @@ TEST(FileSink, FailuresNameTheFileAndTheReasonAndKeepTheOlderFile) {
     auto output = OpenFileSink(c.path);
     output->WriteText(c.text);
     EXPECT_FALSE(output->Close()) << c.path;
-    EXPECT_NE(output->FailureText().find("無法寫入檔案 " + c.path), std::string::npos) << output->FailureText();
-    EXPECT_NE(output->FailureText().find(c.reason), std::string::npos) << output->FailureText();
+    EXPECT_NE(FailureOf(*output).find("無法寫入檔案 " + c.path), std::string::npos) << FailureOf(*output);
+    EXPECT_NE(FailureOf(*output).find(c.reason), std::string::npos) << FailureOf(*output);
   }
   EXPECT_EQ(FileBytes(dir / "keep.txt"), "old");
   std::vector<std::string> names = dir.Names();
@@ -96,9 +102,9 @@ TEST(FileSink, AFailureNamesTheFileAsTyped) {
   auto output = OpenFileSink(dir / "missing/\xa6\x7e.txt", dir / "missing/年.txt");
   output->WriteText("abc");
   EXPECT_FALSE(output->Close());
-  EXPECT_NE(output->FailureText().find("無法寫入檔案 " + dir / "missing/年.txt" + ": 路徑不存在"),
+  EXPECT_NE(FailureOf(*output).find("無法寫入檔案 " + dir / "missing/年.txt" + ": 路徑不存在"),
             std::string::npos)
-      << output->FailureText();
+      << FailureOf(*output);
 }
 
 TEST(FileSink, ANamedPipeIsWrittenInPlaceAndOneNobodyReadsIsAFailure) {
@@ -109,7 +115,7 @@ TEST(FileSink, ANamedPipeIsWrittenInPlaceAndOneNobodyReadsIsAFailure) {
     auto output = OpenFileSink(pipe);
     output->WriteText("abc");
     EXPECT_FALSE(output->Close());
-    EXPECT_EQ(output->FailureText(), "無法寫入檔案 " + pipe + ": 裝置未就緒");
+    EXPECT_EQ(FailureOf(*output), "無法寫入檔案 " + pipe + ": 裝置未就緒");
   }
   const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
@@ -140,7 +146,7 @@ TEST(PrinterSink, AMissingOrRefusingPrintQueueIsAFailureWithItsReason) {
     ScopedPath path(dir.Path());  // no lp there
     auto output = OpenOutputSink("");
     EXPECT_FALSE(WriteTwoLines(*output));
-    EXPECT_EQ(output->FailureText(), "無法輸出至印字機 prn: 找不到列印程式 lp");
+    EXPECT_EQ(FailureOf(*output), "無法輸出至印字機 prn: 找不到列印程式 lp");
   }
   ScopedPath path(dir.Path());
   // lp's own reason when it gives one (as lp of CUPS does without a print server), else its status.
@@ -153,7 +159,7 @@ TEST(PrinterSink, AMissingOrRefusingPrintQueueIsAFailureWithItsReason) {
     WriteFile(dir / "lp", "#!/bin/sh\n/bin/cat > /dev/null\n" + script + "\n", true);
     auto output = OpenOutputSink("");
     EXPECT_FALSE(WriteTwoLines(*output));
-    EXPECT_EQ(output->FailureText(), message);
+    EXPECT_EQ(FailureOf(*output), message);
   }
 }
 
