@@ -112,7 +112,7 @@ std::vector<std::string> DayLines(const LunarDay& day, const DayCycles& cycles) 
 std::vector<std::string> YearLines(const Year& y) {
   std::vector<std::string> lines;
   const LunarYearFacts& lunarYear = y.lunarYear();
-  std::string heading = y.name() + " 年 農曆" + lunarYear.name.name + "年 (" +
+  std::string heading = y.eraYearName() + " 年 農曆" + lunarYear.name.name + "年 (" +
                         std::to_string(lunarYear.days) + " 天";
   for (const LunarMonth& m : MonthsOfLunarYear(y)) {
     if (m.leap) heading += ", " + m.name;

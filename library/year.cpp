@@ -23,7 +23,7 @@ Result<Year> Year::Compile(int gregorianYear) {
 
 int Year::gregorianYear() const { return data_->almanac.selectedYear; }
 bool Year::gregorianLeap() const { return data_->gregorianLeap; }
-const std::string& Year::name() const& { return data_->name; }
+const std::string& Year::eraYearName() const& { return data_->eraYearName; }
 const LunarYearFacts& Year::lunarYear() const& { return data_->lunarYear; }
 const std::vector<LunarMonth>& Year::months() const& { return data_->months; }
 const std::vector<std::string>& Year::monthSizeNames() const& { return data_->monthSizeNames; }

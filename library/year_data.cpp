@@ -101,7 +101,7 @@ std::shared_ptr<const Year::Data> CompileYearData(int gregorianYear) {
   CompileYear(almanac);
 
   data->gregorianLeap = almanac.isLeapYear;
-  data->name = EraYearText(gregorianYear);
+  data->eraYearName = EraYearText(gregorianYear);
   data->lunarYear.name = SexagenaryOf({almanac.yearStem, almanac.yearBranch});
   data->lunarYear.days = almanac.lunarYearDays;
   data->lunarYear.leapMonth = almanac.leapMonth;

@@ -15,7 +15,7 @@ TAVOLI_INLINE_NAMESPACE_BEGIN
 struct Year::Data {
   YearAlmanac almanac;
   bool gregorianLeap = false;
-  std::string name;
+  std::string eraYearName;
   LunarYearFacts lunarYear;
   std::vector<LunarMonth> months;
   std::vector<std::string> monthSizeNames;

@@ -78,8 +78,8 @@ class Year {
   TAVOLI_API int gregorianYear() const;
   TAVOLI_API bool gregorianLeap() const;  // 366 days
   // The year as the programs name it, "公元 2027" (EraYearNameOf of gregorianYear()).
-  TAVOLI_API const std::string& name() const&;
-  std::string name() const&& { return Self().name(); }
+  TAVOLI_API const std::string& eraYearName() const&;
+  std::string eraYearName() const&& { return Self().eraYearName(); }
   // What the accessors below give of a Year that is a temporary is a copy, as a reference would
   // outlive it: `for (auto& m : Year::Compile(1998).value().months())` is safe.
   TAVOLI_API const LunarYearFacts& lunarYear() const&;

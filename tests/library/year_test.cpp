@@ -48,7 +48,7 @@ TEST(LibraryYear, MonthsOf1998FromDecemberToTheNextSpring) {
 
 TEST(LibraryYear, TheYearsNameAsTheProgramsGiveIt) {
   for (const auto& [year, name] : {std::pair{1998, "公元 1998"}, {-103, "公元前 104"}, {0, "公元前 1"}, {11000, "公元 11000"}}) {
-    EXPECT_EQ(Year::Compile(year).value().name(), name) << year;
+    EXPECT_EQ(Year::Compile(year).value().eraYearName(), name) << year;
     EXPECT_EQ(tavoli::EraYearNameOf(year), name) << year;
   }
 }
