@@ -46,7 +46,7 @@ Checked<YearWindow> WindowOf(const ParsedArguments& args, const YearSpan& span) 
 
 Checked<std::vector<NamedAnniversary>> ReadAnniversaryFile(const std::string& path, AnniversaryRule rule) {
   const FileContent content = ReadFileBytes(path);
-  if (!content.result.ok) return RefusalFailure(content.result.Message());
+  if (const Outcome<> read = OutcomeOf(content.result); !read) return RefusalFailure(read.failure().message);
   std::string_view text = content.bytes;
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<NamedAnniversary> list;

@@ -119,9 +119,10 @@ ReadRequest ReadAnniversaries(const Request& request, const Query& query, Answer
 std::variant<int, ReadFailure> YearIn(std::string_view text, bool feed) {
   const std::optional<int> year = Number(text, true);
   if (!year) return Failure(texts::NotAYear, text);
-  const int first = feed ? FirstICalendarYear : FirstYear, last = feed ? LastICalendarYear : LastYear;
-  if (*year < first || *year > last) {
-    return ReadFailure{400, feed ? Refusal::ICalendarYearOutOfRange : Refusal::YearOutOfRange, {}};
+  if (feed) {
+    if (const Result<int> held = ICalendarYear(*year); !held) return ReadFailure{400, held.refusal(), {}};
+  } else if (*year < FirstYear || *year > LastYear) {
+    return ReadFailure{400, Refusal::YearOutOfRange, {}};
   }
   return *year;
 }

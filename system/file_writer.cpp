@@ -115,9 +115,9 @@ bool IsKernelObjectLink(int directory, const std::string& target) {
 }
 
 // Walks path from start one name at a time, following links under the kernel's rule, up to the
-// last name; "" when it got there, else the reason in Chinese.
-std::string Walk(const DirectoryHandle& start, const std::string& givenPath, bool reading, Place& place) {
-  auto failed = [reading](int error) { return SystemErrorText(error, reading); };
+// last name; the failure gives the reason in Chinese.
+Outcome<> Walk(const DirectoryHandle& start, const std::string& givenPath, bool reading, Place& place) {
+  auto failed = [reading](int error) { return Failure{SystemErrorText(error, reading)}; };
   const bool byName = start.fd == AT_FDCWD;
   const std::string path = byName && !givenPath.starts_with('/') ? start.shown + givenPath : givenPath;
   const bool absolute = path.starts_with('/');
@@ -147,7 +147,7 @@ std::string Walk(const DirectoryHandle& start, const std::string& givenPath, boo
       if (!MayFollowLink(directoryStatus, status)) {
         // The named file itself needs no second mention; a link on the way there does.
         const bool named = pending.empty() && hops == 1;
-        return named ? "共用目錄中他人的符號連結，不予跟隨" : "共用目錄中他人的符號連結 " + shown + name + "，不予跟隨";
+        return Failure{named ? "共用目錄中他人的符號連結，不予跟隨" : "共用目錄中他人的符號連結 " + shown + name + "，不予跟隨"};
       }
       std::string target(static_cast<size_t>(status.st_size > 0 ? status.st_size : 255) + 1, '\0');
       const ssize_t n = ::readlinkat(entry.get(), "", target.data(), target.size());
@@ -333,7 +333,7 @@ FileResult CheckFileForWriting(const std::string& path, const DirectoryHandle& d
   if (kind) *kind = 0;
   if (path.empty()) return SystemFailure(file, ENOENT);
   Place place;
-  if (std::string refused = Walk(directory, path, false, place); !refused.empty()) return FileFailure(file, refused);
+  if (const Outcome<> walked = Walk(directory, path, false, place); !walked) return FileFailure(file, walked.failure().message);
   if (!place.exists) return Written(file);
   const struct stat& existing = place.status;
   if (kind) *kind = existing.st_mode & S_IFMT;
@@ -479,7 +479,9 @@ namespace {
 void StartWriting(FileWriter::Writing& w, const std::string& path, const DirectoryHandle& directory) {
   w.file = ShownPath(path, directory);
   if (path.empty()) return w.FailWith(ENOENT);
-  if (std::string refused = Walk(directory, path, false, w.place); !refused.empty()) return w.Fail(FileFailure(w.file, refused));
+  if (const Outcome<> walked = Walk(directory, path, false, w.place); !walked) {
+    return w.Fail(FileFailure(w.file, walked.failure().message));
+  }
   if (!w.place.exists) {
     w.StartReplacing(NewFileMode());
     return;
@@ -535,7 +537,7 @@ FileContent ReadFileBytes(const std::string& path, const DirectoryHandle& direct
   };
   if (path.empty()) return fail(SystemErrorText(ENOENT, true));
   Place place;
-  if (std::string refused = Walk(directory, path, true, place); !refused.empty()) return fail(refused);
+  if (const Outcome<> walked = Walk(directory, path, true, place); !walked) return fail(walked.failure().message);
   if (!place.exists) return fail(SystemErrorText(ENOENT, true));
   if (S_ISDIR(place.status.st_mode)) return fail(SystemErrorText(EISDIR, true));
   Descriptor fd(::openat(place.directory.get(), place.name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));

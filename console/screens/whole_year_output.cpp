@@ -114,8 +114,7 @@ std::string ScientificReal(long double value) {
   const char* exponent = std::strchr(buffer, 'e');
   if (exponent == nullptr) return (value < 0 ? "-" : " ") + std::string(buffer);  // not a finite number
   const long power = std::strtol(exponent + 1, nullptr, 10);
-  char tail[32];
-  std::snprintf(tail, sizeof tail, "E%c%04ld", power < 0 ? '-' : '+', power < 0 ? -power : power);
+  const std::string tail = std::string("E") + (power < 0 ? '-' : '+') + ZeroPadded(power < 0 ? -power : power, 4);
   return (value < 0 ? "-" : " ") + std::string(buffer, static_cast<std::size_t>(exponent - buffer)) + tail;
 }
 

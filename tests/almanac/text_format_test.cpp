@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
+
 namespace tavoli {
 namespace {
 
@@ -14,6 +17,17 @@ TEST(TextFormat, NumbersAreRightAlignedWithBlanksAndKeepTheirDigitsWhenTooLong) 
   } cases[] = {{5, 2, " 5"}, {14, 2, "14"}, {0, 2, " 0"}, {-3, 2, "-3"}, {1998, 4, "1998"},
                {104, 4, " 104"}, {11000, 4, "11000"}, {7, 0, "7"}, {-103, 0, "-103"}, {1, 6, "     1"}};
   for (const Case& c : cases) EXPECT_EQ(RightAligned(c.n, c.width), c.text) << c.n << " in " << c.width;
+}
+
+TEST(TextFormat, ZeroPaddedWritesWhatPrintfWrites) {
+  const long long numbers[] = {0, 5, 14, 624, 1998, 11000, -1, -5, -103, LLONG_MIN, LLONG_MAX};
+  for (const long long n : numbers) {
+    for (const int width : {0, 1, 2, 3, 4, 6, 25}) {
+      char expected[64];
+      std::snprintf(expected, sizeof expected, "%0*lld", width, n);
+      EXPECT_EQ(ZeroPadded(n, width), expected) << n << " in " << width;
+    }
+  }
 }
 
 TEST(TextFormat, PaddingCountsChineseCharactersAsTwoBytes) {
