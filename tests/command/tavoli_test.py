@@ -369,6 +369,11 @@ class UsageTest(unittest.TestCase):
                 self.assertEqual(done.stdout, "")
                 self.assertIn(named, done.stderr)
                 self.assertIn("用法", done.stderr)
+                if words and words[0] != "frobnicate":
+                    # The subcommand's problem on one line, its own usage after it.
+                    problem, usage = done.stderr.split("\n", 1)
+                    self.assertTrue(problem.startswith(f"tavoli {words[0]}: "), problem)
+                    self.assertTrue(usage.startswith(f"用法: tavoli {words[0]} "), usage)
 
     def test_refusals_exit_1(self):
         cases = [
@@ -376,13 +381,22 @@ class UsageTest(unittest.TestCase):
             (["date", "-104-01-01"], "輸入年份必須為公元-103年至11000年."),
             (["date", "1900-02-29"], "此公曆日期並不存在!"),
             (["date", "1582-10-10"], "此公曆日期並不存在!"),
-            (["ics", "--from", "1", "--to", "3"], "輸入年份必須為公元2年至9998年."),
+            (["ics", "--from", "1", "--to", "3"], "1: 輸入年份必須為公元2年至9998年."),
+            (["ics", "--from", "3", "--to", "9999"], "9999: 輸入年份必須為公元2年至9998年."),
+            # The years are read before the feeds, so a year out of range is told first.
+            (["ics", "--from", "1", "--feeds", "bogus"], "1: 輸入年份必須為公元2年至9998年."),
+            (["month", "2027", "13"], "13: 此公曆日期並不存在!"),
+            (["anniversary", "8", "15", "--from", "11001"], "11001: 輸入年份必須為公元-103年至11000年."),
+            (["ics", "--from", "1998", "-o", "/nonexistent/x.ics"], "無法寫入檔案 /nonexistent/x.ics: "),
         ]
         for words, text in cases:
             with self.subTest(words=words):
                 done = run(*words)
                 self.assertEqual(done.returncode, REFUSED)
                 self.assertIn(text, done.stderr)
+                # One line, no usage: the words were right.
+                self.assertTrue(done.stderr.startswith(f"tavoli {words[0]}: "), done.stderr)
+                self.assertEqual(done.stderr.count("\n"), 1, done.stderr)
 
     def test_an_answer_that_cannot_be_written_is_no_success(self):
         with open("/dev/full", "w") as full:
