@@ -27,12 +27,6 @@ inline constexpr std::string_view ProductId = "-//Tavoli//Tavoli Almanac//ZH";
 
 long long DayNumber(JD day) { return DayNumberOf(SysDayOf(day)); }
 
-// "19980624", the Gregorian date iCalendar counts in.
-std::string DateValue(long long dayNumber) {
-  const CalendarDate d = ProlepticGregorianDate(dayNumber);
-  return ZeroPadded(d.year, 4) + ZeroPadded(d.month, 2) + ZeroPadded(d.day, 2);
-}
-
 // The civil date as the almanac counts it (Julian before 1582-10-15), for UIDs: "19980624".
 std::string CivilDateKey(JD day) {
   const CalendarDate d = JDToDate(day);
@@ -41,14 +35,6 @@ std::string CivilDateKey(JD day) {
 
 std::string DateTimeValue(long long dayNumber, long long minute) {
   return DateValue(dayNumber) + "T" + ZeroPadded(minute / 60, 2) + ZeroPadded(minute % 60, 2) + "00Z";
-}
-
-std::string StampValue(std::time_t stamp) {
-  std::tm utc{};
-  gmtime_r(&stamp, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
 }
 
 // "戊寅年閏五月初一 壬寅日", or the year and the day's name alone outside the month list.
@@ -141,6 +127,19 @@ void AddHolidays(const YearAlmanac& almanac, std::vector<CalendarEvent>& events)
 void AddLine(std::string& text, std::string_view line) { text += FoldedContentLine(line); }
 
 }  // namespace
+
+std::string DateValue(long long dayNumber) {
+  const CalendarDate d = ProlepticGregorianDate(dayNumber);
+  return ZeroPadded(d.year, 4) + ZeroPadded(d.month, 2) + ZeroPadded(d.day, 2);
+}
+
+std::string StampValue(std::time_t stamp) {
+  std::tm utc{};
+  gmtime_r(&stamp, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
 
 bool CalendarFileHoldsYear(int year) { return ICalendarYear(year).ok(); }
 

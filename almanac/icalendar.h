@@ -59,6 +59,10 @@ std::string CalendarFileTextOfYears(int first, int last, const CalendarFeeds& fe
 bool WriteCalendarFileOfYears(int first, int last, const CalendarFeeds& feeds, std::time_t stamp,
                               const std::function<bool(std::string_view)>& sink);
 
+// "19980624": a DATE value, the proleptic Gregorian date of a Julian Day Number.
+std::string DateValue(long long dayNumber);
+// "19980624T031245Z": a DTSTAMP value, the UTC second of stamp.
+std::string StampValue(std::time_t stamp);
 // One content line folded at 75 octets, never inside a UTF-8 character, each line ended by CR LF.
 std::string FoldedContentLine(std::string_view line);
 // A TEXT value with its backslashes, semicolons, commas and line feeds escaped.

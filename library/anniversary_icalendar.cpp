@@ -44,19 +44,6 @@ std::string DateKey(const Anniversary& a) {
 
 std::string YearKey(int year) { return ZeroPadded(year, 4); }
 
-std::string DateValue(sys_days day) {
-  const CalendarDate d = ProlepticGregorianDateOf(day);
-  return ZeroPadded(d.year, 4) + ZeroPadded(d.month, 2) + ZeroPadded(d.day, 2);
-}
-
-std::string StampValue(std::chrono::sys_seconds stamp) {
-  const std::time_t seconds = static_cast<std::time_t>(stamp.time_since_epoch().count());
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
 
 std::string Summary(const NamedAnniversary& n) { return ShownName(n.name) + " (農曆" + n.anniversary.name() + ")"; }
 
@@ -144,9 +131,9 @@ Result<std::string> AnniversaryRscaleICalendar(const Calendar& calendar, std::sp
     const bool forward = a.rule().thirtiethToNextDay && a.day() == 30;
     line("BEGIN:VEVENT");
     line("UID:" + UidStem(n) + "-rscale@tavoli");
-    line("DTSTAMP:" + StampValue(stamp));
-    line("DTSTART;VALUE=DATE:" + DateValue(start));
-    line("DTEND;VALUE=DATE:" + DateValue(start + std::chrono::days{1}));
+    line("DTSTAMP:" + StampValue(static_cast<std::time_t>(stamp.time_since_epoch().count())));
+    line("DTSTART;VALUE=DATE:" + DateValue(DayNumberOf(start)));
+    line("DTEND;VALUE=DATE:" + DateValue(DayNumberOf(start) + 1));
     line("RRULE:RSCALE=CHINESE;FREQ=YEARLY;BYMONTH=" + std::to_string(a.month()) + (inLeapMonth ? "L" : "") +
          ";BYMONTHDAY=" + std::to_string(a.day()) + ";SKIP=" + (forward ? "FORWARD" : "BACKWARD"));
     line("SUMMARY:" + EscapedText(Summary(n)));
