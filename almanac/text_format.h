@@ -22,7 +22,8 @@ std::string RightAligned(long long n, int width);
 // As many digits as the number has.
 std::string IntText(long long n);
 // n with zeros in front up to width characters, "-" before them for a negative n, as printf's
-// "%0*lld" writes it: ZeroPadded(624, 4) = "0624". Every zero-padded number of the system is this.
+// "%0*lld" writes it: ZeroPadded(624, 4) = "0624". The almanac's, the library's and the console's
+// zero-padded numbers are all this; the command takes them from the library's texts.
 std::string ZeroPadded(long long n, int width);
 
 // utf8 followed by blanks up to width Big5 bytes; a text already as wide or wider is left whole.

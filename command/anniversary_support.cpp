@@ -11,12 +11,7 @@ namespace tavoli::command {
 
 AnniversaryRule RuleOf(const ParsedArguments& args) { return {args.has("--next-day"), args.has("--ordinary-month")}; }
 
-YearSpan CompiledYears() {
-  return {FirstYear, LastYear, [](int year) -> Result<int> {
-            if (!YearInRange(year)) return Refusal::YearOutOfRange;
-            return year;
-          }};
-}
+YearSpan CompiledYears() { return {FirstYear, LastYear, &CompilableYear}; }
 
 Checked<YearWindow> WindowOf(const ParsedArguments& args, const YearSpan& span) {
   std::optional<int> years[2];

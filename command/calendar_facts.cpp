@@ -12,7 +12,7 @@ namespace tavoli::command {
 
 using namespace std::chrono;
 
-bool YearInRange(int year) { return year >= FirstYear && year <= LastYear; }
+bool YearInRange(int year) { return CompilableYear(year).ok(); }
 
 std::optional<CivilDate> Today() {
   // In seconds, which hold any year a clock can be set to (the nanoseconds of system_clock hold

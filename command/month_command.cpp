@@ -47,10 +47,10 @@ Checked<> Months(const Words& words, const Subcommand& command) {
   const bool threeMonths = args.has("-3");
   const bool wholeYear = args.has("-y") || args.positional.size() == 1;
   if (threeMonths && wholeYear) return UsageFailure("-3 只用於一個月, 不用於全年");
-  const std::optional<CivilDate> today = Today();
+  const Checked<CivilDate> today = ReadToday();
   MonthOfYear shown;
   if (args.positional.empty()) {
-    if (!today) return RefusalFailure(ClockOutOfRange());
+    if (!today) return today.failure();
     shown = {today->year, today->month};
   } else {
     const Checked<int> y = ReadYear(args.positional[0]);

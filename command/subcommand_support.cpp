@@ -39,7 +39,7 @@ Checked<int> ReadNumber(const std::string& word, const std::string& what) {
 Checked<int> ReadYear(const std::string& word) {
   const Checked<int> year = ReadNumber(word, "年份");
   if (!year) return year;
-  if (!YearInRange(*year)) return RefusalOf(word, Refusal::YearOutOfRange);
+  if (const Result<int> compiled = CompilableYear(*year); !compiled) return RefusalOf(word, compiled.refusal());
   return year;
 }
 

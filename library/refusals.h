@@ -3,15 +3,13 @@
 #include <string_view>
 
 #include "almanac/conversion_outcome.h"
-#include "almanac/year_range.h"
 #include "tavoli/dates.h"
 #include "tavoli/result.h"
 
 namespace tavoli {
 TAVOLI_INLINE_NAMESPACE_BEGIN
 
-inline bool InCompiledRange(int year) { return InAlmanacYears(year); }
-static_assert(FirstYear == FirstAlmanacYear && LastYear == LastAlmanacYear, "the public range is the almanac's");
+inline bool InCompiledRange(int year) { return CompilableYear(year).ok(); }
 
 TAVOLI_INLINE_NAMESPACE_END
 }  // namespace tavoli

@@ -119,11 +119,8 @@ ReadRequest ReadAnniversaries(const Request& request, const Query& query, Answer
 std::variant<int, ReadFailure> YearIn(std::string_view text, bool feed) {
   const std::optional<int> year = Number(text, true);
   if (!year) return Failure(texts::NotAYear, text);
-  if (feed) {
-    if (const Result<int> held = ICalendarYear(*year); !held) return ReadFailure{400, held.refusal(), {}};
-  } else if (*year < FirstYear || *year > LastYear) {
-    return ReadFailure{400, Refusal::YearOutOfRange, {}};
-  }
+  const Result<int> held = feed ? ICalendarYear(*year) : CompilableYear(*year);
+  if (!held) return ReadFailure{400, held.refusal(), {}};
   return *year;
 }
 

@@ -51,11 +51,11 @@ bool StartScreen(ConsoleLayer& console, ProgramValues& values) {
     if (!stepped) {
       if (values.yearText.empty()) {
         // A clock set outside the range is refused as a typed year would be.
-        if (values.systemYear < FirstAlmanacYear || values.systemYear > LastAlmanacYear) continue;
+        if (!CompilableYear(values.systemYear)) continue;
         year = values.systemYear;
       } else {
         const int typed = ParseInteger(values.yearText);
-        if (typed < FirstAlmanacYear || typed > LastAlmanacYear) continue;
+        if (!CompilableYear(typed)) continue;
         year = typed;
       }
     }

@@ -18,6 +18,12 @@ TAVOLI_INLINE_NAMESPACE_BEGIN
 // The Gregorian years the library compiles, both included.
 inline constexpr int FirstYear = -103;
 inline constexpr int LastYear = 11000;
+// The year, or YearOutOfRange for one the library does not compile: the check Year::Compile and
+// every call that takes a year makes, for a caller that reads its years before it asks.
+inline Result<int> CompilableYear(int year) {
+  if (year < FirstYear || year > LastYear) return Refusal::YearOutOfRange;
+  return year;
+}
 
 // Ordered as the days follow each other (Julian dates before Gregorian ones, as the days are).
 struct CivilDate {
