@@ -1,6 +1,5 @@
 // tavoli ics --from YEAR [--to YEAR] [--feeds lunar,terms,phases,holidays] [--month-starts] [-o FILE]
 #include <ctime>
-#include <sstream>
 
 #include "command/fact_format.h"
 #include "command/ics_options.h"
@@ -9,10 +8,6 @@
 
 namespace tavoli::command {
 namespace {
-
-CommandFailure UnknownFeed(const std::string& name) {
-  return UsageFailure("不明的日曆內容 " + name + " (可用 lunar, terms, phases, holidays)");
-}
 
 Checked<> CalendarFile(const Words& words, const Subcommand& command) {
   if (Subcommand::AsksHelp(words)) return command.Help();
@@ -51,24 +46,6 @@ Checked<> CalendarFile(const Words& words, const Subcommand& command) {
 }
 
 }  // namespace
-
-Checked<ICalendarFeeds> ChooseFeeds(const std::string& list, bool monthStartsOnly) {
-  ICalendarFeeds feeds{false, false, false, false, monthStartsOnly};
-  std::stringstream names(list);
-  std::string name;
-  bool any = false;
-  while (std::getline(names, name, ',')) {
-    if (name.empty()) continue;
-    if (name == "lunar") feeds.lunarDays = true;
-    else if (name == "terms") feeds.terms = true;
-    else if (name == "phases") feeds.phases = true;
-    else if (name == "holidays") feeds.holidays = true;
-    else return UnknownFeed("'" + name + "'");
-    any = true;
-  }
-  if (!any) return UnknownFeed("''");
-  return feeds;
-}
 
 int RunIcs(const Words& words, std::ostream& out, std::ostream& err) {
   const Subcommand command("ics", out, err);
