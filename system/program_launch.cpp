@@ -52,7 +52,7 @@ ProgramRun RunWithInput(const std::string& program, const std::vector<std::strin
 
   const std::string file = FindProgram(program);
   if (file.empty()) {
-    run.outcome = ProgramRun::Outcome::NotFound;
+    run.ending = ProgramRun::Ending::NotFound;
     return run;
   }
   std::vector<std::string> words = {program};
@@ -73,11 +73,11 @@ ProgramRun RunWithInput(const std::string& program, const std::vector<std::strin
   const int spawned = ::posix_spawn(&child, file.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned == ENOENT) {
-    run.outcome = ProgramRun::Outcome::NotFound;
+    run.ending = ProgramRun::Ending::NotFound;
     return run;
   }
   if (spawned != 0) {
-    run.outcome = ProgramRun::Outcome::NotStarted;
+    run.ending = ProgramRun::Ending::NotStarted;
     run.error = spawned;
     return run;
   }
@@ -90,10 +90,10 @@ ProgramRun RunWithInput(const std::string& program, const std::vector<std::strin
   }
   run.errorLine = errors.FirstLine();
   if (!WIFEXITED(status)) {
-    run.outcome = ProgramRun::Outcome::Killed;
+    run.ending = ProgramRun::Ending::Killed;
     return run;
   }
-  run.outcome = ProgramRun::Outcome::Exited;
+  run.ending = ProgramRun::Ending::Exited;
   run.exitStatus = WEXITSTATUS(status);
   return run;
 }

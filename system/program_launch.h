@@ -9,20 +9,22 @@
 
 namespace tavoli {
 
+// How the run ended, kept whole rather than as a Failure: what counts as failing, and how it is
+// told, is the caller's (the console and the desktop tell lp's end each in its own words).
 struct ProgramRun {
-  enum class Outcome {
+  enum class Ending {
     Exited,      // it ran to its end: exitStatus holds its status
     NotFound,    // no such program on PATH
     NotStarted,  // found but could not be started: error says why
     Killed,      // ended by a signal
     Failed,      // the input could not be prepared, or waiting for it failed: error says why
   };
-  Outcome outcome = Outcome::Failed;
+  Ending ending = Ending::Failed;
   int exitStatus = 0;
   int error = 0;
   std::string errorLine;  // the first line it wrote on its standard error, if any
 
-  bool succeeded() const { return outcome == Outcome::Exited && exitStatus == 0; }
+  bool succeeded() const { return ending == Ending::Exited && exitStatus == 0; }
 };
 
 // The file `program` stands for, as execvp finds it (a name with a "/" as it is, else the first

@@ -67,13 +67,13 @@ class PrinterSink : public CollectingOutput {
     const Outcome<std::string> bytes = EncodedText(what);
     if (!bytes) return bytes.failure();
     const ProgramRun run = RunWithInput(program_, {}, *bytes);
-    switch (run.outcome) {
-      case ProgramRun::Outcome::Exited: break;
-      case ProgramRun::Outcome::NotFound: return Failure{what + ": 找不到列印程式 " + program_};
-      case ProgramRun::Outcome::NotStarted:
+    switch (run.ending) {
+      case ProgramRun::Ending::Exited: break;
+      case ProgramRun::Ending::NotFound: return Failure{what + ": 找不到列印程式 " + program_};
+      case ProgramRun::Ending::NotStarted:
         return Failure{what + ": 無法執行 " + program_ + " (" + SystemErrorText(run.error) + ")"};
-      case ProgramRun::Outcome::Killed: return Failure{what + ": " + program_ + " 中途被終止"};
-      case ProgramRun::Outcome::Failed: return Failure{what + ": " + SystemErrorText(run.error)};
+      case ProgramRun::Ending::Killed: return Failure{what + ": " + program_ + " 中途被終止"};
+      case ProgramRun::Ending::Failed: return Failure{what + ": " + SystemErrorText(run.error)};
     }
     if (run.exitStatus == 0) return {};
     // lp's own first line says why (no default destination, scheduler not running) and is kept

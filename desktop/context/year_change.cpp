@@ -49,18 +49,13 @@ bool CompileAndTakeUpYear(DesktopContext& context) {
   return true;
 }
 
-bool RewriteReportFiles(DesktopContext& context, QString& failure) {
-  if (!context.values.reportFilesMeant) return false;
+Outcome<> RewriteReportFiles(DesktopContext& context) {
   PrivateReportDirectory& directory = context.reportDirectory;
-  if (!directory.KeepPresent()) {
-    failure = QString::fromStdString(directory.Failure());
-    return false;
-  }
+  if (!directory.KeepPresent()) return Failure{directory.Failure()};
   const ReportFilesResult written =
       WriteReportFiles(context.values.almanac, {directory.Handle(), context.values.showSexagenaryDays});
-  if (written.ok()) return true;
-  failure = QString::fromStdString(written.failure.Message());
-  return false;
+  if (!written.ok()) return Failure{written.failure.Message()};
+  return Done{};
 }
 
 }  // namespace tavoli

@@ -2,7 +2,7 @@
 // Compiling selectedYear and taking it up in the windows: the start window's "確定" and the main
 // window's year stepping share it.
 
-#include <QString>
+#include "system/outcome.h"
 
 namespace tavoli {
 
@@ -16,7 +16,7 @@ struct DesktopContext;
 bool CompileAndTakeUpYear(DesktopContext& context);
 
 // The report files of the year taken up, written again (into a new directory when a cleaner of
-// the temporary directory took the old one away); false with the reason in failure.
-bool RewriteReportFiles(DesktopContext& context, QString& failure);
+// the temporary directory took the old one away), or the failure naming what could not be written.
+Outcome<> RewriteReportFiles(DesktopContext& context);
 
 }  // namespace tavoli

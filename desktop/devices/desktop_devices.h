@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 
+#include "system/outcome.h"
+
 class QWidget;
 
 namespace tavoli {
@@ -30,9 +32,9 @@ class DesktopDevices {
   // name; both empty while the default printer is the one.
   virtual QString ChosenPrintFile() const { return {}; }
   virtual QString ChosenPrinterName() const { return {}; }
-  // The chosen (at first the default) printer opened as a text device, or null with the reason in
-  // failure (naming the printer).
-  virtual std::unique_ptr<PrinterTextDevice> OpenPrinter(int fontPoints, QString& failure) = 0;
+  // The chosen (at first the default) printer opened as a text device, or the failure (naming the
+  // printer).
+  virtual Outcome<std::unique_ptr<PrinterTextDevice>> OpenPrinter(int fontPoints) = 0;
 };
 
 }  // namespace tavoli

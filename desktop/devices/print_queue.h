@@ -4,6 +4,8 @@
 #include <QString>
 #include <string_view>
 
+#include "system/outcome.h"
+
 namespace tavoli {
 
 struct PrintQueueJob {
@@ -14,8 +16,8 @@ struct PrintQueueJob {
   QString title;
 };
 
-// Hands pdf to lp, found on PATH; "" when the queue took the job, else the reason: lp's own
+// Hands pdf to lp, found on PATH; done when the queue took the job, else the reason: lp's own
 // message when it gave one, else in Chinese.
-QString SubmitToPrintQueue(const PrintQueueJob& job, std::string_view pdf);
+Outcome<> SubmitToPrintQueue(const PrintQueueJob& job, std::string_view pdf);
 
 }  // namespace tavoli

@@ -39,19 +39,17 @@ class PagePrinterTextDevice : public PrinterTextDevice {
     if (painter_.isActive()) painter_.end();
   }
 
-  bool Begin(int points, QString& failure) {
+  Outcome<> Begin(int points) {
     if (!target_.file.isEmpty()) {
       if (const QString refused = OutputFileRefusalReason(target_.file); !refused.isEmpty()) {
-        failure = PrinterFailureText(PrinterDisplayName(target_), refused);
-        return false;
+        return PrinterFailure(PrinterDisplayName(target_), refused.toStdString());
       }
     }
     writer_.setResolution(PrintResolution);
     writer_.setPageLayout(target_.pageLayout);
     writer_.setCreator(QStringLiteral("Tavoli"));
     if (!buffer_.open(QIODevice::WriteOnly) || !painter_.begin(&writer_)) {
-      failure = PrinterFailureText(PrinterDisplayName(target_), QStringLiteral("無法開始列印工作"));
-      return false;
+      return PrinterFailure(PrinterDisplayName(target_), "無法開始列印工作");
     }
     painter_.setFont(fonts::CourierNewPoints(points));
     painter_.setPen(Qt::black);
@@ -59,7 +57,7 @@ class PagePrinterTextDevice : public PrinterTextDevice {
     lineHeight_ = metrics.lineSpacing();
     ascent_ = metrics.ascent();
     pageHeight_ = writer_.height();
-    return true;
+    return Done{};
   }
 
   void WriteLine(const QString& line) override {
@@ -73,14 +71,16 @@ class PagePrinterTextDevice : public PrinterTextDevice {
     if (painter_.isActive() && y_ > 0 && y_ + lineCount * lineHeight_ > pageHeight_) NewPage();
   }
 
-  bool Close(QString& failure) override {
+  Outcome<> Close() override {
     const bool ended = !painter_.isActive() || painter_.end();
     buffer_.close();
-    const QString reason = !ended || failed_ || !IsCompletePdf(buffer_.data()) ? QStringLiteral("列印的內容不完整")
-                                                                                 : Deliver();
-    if (reason.isEmpty()) return true;
-    failure = PrinterFailureText(PrinterDisplayName(target_), reason);
-    return false;
+    if (!ended || failed_ || !IsCompletePdf(buffer_.data())) {
+      return PrinterFailure(PrinterDisplayName(target_), "列印的內容不完整");
+    }
+    if (Outcome<> delivered = Deliver(); !delivered) {
+      return PrinterFailure(PrinterDisplayName(target_), delivered.failure().message);
+    }
+    return Done{};
   }
 
  private:
@@ -94,8 +94,8 @@ class PagePrinterTextDevice : public PrinterTextDevice {
     return true;
   }
 
-  // The finished PDF to its file or queue; "" when it got there, else why not.
-  QString Deliver() {
+  // The finished PDF to its file or queue; done when it got there, else why not.
+  Outcome<> Deliver() {
     const QByteArray& pdf = buffer_.data();
     const std::string_view bytes(pdf.constData(), static_cast<size_t>(pdf.size()));
     if (target_.file.isEmpty()) {
@@ -103,7 +103,8 @@ class PagePrinterTextDevice : public PrinterTextDevice {
                                 bytes);
     }
     const FileResult written = WriteFileBytes(QFile::encodeName(target_.file).toStdString(), bytes);
-    return written.ok ? QString() : QString::fromStdString(written.reason);
+    if (!written.ok) return Failure{written.reason};
+    return Done{};
   }
 
   PrintTarget target_;
@@ -135,14 +136,14 @@ PrintTarget PrintTargetOf(const QPrinter& printer) {
 
 QString PrinterDisplayName(const PrintTarget& target) { return target.file.isEmpty() ? target.queue : target.file; }
 
-QString PrinterFailureText(const QString& printerName, const QString& reason) {
-  return QStringLiteral("無法列印至印表機 ") + printerName + QStringLiteral("：") + reason;
+Failure PrinterFailure(const QString& printerName, const std::string& reason) {
+  return {"無法列印至印表機 " + printerName.toStdString() + "：" + reason};
 }
 
-std::unique_ptr<PrinterTextDevice> OpenPrinterTextDevice(const PrintTarget& target, int points, QString& failure) {
+Outcome<std::unique_ptr<PrinterTextDevice>> OpenPrinterTextDevice(const PrintTarget& target, int points) {
   auto device = std::make_unique<PagePrinterTextDevice>(target);
-  if (!device->Begin(points, failure)) return nullptr;
-  return device;
+  if (Outcome<> begun = device->Begin(points); !begun) return begun.failure();
+  return std::unique_ptr<PrinterTextDevice>(std::move(device));
 }
 
 }  // namespace tavoli

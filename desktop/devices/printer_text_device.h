@@ -8,6 +8,9 @@
 #include <QPageLayout>
 #include <QString>
 #include <memory>
+#include <string>
+
+#include "system/outcome.h"
 
 class QPrinter;
 
@@ -34,18 +37,17 @@ class PrinterTextDevice {
   // The next lineCount lines belong together: a new page first when they would not fit on what is
   // left of this one (a page still empty takes them as they come).
   virtual void KeepTogether(int lineCount) { (void)lineCount; }
-  // Ends the job; false with the reason (naming the printer) when it was not printed whole.
-  virtual bool Close(QString& failure) = 0;
+  // Ends the job; the failure (naming the printer) when it was not printed whole.
+  virtual Outcome<> Close() = 0;
 };
 
 // The name a failure text gives the printer: its system name, or the file it prints into.
 QString PrinterDisplayName(const PrintTarget& target);
 
 // "無法列印至印表機 <printer>：<reason>"
-QString PrinterFailureText(const QString& printerName, const QString& reason);
+Failure PrinterFailure(const QString& printerName, const std::string& reason);
 
-// Starts a job for target in the fixed-pitch face at points; null with the reason in failure when
-// it cannot start.
-std::unique_ptr<PrinterTextDevice> OpenPrinterTextDevice(const PrintTarget& target, int points, QString& failure);
+// Starts a job for target in the fixed-pitch face at points, or the failure when it cannot start.
+Outcome<std::unique_ptr<PrinterTextDevice>> OpenPrinterTextDevice(const PrintTarget& target, int points);
 
 }  // namespace tavoli

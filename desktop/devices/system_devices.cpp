@@ -73,26 +73,24 @@ void SystemDevices::ChoosePrintQueue(const QString& name) {
   chosenPrinter_.reset();
 }
 
-std::unique_ptr<PrinterTextDevice> SystemDevices::OpenPrinter(int fontPoints, QString& failure) {
+Outcome<std::unique_ptr<PrinterTextDevice>> SystemDevices::OpenPrinter(int fontPoints) {
   if (!chosenQueue_.isEmpty()) {
     PrintTarget target;
     target.queue = chosenQueue_;
-    return OpenPrinterTextDevice(target, fontPoints, failure);
+    return OpenPrinterTextDevice(target, fontPoints);
   }
   QPrinter* printer = chosenPrinter_.get();
   if (!printer) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-      failure = QPrinterInfo::availablePrinterNames().isEmpty()
-                    ? QStringLiteral("無法列印：系統沒有任何印表機")
-                    : QStringLiteral("無法列印：系統沒有設定預設印表機");
-      return nullptr;
+      return Failure{QPrinterInfo::availablePrinterNames().isEmpty() ? "無法列印：系統沒有任何印表機"
+                                                                     : "無法列印：系統沒有設定預設印表機"};
     }
     // The default printer's settings as they are now; every job is drawn afresh.
     const QPrinter defaultPrinter(info, QPrinter::HighResolution);
-    return OpenPrinterTextDevice(PrintTargetOf(defaultPrinter), fontPoints, failure);
+    return OpenPrinterTextDevice(PrintTargetOf(defaultPrinter), fontPoints);
   }
-  return OpenPrinterTextDevice(PrintTargetOf(*printer), fontPoints, failure);
+  return OpenPrinterTextDevice(PrintTargetOf(*printer), fontPoints);
 }
 
 }  // namespace tavoli

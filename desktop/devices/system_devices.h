@@ -20,7 +20,7 @@ class SystemDevices : public DesktopDevices {
   void RunPrinterSetup(QWidget* parent) override;
   QString ChosenPrintFile() const override;
   QString ChosenPrinterName() const override;
-  std::unique_ptr<PrinterTextDevice> OpenPrinter(int fontPoints, QString& failure) override;
+  Outcome<std::unique_ptr<PrinterTextDevice>> OpenPrinter(int fontPoints) override;
 
   // As choosing "print to file" in the setup dialog: later prints go into this PDF file.
   void ChoosePdfFile(const QString& path);

@@ -49,14 +49,11 @@ void ColourMemo::SetColorRules(ColourRules rules) {
   viewport()->update();
 }
 
-bool ColourMemo::LoadFromFile(const std::string& path, QString& failure, const DirectoryHandle& directory) {
+Outcome<> ColourMemo::LoadFromFile(const std::string& path, const DirectoryHandle& directory) {
   const TextFileContent content = ReadBig5TextFile(path, directory);
-  if (!content.result.ok) {
-    failure = QString::fromStdString(content.result.Message());
-    return false;
-  }
+  if (!content.result.ok) return Failure{content.result.Message()};
   SetLines(ToQStringList(content.lines));
-  return true;
+  return Done{};
 }
 
 void ColourMemo::SetLines(const QStringList& lines) {

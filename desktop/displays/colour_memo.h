@@ -11,6 +11,7 @@
 #include "desktop/pure/colour_rule_tables.h"
 #include "desktop/pure/colour_rules.h"
 #include "desktop/pure/colour_runs.h"
+#include "system/outcome.h"
 
 class QPainter;
 
@@ -24,9 +25,9 @@ class ColourMemo : public QPlainTextEdit {
 
   void SetColorRules(ColourRules rules);
   const ColourRules& ColorRules() const { return rules_; }
-  // Loads a Big5 text file (path relative to directory); false with the reason (naming the file)
-  // in failure, the view unchanged.
-  bool LoadFromFile(const std::string& path, QString& failure, const DirectoryHandle& directory = {});
+  // Loads a Big5 text file (path relative to directory); the failure names the file, and leaves
+  // the view unchanged.
+  Outcome<> LoadFromFile(const std::string& path, const DirectoryHandle& directory = {});
   void SetLines(const QStringList& lines);
   QStringList Lines() const;
 

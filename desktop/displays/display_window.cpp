@@ -71,19 +71,20 @@ int DisplayWindow::ButtonTop() const { return height() - Margin - ButtonHeight; 
 
 QStringList DisplayWindow::Lines() const { return view_->Lines(); }
 
-bool DisplayWindow::LoadReportFile(const std::string& name, QString& failure) {
-  if (view_->LoadFromFile(name, failure, context_.reportDirectory.Handle())) return true;
+Outcome<> DisplayWindow::LoadReportFile(const std::string& name) {
+  Outcome<> loaded = view_->LoadFromFile(name, context_.reportDirectory.Handle());
   // A cleaner of the temporary directory may have taken the file, or the whole directory, since
-  // the year was compiled: the year's files are written again, once.
-  if (context_.reportDirectory.Holds(name) || !RewriteReportFiles(context_, failure)) return false;
-  return view_->LoadFromFile(name, failure, context_.reportDirectory.Handle());
+  // the year was compiled: the year's files are written again, once, while they are meant to be
+  // there.
+  if (loaded || context_.reportDirectory.Holds(name) || !context_.values.reportFilesMeant) return loaded;
+  if (Outcome<> rewritten = RewriteReportFiles(context_); !rewritten) return rewritten;
+  return view_->LoadFromFile(name, context_.reportDirectory.Handle());
 }
 
 bool DisplayWindow::LoadReportFileOrRefuse(const std::string& name) {
-  QString failure;
-  if (LoadReportFile(name, failure)) return true;
-  Refuse(context_, failure);
-  return false;
+  const Outcome<> loaded = LoadReportFile(name);
+  if (!loaded) Refuse(context_, QString::fromStdString(loaded.failure().message));
+  return loaded.ok();
 }
 
 void DisplayWindow::ClearView() { view_->SetLines({}); }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <string>
 
+#include "system/outcome.h"
+
 class QLabel;
 class QPushButton;
 
@@ -38,9 +40,9 @@ class DisplayWindow : public QDialog {
   };
   DisplayWindow(DesktopContext& context, const Layout& layout);
 
-  // Loads a report file (the name without the directory) into the view; false with the reason in
-  // failure and the view as it was when it cannot be read.
-  bool LoadReportFile(const std::string& name, QString& failure);
+  // Loads a report file (the name without the directory) into the view; the failure when it cannot
+  // be read leaves the view as it was.
+  Outcome<> LoadReportFile(const std::string& name);
   // As LoadReportFile, the failure shown in the message window.
   bool LoadReportFileOrRefuse(const std::string& name);
   void ShowFontSize();

@@ -30,19 +30,20 @@ GregorianMonthWindow::GregorianMonthWindow(DesktopContext& context)
   connect(nextButton_, &QPushButton::clicked, this, &GregorianMonthWindow::OnNextMonth);
 }
 
-bool GregorianMonthWindow::LoadMonthFile(int month, QString& failure) {
-  if (month < FirstMonth || month > LastMonth) return false;
-  if (!LoadReportFile(GregorianMonthFileName(month), failure)) return false;
+Outcome<> GregorianMonthWindow::LoadMonthFile(int month) {
+  if (Outcome<> loaded = LoadReportFile(GregorianMonthFileName(month)); !loaded) return loaded;
   // The buttons follow the month shown, also when the whole-year export leaves December here.
   month_ = month;
   previousButton_->setEnabled(month > FirstMonth);
   nextButton_->setEnabled(month < LastMonth);
-  return true;
+  return Done{};
 }
 
 void GregorianMonthWindow::LoadMonth(int month) {
-  QString failure;
-  if (!LoadMonthFile(month, failure) && !failure.isEmpty()) Refuse(context_, failure);
+  if (month < FirstMonth || month > LastMonth) return;
+  if (const Outcome<> loaded = LoadMonthFile(month); !loaded) {
+    Refuse(context_, QString::fromStdString(loaded.failure().message));
+  }
 }
 
 void GregorianMonthWindow::Activated() {

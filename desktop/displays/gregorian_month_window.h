@@ -16,8 +16,8 @@ class GregorianMonthWindow : public DisplayWindow {
   // Loads the month's report file (1..12) into the view; a file that cannot be read is reported
   // and leaves the view and the month as they were.
   void LoadMonth(int month);
-  // As LoadMonth, the failure given back instead of shown.
-  bool LoadMonthFile(int month, QString& failure);
+  // As LoadMonth (month 1..12), the failure given back instead of shown.
+  Outcome<> LoadMonthFile(int month);
   int Month() const { return month_; }
 
  protected:

@@ -16,21 +16,25 @@ void ConfirmAndPrint(DesktopContext& context, const QStringList& lines, int poin
 }
 
 bool PrintLines(DesktopContext& context, const QStringList& lines, int points, const std::vector<KeptLines>& kept) {
-  QString failure;
+  Outcome<> printed = Done{};
   {
     HourglassCursor hourglass;
-    std::unique_ptr<PrinterTextDevice> printer = context.devices.OpenPrinter(points, failure);
-    if (printer) {
+    Outcome<std::unique_ptr<PrinterTextDevice>> opened = context.devices.OpenPrinter(points);
+    if (opened) {
+      PrinterTextDevice& printer = **opened;
       auto run = kept.begin();
       for (int i = 0; i < lines.size(); ++i) {
         while (run != kept.end() && run->first < i) ++run;
-        if (run != kept.end() && run->first == i) printer->KeepTogether(run->count);
-        printer->WriteLine(lines[i]);
+        if (run != kept.end() && run->first == i) printer.KeepTogether(run->count);
+        printer.WriteLine(lines[i]);
       }
-      if (printer->Close(failure)) return true;
+      printed = printer.Close();
+    } else {
+      printed = opened.failure();
     }
   }
-  Refuse(context, failure);
+  if (printed) return true;
+  Refuse(context, QString::fromStdString(printed.failure().message));
   return false;
 }
 

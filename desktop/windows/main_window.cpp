@@ -61,10 +61,9 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 // year before, and the reason goes to the message window.
 template <typename LoadFn>
 void LoadView(DesktopContext& context, LoadFn load, const std::function<void()>& clear) {
-  QString failure;
-  if (!load(failure)) {
+  if (const Outcome<> loaded = load(); !loaded) {
     clear();
-    Refuse(context, failure, false);
+    Refuse(context, Text(loaded.failure().message), false);
   }
 }
 
@@ -222,18 +221,15 @@ void MainWindow::TakeUpYear(bool) {
   deltaT_->setText(Text(labels.tdMinusUt));
 
   LoadView(
-      context_, [&](QString& failure) { return monthList_->LoadFromFile(MonthListFileName, failure, context_.reportDirectory.Handle()); },
+      context_, [&] { return monthList_->LoadFromFile(MonthListFileName, context_.reportDirectory.Handle()); },
       [&] { monthList_->SetLines({}); });
   LoadView(
       context_,
-      [&](QString& failure) {
+      [&]() -> Outcome<> {
         const TextFileContent notes = ReadBig5TextFile(YearNotesFileName, context_.reportDirectory.Handle());
-        if (!notes.result.ok) {
-          failure = Text(notes.result.Message());
-          return false;
-        }
+        if (!notes.result.ok) return Failure{notes.result.Message()};
         yearNotes_->setPlainText(ToQStringList(notes.lines).join('\n'));
-        return true;
+        return Done{};
       },
       [&] { yearNotes_->clear(); });
 

@@ -25,19 +25,20 @@ namespace tavoli {
 namespace {
 
 // The texts the windows hold; the twelve month files go through the Gregorian month window's
-// view, which keeps December afterwards. False with the reason when a month file cannot be read,
-// so that no month is written with another month's lines.
-bool CollectSections(DesktopContext& context, WholeYearSections& sections, QString& failure) {
+// view, which keeps December afterwards. The failure when a month file cannot be read, so that no
+// month is written with another month's lines.
+Outcome<WholeYearSections> CollectSections(DesktopContext& context) {
+  WholeYearSections sections;
   const WindowSet& w = context.windows;
   sections.monthList = ToTextLines(w.mainWindow->MonthListLines());
   sections.phaseTable = ToTextLines(w.phaseTable->Lines());
   sections.termTable = ToTextLines(w.termTable->Lines());
   for (int month = 1; month <= 12; ++month) {
-    if (!w.gregorianMonth->LoadMonthFile(month, failure)) return false;
+    if (Outcome<> loaded = w.gregorianMonth->LoadMonthFile(month); !loaded) return loaded.failure();
     sections.gregorianMonths[month - 1] = ToTextLines(w.gregorianMonth->Lines());
   }
   sections.holidays = ToTextLines(w.holidays->Lines());
-  return true;
+  return sections;
 }
 
 // The printer's font size field as a size the printer can take.
@@ -51,40 +52,36 @@ int PrinterFontPoints(const MainWindow& mainWindow) {
 void ExportWholeYearToFile(DesktopContext& context) {
   const QString fileName = context.devices.AskSaveFileName(context.windows.mainWindow);
   if (fileName.isEmpty()) return;
-  QString failure = OutputFileRefusal(fileName);
-  if (failure.isEmpty()) {
+  const Outcome<> exported = [&]() -> Outcome<> {
+    if (const QString refusal = OutputFileRefusal(fileName); !refusal.isEmpty()) return Failure{refusal.toStdString()};
     HourglassCursor hourglass;
-    WholeYearSections sections;
-    if (CollectSections(context, sections, failure)) {
-      const TextLines lines = WholeYearTextFrom(context.values.almanac, WholeYearVariant::File, sections);
-      // Written whole under a temporary name and then renamed, so a failure keeps the old file.
-      const FileResult written = WriteBig5TextFile(QFile::encodeName(fileName).toStdString(), lines);
-      if (written.ok) return;
-      failure = QString::fromStdString(written.Message());
-    }
-  }
-  Refuse(context, failure);
+    const Outcome<WholeYearSections> sections = CollectSections(context);
+    if (!sections) return sections.failure();
+    const TextLines lines = WholeYearTextFrom(context.values.almanac, WholeYearVariant::File, *sections);
+    // Written whole under a temporary name and then renamed, so a failure keeps the old file.
+    const FileResult written = WriteBig5TextFile(QFile::encodeName(fileName).toStdString(), lines);
+    if (!written.ok) return Failure{written.Message()};
+    return Done{};
+  }();
+  if (!exported) Refuse(context, QString::fromStdString(exported.failure().message));
 }
 
 void PrintWholeYear(DesktopContext& context) {
   PrintConfirmDialog& confirm = *context.windows.printConfirm;
   if (!confirm.Confirm()) return;
-  QString failure;
-  WholeYearSections sections;
-  bool collected = false;
-  {
+  const Outcome<WholeYearSections> sections = [&] {
     HourglassCursor hourglass;
-    collected = CollectSections(context, sections, failure);
-  }
-  if (collected) {
+    return CollectSections(context);
+  }();
+  if (sections) {
     // Each section (a table, a month calendar) on one page where it fits on one.
     std::vector<WholeYearSpan> spans;
-    const TextLines lines = WholeYearTextFrom(context.values.almanac, WholeYearVariant::Printer, sections, &spans);
+    const TextLines lines = WholeYearTextFrom(context.values.almanac, WholeYearVariant::Printer, *sections, &spans);
     std::vector<KeptLines> kept;
     for (const WholeYearSpan& span : spans) kept.push_back({static_cast<int>(span.first), static_cast<int>(span.count)});
     PrintLines(context, ToQStringList(lines), PrinterFontPoints(*context.windows.mainWindow), kept);
   } else {
-    Refuse(context, failure);
+    Refuse(context, QString::fromStdString(sections.failure().message));
   }
   confirm.ClearConfirmation();
 }

@@ -171,12 +171,12 @@ TEST_F(ColourMemoTest, LoadsABig5FileAndKeepsItsTextWhenAFileCannotBeRead) {
   QTemporaryDir directory;
   const std::string path = directory.filePath("~c.tmp").toStdString();
   ASSERT_TRUE(WriteBig5TextFile(path, {"    正月大", "閏  五月小"}).ok);
-  QString failure;
-  ASSERT_TRUE(memo_.LoadFromFile(path, failure));
+  ASSERT_TRUE(memo_.LoadFromFile(path));
   EXPECT_EQ(memo_.Lines(), QStringList({"    正月大", "閏  五月小"}));
   EXPECT_EQ(TextColourIn(CellOf(1, 0), listColours_), colours::Red);
-  EXPECT_FALSE(memo_.LoadFromFile(directory.filePath("missing.tmp").toStdString(), failure));
-  EXPECT_TRUE(failure.contains("missing.tmp"));
+  const Outcome<> missing = memo_.LoadFromFile(directory.filePath("missing.tmp").toStdString());
+  ASSERT_FALSE(missing);
+  EXPECT_NE(missing.failure().message.find("missing.tmp"), std::string::npos);
   EXPECT_EQ(memo_.Lines().size(), 2);
 }
 

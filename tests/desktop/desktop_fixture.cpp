@@ -10,9 +10,9 @@ class RecordingPrinter : public PrinterTextDevice {
  public:
   explicit RecordingPrinter(RecordingDevices& devices) : devices_(devices) {}
   void WriteLine(const QString& line) override { lines_ << line; }
-  bool Close(QString&) override {
+  Outcome<> Close() override {
     devices_.printedJobs.push_back(lines_);
-    return true;
+    return Done{};
   }
 
  private:
@@ -22,13 +22,10 @@ class RecordingPrinter : public PrinterTextDevice {
 
 }  // namespace
 
-std::unique_ptr<PrinterTextDevice> RecordingDevices::OpenPrinter(int fontPoints, QString& failure) {
-  if (!printerFailure.isEmpty()) {
-    failure = printerFailure;
-    return nullptr;
-  }
+Outcome<std::unique_ptr<PrinterTextDevice>> RecordingDevices::OpenPrinter(int fontPoints) {
+  if (!printerFailure.isEmpty()) return Failure{printerFailure.toStdString()};
   printedFontPoints.push_back(fontPoints);
-  return std::make_unique<RecordingPrinter>(*this);
+  return std::unique_ptr<PrinterTextDevice>(std::make_unique<RecordingPrinter>(*this));
 }
 
 void DesktopFixture::SetUp() {

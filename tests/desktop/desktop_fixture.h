@@ -50,7 +50,7 @@ class RecordingDevices : public DesktopDevices {
   }
   QString ChosenPrintFile() const override { return chosenFile; }
   QString ChosenPrinterName() const override { return chosenPrinter; }
-  std::unique_ptr<PrinterTextDevice> OpenPrinter(int fontPoints, QString& failure) override;
+  Outcome<std::unique_ptr<PrinterTextDevice>> OpenPrinter(int fontPoints) override;
 };
 
 class DesktopFixture : public ::testing::Test {

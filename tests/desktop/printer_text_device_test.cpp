@@ -21,11 +21,11 @@ class PdfPrinterTest : public ::testing::Test {
   QString Pdf() const { return dir_.filePath("print.pdf"); }
 
   void Print(const QStringList& lines, int points) {
-    QString failure;
-    std::unique_ptr<PrinterTextDevice> device = OpenPrinterTextDevice(target_, points, failure);
-    ASSERT_NE(device, nullptr) << failure.toStdString();
-    for (const QString& line : lines) device->WriteLine(line);
-    ASSERT_TRUE(device->Close(failure)) << failure.toStdString();
+    Outcome<std::unique_ptr<PrinterTextDevice>> device = OpenPrinterTextDevice(target_, points);
+    ASSERT_TRUE(device) << device.failure().message;
+    for (const QString& line : lines) (*device)->WriteLine(line);
+    const Outcome<> closed = (*device)->Close();
+    ASSERT_TRUE(closed) << closed.failure().message;
   }
 
   QTemporaryDir dir_;
@@ -64,14 +64,15 @@ TEST_F(PdfPrinterTest, AFileThatCannotBeWrittenIsAFailureNamingItAndItsReason) {
   };
   for (const auto& c : cases) {
     target_.file = c.pdf;
-    QString failure;
-    std::unique_ptr<PrinterTextDevice> device = OpenPrinterTextDevice(target_, 12, failure);
-    EXPECT_EQ(device == nullptr, c.atOpen) << c.pdf.toStdString();
+    Outcome<std::unique_ptr<PrinterTextDevice>> device = OpenPrinterTextDevice(target_, 12);
+    EXPECT_EQ(!device, c.atOpen) << c.pdf.toStdString();
+    Outcome<> printed = device ? Outcome<>() : device.failure();
     if (device) {
-      device->WriteLine("公元 1998 年");
-      EXPECT_FALSE(device->Close(failure));
+      (*device)->WriteLine("公元 1998 年");
+      printed = (*device)->Close();
     }
-    EXPECT_EQ(failure, "無法列印至印表機 " + c.pdf + "：" + c.reason);
+    ASSERT_FALSE(printed) << c.pdf.toStdString();
+    EXPECT_EQ(QString::fromStdString(printed.failure().message), "無法列印至印表機 " + c.pdf + "：" + c.reason);
   }
   EXPECT_FALSE(QFileInfo::exists(dir_.filePath("missing/print.pdf")));
 }

@@ -79,7 +79,7 @@ TEST_F(ProgramLaunch, TheProgramOnPathGetsItsArgumentsAndInputAndItsFirstErrorLi
   Script("fake-lp", "echo \"$@\" > '" + (dir_ / "arguments").string() + "'\ncat > '" + (dir_ / "input").string() +
                         "'\necho 'lp: no such queue' >&2\necho second >&2\nexit 3");
   const ProgramRun run = RunWithInput("fake-lp", {"-d", "Office"}, std::string("%PDF\0bytes", 10));
-  EXPECT_EQ(run.outcome, ProgramRun::Outcome::Exited);
+  EXPECT_EQ(run.ending, ProgramRun::Ending::Exited);
   EXPECT_EQ(run.exitStatus, 3);
   EXPECT_FALSE(run.succeeded());
   EXPECT_EQ(run.errorLine, "lp: no such queue");
@@ -92,10 +92,10 @@ TEST_F(ProgramLaunch, AMissingAKilledAndAnUnstartableProgramAreToldApart) {
   Script("killed-lp", "kill -9 $$");
   Script("plain-file", "exit 0");
   ::chmod((dir_ / "plain-file").c_str(), 0644);
-  EXPECT_EQ(RunWithInput("no-such-tavoli-program", {}, "x").outcome, ProgramRun::Outcome::NotFound);
-  EXPECT_EQ(RunWithInput("killed-lp", {}, "x").outcome, ProgramRun::Outcome::Killed);
+  EXPECT_EQ(RunWithInput("no-such-tavoli-program", {}, "x").ending, ProgramRun::Ending::NotFound);
+  EXPECT_EQ(RunWithInput("killed-lp", {}, "x").ending, ProgramRun::Ending::Killed);
   const ProgramRun refused = RunWithInput("plain-file", {}, "x");
-  EXPECT_EQ(refused.outcome, ProgramRun::Outcome::NotStarted);
+  EXPECT_EQ(refused.ending, ProgramRun::Ending::NotStarted);
   EXPECT_EQ(refused.error, EACCES);
   EXPECT_TRUE(RunWithInput("true", {}, "").succeeded());
 }
