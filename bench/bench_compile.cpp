@@ -11,6 +11,7 @@
 #include "almanac/compile_year_numbering.h"
 #include "almanac/year_almanac.h"
 #include "core/delta_t.h"
+#include "core/hong_kong_time.h"
 #include "core/julian_day.h"
 #include "core/moon_phase.h"
 #include "core/series_instruction_set.h"
@@ -59,7 +60,9 @@ BENCHMARK(BM_CompileAllYears)->Unit(benchmark::kSecond)->Iterations(1);
 #ifdef TAVOLI_HAVE_ICU
 
 constexpr double MillisPerDay = 86400000.0;
-constexpr double HktOffsetMillis = 8 * 3600000.0;
+// ICU names a fixed offset "GMT+08:00".
+std::string IcuZoneName() { return "GMT+" + std::string(HongKongOffsetHours < 10 ? "0" : "") + std::to_string(HongKongOffsetHours) + ":00"; }
+constexpr double HktOffsetMillis = HongKongOffsetHours * 3600000.0;
 
 // Month starts of a year as ICU's Chinese calendar finds them, over the rows CompileYear keeps:
 // from the month holding 1 January to the third month that opens in the next year.
@@ -67,7 +70,7 @@ class IcuChineseMonths {
  public:
   IcuChineseMonths() {
     UErrorCode status = U_ZERO_ERROR;
-    calendar_.reset(icu::Calendar::createInstance(icu::TimeZone::createTimeZone("GMT+08:00"),
+    calendar_.reset(icu::Calendar::createInstance(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(IcuZoneName())),
                                                   icu::Locale("zh_HK@calendar=chinese"), status));
     if (U_FAILURE(status) || calendar_ == nullptr || std::string(calendar_->getType()) != "chinese") {
       calendar_.reset();

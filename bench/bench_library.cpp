@@ -58,17 +58,21 @@ Clock::duration ConvertByTavoli(const tavoli::Calendar& calendar, const std::vec
 
 #ifdef TAVOLI_HAVE_ICU
 
+constexpr int OffsetHours = static_cast<int>(tavoli::HongKongOffset.count());
+// ICU names a fixed offset "GMT+08:00".
+std::string IcuZoneName() { return "GMT+" + std::string(OffsetHours < 10 ? "0" : "") + std::to_string(OffsetHours) + ":00"; }
+
 std::unique_ptr<icu::Calendar> IcuChineseCalendar() {
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(
-      icu::TimeZone::createTimeZone("GMT+08:00"), icu::Locale("zh_HK@calendar=chinese"), status));
+      icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(IcuZoneName())), icu::Locale("zh_HK@calendar=chinese"), status));
   if (U_FAILURE(status) || calendar == nullptr || std::string(calendar->getType()) != "chinese") return nullptr;
   return calendar;
 }
 
 Clock::duration ConvertByIcu(icu::Calendar& calendar, const std::vector<sys_days>& list, std::vector<Converted>& out) {
   constexpr double MillisPerDay = 86400000.0;
-  constexpr double NoonHongKong = 4 * 3600000.0;  // 12 h HKT is 4 h UT
+  constexpr double NoonHongKong = (12 - OffsetHours) * 3600000.0;  // 12 h HKT in UT
   UErrorCode status = U_ZERO_ERROR;
   const Clock::time_point start = Clock::now();
   for (std::size_t i = 0; i < list.size(); ++i) {
