@@ -16,7 +16,6 @@ size_t Big5SequenceLength(unsigned char b) { return b >= 0x81 && b <= 0xFE ? 2 :
 
 Big5Conversion Convert(std::string_view input, const char* to, const char* from,
                        size_t (*sequenceLength)(unsigned char)) {
-  Big5Conversion result;
   ConvertedText converted = ConvertCharset(input, to, from);
   if (!converted.whole()) {
     // EILSEQ (no code, or a broken sequence) or EINVAL (a sequence cut off at the end); a set
@@ -24,13 +23,9 @@ Big5Conversion Convert(std::string_view input, const char* to, const char* from,
     const size_t offset = converted.consumed;
     const size_t left = input.size() - offset;
     const size_t length = left > 0 ? std::min(sequenceLength(static_cast<unsigned char>(input[offset])), left) : 0;
-    result.failedCharacter = std::string(input.substr(offset, length));
-    result.failedOffset = offset;
-    return result;
+    return Big5Failure{std::string(input.substr(offset, length)), offset};
   }
-  result.ok = true;
-  result.text = std::move(converted.text);
-  return result;
+  return std::move(converted.text);
 }
 
 }  // namespace

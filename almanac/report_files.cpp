@@ -72,15 +72,14 @@ ReportFilesResult WriteReportFiles(const YearAlmanac& almanac, const ReportFileO
                                    const ReportFileProgress& progress) {
   ReportFilesResult result;
   result.filesTotal = FilesTotal(almanac);
-  result.failure.ok = true;
   for (const PlannedFile& file : PlannedFiles(almanac, options.showSexagenaryDays)) {
     if (progress.ShouldStop()) {
       result.stopped = true;
       return result;
     }
-    FileResult written = WriteBig5TextFile(file.name, file.text(), options.reportDirectory);
-    if (!written.ok) {
-      result.failure = written;
+    FileOutcome<> written = WriteBig5TextFile(file.name, file.text(), options.reportDirectory);
+    if (!written) {
+      result.failure = written.failure();
       return result;
     }
     ++result.filesDone;

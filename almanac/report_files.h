@@ -2,6 +2,7 @@
 // The report files of a compiled year: the month list, the two tables, the twelve Gregorian and
 // all lunar month calendars, the holidays and the year notes, each a Big5 file with CR LF lines,
 // written after every compilation and deleted when the year changes.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,10 +47,12 @@ std::vector<std::string> ReportFileNames(const YearAlmanac& almanac);
 // The files' names and texts in the order they are written.
 std::vector<ReportFile> ReportFiles(const YearAlmanac& almanac, bool showSexagenaryDays);
 
+// How far the writing got, more than a file's outcome: a stop asked for is no file's failure,
+// and the files written before a failure or a stop stay and are counted.
 struct ReportFilesResult {
   int filesTotal = 0;
   int filesDone = 0;   // files written whole; the progress never counted any other
-  FileResult failure;  // ok when no file failed, else the first file that could not be written
+  std::optional<FileFailure> failure;  // the first file that could not be written
   bool stopped = false;  // the progress asked to stop before every file was written
   bool ok() const { return filesDone == filesTotal && filesTotal > 0; }
 };

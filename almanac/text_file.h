@@ -10,18 +10,13 @@
 namespace tavoli::internal {
 
 // path is relative to directory (an absolute path ignores it).
-FileResult WriteBig5TextFile(const std::string& path, const TextLines& lines, const DirectoryHandle& directory = {});
+FileOutcome<> WriteBig5TextFile(const std::string& path, const TextLines& lines, const DirectoryHandle& directory = {});
 // utf8 as it stands, with its own line ends, in Big5.
-FileResult WriteBig5Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory = {});
+FileOutcome<> WriteBig5Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory = {});
 
-struct TextFileContent {
-  FileResult result;
-  TextLines lines;  // UTF-8, without line ends
-};
-
-// Reads a Big5 file back into UTF-8 lines; CR LF, and a lone LF, end a line. Links are followed
-// under the same rule as for writing.
-TextFileContent ReadBig5TextFile(const std::string& path, const DirectoryHandle& directory = {});
+// Reads a Big5 file back into UTF-8 lines (without their ends); CR LF, and a lone LF, end a line.
+// Links are followed under the same rule as for writing.
+FileOutcome<TextLines> ReadBig5TextFile(const std::string& path, const DirectoryHandle& directory = {});
 
 }  // namespace tavoli::internal
 

@@ -38,7 +38,7 @@ TextLines WholeYearText(const YearAlmanac& almanac, WholeYearVariant variant, bo
   return WholeYearTextFrom(almanac, variant, sections);
 }
 
-FileResult WriteWholeYearFile(const std::string& path, const YearAlmanac& almanac, bool showSexagenaryDays) {
+FileOutcome<> WriteWholeYearFile(const std::string& path, const YearAlmanac& almanac, bool showSexagenaryDays) {
   return WriteBig5TextFile(path, WholeYearText(almanac, WholeYearVariant::File, showSexagenaryDays));
 }
 

@@ -25,7 +25,7 @@ TextLines WholeYearText(const YearAlmanac& almanac, WholeYearVariant variant, bo
 
 // Writes WholeYearText(File) to path as Big5 with CR LF; an existing file is replaced only once
 // the new one is written whole.
-FileResult WriteWholeYearFile(const std::string& path, const YearAlmanac& almanac, bool showSexagenaryDays);
+FileOutcome<> WriteWholeYearFile(const std::string& path, const YearAlmanac& almanac, bool showSexagenaryDays);
 
 }  // namespace tavoli::internal
 

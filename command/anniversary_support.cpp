@@ -40,9 +40,9 @@ Checked<YearWindow> WindowOf(const ParsedArguments& args, const YearSpan& span) 
 }
 
 Checked<std::vector<NamedAnniversary>> ReadAnniversaryFile(const std::string& path, AnniversaryRule rule) {
-  const FileContent content = ReadFileBytes(path);
-  if (const Outcome<> read = OutcomeOf(content.result); !read) return RefusalFailure(read.failure().message);
-  std::string_view text = content.bytes;
+  const FileOutcome<std::string> content = ReadFileBytes(path);
+  if (!content) return RefusalFailure(content.failure().Message());
+  std::string_view text = *content;
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<NamedAnniversary> list;
   int number = 0;

@@ -57,11 +57,11 @@ void CheckGlyphWalk(std::string_view bytes) {
 }
 
 void CheckFailure(const Big5Conversion& result, std::string_view input, Big5Conversion (*convert)(std::string_view)) {
-  Check(result.failedOffset < input.size(), "a failure lies inside the input");
-  Check(!result.failedCharacter.empty() &&
-            input.substr(result.failedOffset, result.failedCharacter.size()) == result.failedCharacter,
+  const tavoli::Big5Failure& failure = result.failure();
+  Check(failure.offset < input.size(), "a failure lies inside the input");
+  Check(!failure.character.empty() && input.substr(failure.offset, failure.character.size()) == failure.character,
         "a failure names the bytes at its offset", Hex(std::string(input)));
-  Check(convert(input.substr(0, result.failedOffset)).ok, "everything before a failure converts", Hex(std::string(input)));
+  Check(convert(input.substr(0, failure.offset)).ok(), "everything before a failure converts", Hex(std::string(input)));
 }
 
 }  // namespace
@@ -71,21 +71,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckGlyphWalk(input);
 
   const Big5Conversion encoded = tavoli::EncodeBig5(input);
-  if (encoded.ok) {
-    const Big5Conversion decoded = tavoli::DecodeBig5(encoded.text);
-    Check(decoded.ok, "what encodes decodes", Hex(std::string(input)));
-    const Big5Conversion again = tavoli::EncodeBig5(decoded.text);
-    Check(again.ok && again.text == encoded.text, "a decoded text encodes as before", Hex(std::string(input)));
+  if (encoded) {
+    const Big5Conversion decoded = tavoli::DecodeBig5(*encoded);
+    Check(decoded.ok(), "what encodes decodes", Hex(std::string(input)));
+    const Big5Conversion again = tavoli::EncodeBig5(*decoded);
+    Check(again && *again == *encoded, "a decoded text encodes as before", Hex(std::string(input)));
   } else {
     CheckFailure(encoded, input, tavoli::EncodeBig5);
   }
 
   const Big5Conversion decoded = tavoli::DecodeBig5(input);
-  if (decoded.ok) {
-    const Big5Conversion encodedBack = tavoli::EncodeBig5(decoded.text);
-    Check(encodedBack.ok, "what decodes encodes", Hex(std::string(input)));
-    const Big5Conversion decodedAgain = tavoli::DecodeBig5(encodedBack.text);
-    Check(decodedAgain.ok && decodedAgain.text == decoded.text, "an encoded text decodes as before", Hex(std::string(input)));
+  if (decoded) {
+    const Big5Conversion encodedBack = tavoli::EncodeBig5(*decoded);
+    Check(encodedBack.ok(), "what decodes encodes", Hex(std::string(input)));
+    const Big5Conversion decodedAgain = tavoli::DecodeBig5(*encodedBack);
+    Check(decodedAgain && *decodedAgain == *decoded, "an encoded text decodes as before", Hex(std::string(input)));
   } else {
     CheckFailure(decoded, input, tavoli::DecodeBig5);
   }

@@ -21,11 +21,9 @@ namespace {
 // Links followed at the most before the name counts as a loop (the kernel's own limit).
 inline constexpr int MaxLinkHops = 40;
 
-FileResult FileFailure(const std::string& file, std::string reason) { return {false, file, std::move(reason), false}; }
+FileFailure Refused(const std::string& file, std::string reason) { return {file, std::move(reason), false}; }
 
-FileResult SystemFailure(const std::string& file, int error) { return FileFailure(file, SystemErrorText(error)); }
-
-FileResult Written(const std::string& file) { return {true, file, {}, false}; }
+FileFailure SystemFailure(const std::string& file, int error) { return Refused(file, SystemErrorText(error)); }
 
 // A descriptor closed when it goes out of scope.
 class Descriptor {
@@ -314,39 +312,33 @@ std::string SystemErrorText(int error, bool reading) {
   }
 }
 
-std::string FileResult::Message() const {
-  if (ok) return {};
+std::string FileFailure::Message() const {
   return (reading ? "無法讀取檔案 " : "無法寫入檔案 ") + file + ": " + reason;
 }
 
-Outcome<> OutcomeOf(const FileResult& result) {
-  if (result.ok) return {};
-  return Failure{result.Message()};
-}
-
-FileResult WriteUtf8Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory) {
+FileOutcome<> WriteUtf8Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory) {
   return WriteFileBytes(path, utf8, directory);
 }
 
-FileResult CheckFileForWriting(const std::string& path, const DirectoryHandle& directory, mode_t* kind) {
+FileOutcome<> CheckFileForWriting(const std::string& path, const DirectoryHandle& directory, mode_t* kind) {
   const std::string file = ShownPath(path, directory);
   if (kind) *kind = 0;
   if (path.empty()) return SystemFailure(file, ENOENT);
   Place place;
-  if (const Outcome<> walked = Walk(directory, path, false, place); !walked) return FileFailure(file, walked.failure().message);
-  if (!place.exists) return Written(file);
+  if (const Outcome<> walked = Walk(directory, path, false, place); !walked) return Refused(file, walked.failure().message);
+  if (!place.exists) return Done{};
   const struct stat& existing = place.status;
   if (kind) *kind = existing.st_mode & S_IFMT;
   if (S_ISDIR(existing.st_mode)) return SystemFailure(file, EISDIR);
-  if (!MayUseExisting(place.directoryStatus, existing)) return FileFailure(file, "共用目錄中他人的檔案，不予寫入");
+  if (!MayUseExisting(place.directoryStatus, existing)) return Refused(file, "共用目錄中他人的檔案，不予寫入");
   if (!place.magic && S_ISREG(existing.st_mode) &&
       ::faccessat(place.directory.get(), place.name.c_str(), W_OK, AT_EACCESS) != 0) {
     return SystemFailure(file, errno);
   }
-  return Written(file);
+  return Done{};
 }
 
-FileResult WriteFileBytes(const std::string& path, std::string_view bytes, const DirectoryHandle& directory) {
+FileOutcome<> WriteFileBytes(const std::string& path, std::string_view bytes, const DirectoryHandle& directory) {
   FileWriter writer(path, directory);
   writer.Write(bytes);
   return writer.Finish();
@@ -361,7 +353,8 @@ struct FileWriter::Writing {
   std::string file;
   Place place;
   WriteWay way = WriteWay::Failed;
-  FileResult failure;
+  FileFailure failure;   // why, once way is Failed
+  FileOutcome<> outcome;  // once finished
   Descriptor fd;  // the temporary file, or the file itself
   std::string temporary;
   mode_t mode = 0;
@@ -369,8 +362,8 @@ struct FileWriter::Writing {
   off_t size = 0;
   bool finished = false;
 
-  void Fail(FileResult result) {
-    failure = std::move(result);
+  void Fail(FileFailure why) {
+    failure = std::move(why);
     way = WriteWay::Failed;
   }
   void FailWith(int error) { Fail(SystemFailure(file, error)); }
@@ -410,7 +403,7 @@ struct FileWriter::Writing {
   }
 
   void FailOpening(int error) {
-    if (error == EXDEV) return Fail(FileFailure(file, "檔案剛被換成另一個，未寫入"));
+    if (error == EXDEV) return Fail(Refused(file, "檔案剛被換成另一個，未寫入"));
     FailWith(error);
   }
 
@@ -422,7 +415,7 @@ struct FileWriter::Writing {
   }
 
   // The scratch file's text into the file, under the lock.
-  FileResult CopyInPlace() {
+  FileOutcome<> CopyInPlace() {
     int error = 0;
     Descriptor target(OpenInPlace(place));
     if (!target.ok()) {
@@ -441,10 +434,10 @@ struct FileWriter::Writing {
       written = false;
       error = errno;
     }
-    return CloseAfter(target, written, error) ? Written(file) : SystemFailure(file, error);
+    return CloseAfter(target, written, error) ? FileOutcome<>() : SystemFailure(file, error);
   }
 
-  FileResult Finish() {
+  FileOutcome<> Finish() {
     finished = true;
     int error = 0;
     switch (way) {
@@ -458,16 +451,16 @@ struct FileWriter::Writing {
           written = false;
           error = errno;
         }
-        if (written) return Written(file);
+        if (written) return Done{};
         ::unlinkat(place.directory.get(), temporary.c_str(), 0);
         return SystemFailure(file, error);
       }
       case WriteWay::InPlace:
         if (scratch) return CopyInPlace();
         if (::ftruncate(fd.get(), size) != 0) return SystemFailure(file, errno);
-        return CloseAfter(fd, true, error) ? Written(file) : SystemFailure(file, error);
+        return CloseAfter(fd, true, error) ? FileOutcome<>() : SystemFailure(file, error);
       case WriteWay::Through:
-        return CloseAfter(fd, true, error) ? Written(file) : SystemFailure(file, error);
+        return CloseAfter(fd, true, error) ? FileOutcome<>() : SystemFailure(file, error);
     }
     if (!temporary.empty()) ::unlinkat(place.directory.get(), temporary.c_str(), 0);
     return failure;
@@ -480,7 +473,7 @@ void StartWriting(FileWriter::Writing& w, const std::string& path, const Directo
   w.file = ShownPath(path, directory);
   if (path.empty()) return w.FailWith(ENOENT);
   if (const Outcome<> walked = Walk(directory, path, false, w.place); !walked) {
-    return w.Fail(FileFailure(w.file, walked.failure().message));
+    return w.Fail(Refused(w.file, walked.failure().message));
   }
   if (!w.place.exists) {
     w.StartReplacing(NewFileMode());
@@ -488,7 +481,7 @@ void StartWriting(FileWriter::Writing& w, const std::string& path, const Directo
   }
   const struct stat& existing = w.place.status;
   if (S_ISDIR(existing.st_mode)) return w.FailWith(EISDIR);
-  if (!MayUseExisting(w.place.directoryStatus, existing)) return w.Fail(FileFailure(w.file, "共用目錄中他人的檔案，不予寫入"));
+  if (!MayUseExisting(w.place.directoryStatus, existing)) return w.Fail(Refused(w.file, "共用目錄中他人的檔案，不予寫入"));
   if (w.place.magic || !S_ISREG(existing.st_mode)) return w.StartThrough();
   // A file the user may not write stays as it is, though the directory would let it be replaced.
   if (::faccessat(w.place.directory.get(), w.place.name.c_str(), W_OK, AT_EACCESS) != 0) return w.FailWith(errno);
@@ -516,9 +509,9 @@ bool FileWriter::Write(std::string_view bytes) {
   return writing_->way != WriteWay::Failed;
 }
 
-FileResult FileWriter::Finish() {
-  if (writing_->finished) return writing_->failure;
-  return writing_->Finish();
+FileOutcome<> FileWriter::Finish() {
+  if (!writing_->finished) writing_->outcome = writing_->Finish();
+  return writing_->outcome;
 }
 
 bool RemoveFile(const std::string& path, const DirectoryHandle& directory) {
@@ -526,15 +519,10 @@ bool RemoveFile(const std::string& path, const DirectoryHandle& directory) {
   return ::unlinkat(directory.fd, path.c_str(), 0) == 0;
 }
 
-FileContent ReadFileBytes(const std::string& path, const DirectoryHandle& directory) {
-  FileContent content;
+FileOutcome<std::string> ReadFileBytes(const std::string& path, const DirectoryHandle& directory) {
+  std::string bytes;
   const std::string file = ShownPath(path, directory);
-  auto fail = [&](std::string reason) {
-    content.result = FileFailure(file, std::move(reason));
-    content.result.reading = true;
-    content.bytes.clear();
-    return content;
-  };
+  auto fail = [&](std::string reason) -> FileOutcome<std::string> { return FileFailure{file, std::move(reason), true}; };
   if (path.empty()) return fail(SystemErrorText(ENOENT, true));
   Place place;
   if (const Outcome<> walked = Walk(directory, path, true, place); !walked) return fail(walked.failure().message);
@@ -548,10 +536,9 @@ FileContent ReadFileBytes(const std::string& path, const DirectoryHandle& direct
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return fail(SystemErrorText(errno, true));
     if (n == 0) break;
-    content.bytes.append(buffer, static_cast<size_t>(n));
+    bytes.append(buffer, static_cast<size_t>(n));
   }
-  content.result = Written(file);
-  return content;
+  return bytes;
 }
 
 }  // namespace tavoli

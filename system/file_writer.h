@@ -30,17 +30,26 @@
 
 namespace tavoli {
 
-struct FileResult {
-  bool ok = false;
+// A file that could not be written or read. Its parts stay apart because callers tell them
+// differently: a printer that prints into a file puts the reason alone after its own name.
+struct FileFailure {
   std::string file;      // the file meant
-  std::string reason;    // why it failed, in Chinese (SystemErrorText, or the writer's own reason)
+  std::string reason;    // why, in Chinese (SystemErrorText, or the writer's own reason)
   bool reading = false;  // the failure came from reading the file
-  // "無法寫入檔案 <file>: <reason>" (or "無法讀取檔案 ..." for a read) for a failure, "" otherwise.
+  // "無法寫入檔案 <file>: <reason>", or "無法讀取檔案 ..." for a read.
   std::string Message() const;
 };
 
-// The result as the system's one shape of a failure: done, or the failure saying Message().
-Outcome<> OutcomeOf(const FileResult& result);
+// A file's value (Done for a file written), or its failure.
+template <class T = Done>
+using FileOutcome = Outcome<T, FileFailure>;
+
+// The outcome with the failure as the system's plain one, saying Message().
+template <class T>
+Outcome<T> OutcomeOf(FileOutcome<T> outcome) {
+  if (!outcome) return Failure{outcome.failure().Message()};
+  return *std::move(outcome);
+}
 
 // The reason for a system error, in Chinese: "沒有寫入的權限", or "沒有讀取的權限" for a read;
 // an error without a text of its own is "系統錯誤 <number>".
@@ -64,9 +73,9 @@ inline constexpr std::string_view TemporaryFilePrefix = ".tavoli-";
 
 // path is relative to directory (an absolute path ignores it).
 // utf8 as it stands, kept in UTF-8 (for a format that asks for it), by the same rules.
-FileResult WriteUtf8Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory = {});
+FileOutcome<> WriteUtf8Text(const std::string& path, std::string_view utf8, const DirectoryHandle& directory = {});
 // Bytes as they are (a printed PDF), by the same rules.
-FileResult WriteFileBytes(const std::string& path, std::string_view bytes, const DirectoryHandle& directory = {});
+FileOutcome<> WriteFileBytes(const std::string& path, std::string_view bytes, const DirectoryHandle& directory = {});
 
 // A file written in pieces by the rules above, for a text too large to hold whole: a regular file
 // takes its new text only at Finish (from its temporary name, or, to be written in place, from a
@@ -82,8 +91,8 @@ class FileWriter {
   // False from the first failure on (the file could not be opened, or a piece not written), after
   // which pieces are dropped and Finish tells what failed.
   bool Write(std::string_view bytes);
-  // Puts the text in place: ok when all of it is there.
-  FileResult Finish();
+  // Puts the text in place: done when all of it is there. Asked again, the same answer.
+  FileOutcome<> Finish();
 
   struct Writing;
 
@@ -92,22 +101,17 @@ class FileWriter {
 };
 
 // What the writer would find at path, found by the same walk and rules but with nothing opened,
-// made or changed: ok when it would write there, else the refusal it would give. kind: the file
+// made or changed: done when it would write there, else the refusal it would give. kind: the file
 // type (S_IFREG, S_IFIFO, ...) of what is there, 0 for a file still to be made. For a caller that
 // must decide before another party touches the name (a toolkit's dialog), or that takes only
 // some kinds of file.
-FileResult CheckFileForWriting(const std::string& path, const DirectoryHandle& directory = {}, mode_t* kind = nullptr);
+FileOutcome<> CheckFileForWriting(const std::string& path, const DirectoryHandle& directory = {}, mode_t* kind = nullptr);
 
 // Removes the file (not a directory); false when there was none or it could not be removed.
 bool RemoveFile(const std::string& path, const DirectoryHandle& directory = {});
 
-struct FileContent {
-  FileResult result;
-  std::string bytes;
-};
-
-// Reads a file whole; links are followed under the same rule as for writing.
-FileContent ReadFileBytes(const std::string& path, const DirectoryHandle& directory = {});
+// Reads a file's bytes whole; links are followed under the same rule as for writing.
+FileOutcome<std::string> ReadFileBytes(const std::string& path, const DirectoryHandle& directory = {});
 
 // The name a file is shown by in messages: shown + path, or path itself when absolute.
 std::string ShownPath(const std::string& path, const DirectoryHandle& directory);

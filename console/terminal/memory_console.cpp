@@ -37,7 +37,7 @@ class MemoryTextOutput : public TextOutput {
     }
     // The texts of the real outputs for a device that is not ready.
     if (name_.empty()) return Failure{"無法輸出至印字機 prn: " + SystemErrorText(ENXIO)};
-    return Failure{FileResult{false, name_, SystemErrorText(ENXIO), false}.Message()};
+    return Failure{FileFailure{name_, SystemErrorText(ENXIO)}.Message()};
   }
 
  private:

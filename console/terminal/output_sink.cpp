@@ -31,8 +31,8 @@ class CollectingOutput : public TextOutput {
   // The collected text in Big5, refused when a character has no code.
   Outcome<std::string> EncodedText(const std::string& what) {
     Big5Conversion converted = EncodeBig5(text_);
-    if (!converted.ok) return Failure{what + ": " + NoBig5CodeText(converted.failedCharacter)};
-    return std::move(converted.text);
+    if (!converted) return Failure{what + ": " + NoBig5CodeText(converted.failure().character)};
+    return *std::move(converted);
   }
   const std::string& Text() const { return text_; }
 
@@ -47,9 +47,13 @@ class FileSink : public CollectingOutput {
 
  protected:
   Outcome<> Deliver() override {
-    FileResult written = WriteBig5Text(path_, Text());
-    if (!written.ok && !shownName_.empty()) written.file = shownName_;
-    return OutcomeOf(written);
+    FileOutcome<> written = WriteBig5Text(path_, Text());
+    if (!written && !shownName_.empty()) {
+      FileFailure named = written.failure();
+      named.file = shownName_;
+      written = named;
+    }
+    return OutcomeOf(std::move(written));
   }
 
  private:

@@ -219,8 +219,8 @@ bool PrivateReportDirectory::Make() {
   device_ = status.st_dev;
   inode_ = status.st_ino;
   path_ = shownParent + "/" + name + "/";
-  if (const FileResult record = WriteBig5Text(ProcessRecordName, ProcessRecord(), Handle()); !record.ok) {
-    failure_ = "無法建立報表目錄 " + path_ + "：" + record.reason;
+  if (const FileOutcome<> record = WriteBig5Text(ProcessRecordName, ProcessRecord(), Handle()); !record) {
+    failure_ = "無法建立報表目錄 " + path_ + "：" + record.failure().reason;
     Remove();
     return false;
   }

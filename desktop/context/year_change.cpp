@@ -16,6 +16,11 @@ namespace {
 void ReportCompiled(void* wait, int percent) { static_cast<WaitWindow*>(wait)->SetCompileProgress(percent); }
 void ReportWritten(void* wait, int percent) { static_cast<WaitWindow*>(wait)->SetReportProgress(percent); }
 
+// What the message window tells of files not all written.
+std::string FailureText(const ReportFilesResult& written) {
+  return written.failure ? written.failure->Message() : std::string();
+}
+
 }  // namespace
 
 bool CompileAndTakeUpYear(DesktopContext& context) {
@@ -34,7 +39,7 @@ bool CompileAndTakeUpYear(DesktopContext& context) {
     written = WriteReportFiles(values.almanac, {context.reportDirectory.Handle(), values.showSexagenaryDays},
                                {&ReportWritten, nullptr, windows.wait});
   } else {
-    written.failure = {false, context.reportDirectory.Path(), context.reportDirectory.Failure(), false};
+    written.failure = FileFailure{context.reportDirectory.Path(), context.reportDirectory.Failure()};
   }
 
   values.reportFilesMeant = true;
@@ -43,7 +48,7 @@ bool CompileAndTakeUpYear(DesktopContext& context) {
   windows.wait->hide();
   ShowNormalCursor();
   if (!written.ok()) {
-    Refuse(context, QString::fromStdString(written.failure.Message()));
+    Refuse(context, QString::fromStdString(FailureText(written)));
     return false;
   }
   return true;
@@ -54,7 +59,7 @@ Outcome<> RewriteReportFiles(DesktopContext& context) {
   if (!directory.KeepPresent()) return Failure{directory.Failure()};
   const ReportFilesResult written =
       WriteReportFiles(context.values.almanac, {directory.Handle(), context.values.showSexagenaryDays});
-  if (!written.ok()) return Failure{written.failure.Message()};
+  if (!written.ok()) return Failure{FailureText(written)};
   return Done{};
 }
 

@@ -4,26 +4,17 @@
 
 #include <QFile>
 
-#include "system/file_writer.h"
-
 namespace tavoli {
 
-namespace {
-
-FileResult Checked(const QString& path) {
+FileOutcome<> CheckOutputFile(const QString& path) {
+  const std::string file = QFile::encodeName(path).toStdString();
   mode_t kind = 0;
-  FileResult checked = CheckFileForWriting(QFile::encodeName(path).toStdString(), {}, &kind);
-  if (!checked.ok) return checked;
+  FileOutcome<> checked = CheckFileForWriting(file, {}, &kind);
+  if (!checked) return checked;
   // The writer waits for a pipe's reader (a desktop program must not) and cannot write a socket.
-  if (S_ISFIFO(kind)) return {false, checked.file, "這是一個管道，不予寫入", false};
-  if (S_ISSOCK(kind)) return {false, checked.file, "這是一個通訊端，不予寫入", false};
+  if (S_ISFIFO(kind)) return FileFailure{file, "這是一個管道，不予寫入"};
+  if (S_ISSOCK(kind)) return FileFailure{file, "這是一個通訊端，不予寫入"};
   return checked;
 }
-
-}  // namespace
-
-QString OutputFileRefusal(const QString& path) { return QString::fromStdString(Checked(path).Message()); }
-
-QString OutputFileRefusalReason(const QString& path) { return QString::fromStdString(Checked(path).reason); }
 
 }  // namespace tavoli

@@ -4,11 +4,12 @@
 // users' files, and no pipe or socket, whose reader could keep the program waiting.
 #include <QString>
 
+#include "system/file_writer.h"
+
 namespace tavoli {
 
-// "無法寫入檔案 <file>: <reason>" when the program will not write its output to path, else "".
-QString OutputFileRefusal(const QString& path);
-// The reason alone, as the printer's failure text puts it after the printer's name.
-QString OutputFileRefusalReason(const QString& path);
+// Done when the program will write its output to path, else the refusal: its Message() as the
+// exports tell it, its reason alone as the printer's failure text puts it after the printer.
+FileOutcome<> CheckOutputFile(const QString& path);
 
 }  // namespace tavoli

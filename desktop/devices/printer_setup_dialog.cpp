@@ -28,8 +28,9 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter* printer, QWidget* parent)
 bool PrinterSetupDialog::FileRefused() {
   const QString file = ChosenOutputFile();
   if (file.isEmpty()) return false;
-  const QString refusal = OutputFileRefusal(file);
-  if (refusal.isEmpty()) return false;
+  const FileOutcome<> checked = CheckOutputFile(file);
+  if (checked) return false;
+  const QString refusal = QString::fromStdString(checked.failure().Message());
   QMessageBox::warning(this, windowTitle(), ElideLongRuns(refusal, fontMetrics(), WidestMessageLine(*this)));
   return true;
 }

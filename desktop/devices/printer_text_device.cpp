@@ -41,8 +41,8 @@ class PagePrinterTextDevice : public PrinterTextDevice {
 
   Outcome<> Begin(int points) {
     if (!target_.file.isEmpty()) {
-      if (const QString refused = OutputFileRefusalReason(target_.file); !refused.isEmpty()) {
-        return PrinterFailure(PrinterDisplayName(target_), refused.toStdString());
+      if (const FileOutcome<> checked = CheckOutputFile(target_.file); !checked) {
+        return PrinterFailure(PrinterDisplayName(target_), checked.failure().reason);
       }
     }
     writer_.setResolution(PrintResolution);
@@ -102,8 +102,8 @@ class PagePrinterTextDevice : public PrinterTextDevice {
       return SubmitToPrintQueue({target_.queue, target_.copies, target_.collate, target_.sides, QStringLiteral("Tavoli")},
                                 bytes);
     }
-    const FileResult written = WriteFileBytes(QFile::encodeName(target_.file).toStdString(), bytes);
-    if (!written.ok) return Failure{written.reason};
+    const FileOutcome<> written = WriteFileBytes(QFile::encodeName(target_.file).toStdString(), bytes);
+    if (!written) return Failure{written.failure().reason};
     return Done{};
   }
 

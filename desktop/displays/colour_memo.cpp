@@ -50,9 +50,9 @@ void ColourMemo::SetColorRules(ColourRules rules) {
 }
 
 Outcome<> ColourMemo::LoadFromFile(const std::string& path, const DirectoryHandle& directory) {
-  const TextFileContent content = ReadBig5TextFile(path, directory);
-  if (!content.result.ok) return Failure{content.result.Message()};
-  SetLines(ToQStringList(content.lines));
+  const FileOutcome<TextLines> content = ReadBig5TextFile(path, directory);
+  if (!content) return Failure{content.failure().Message()};
+  SetLines(ToQStringList(*content));
   return Done{};
 }
 
@@ -101,15 +101,16 @@ void ColourMemo::MapText() {
       const int position = static_cast<int>(lineStart + i);
       const qsizetype units = line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate() ? 2 : 1;
       std::string bytes;
-      if (whole.ok) {
+      if (whole) {
         // One character of the line is one Big5 character: a lead byte takes a trail byte.
-        const auto lead = wholeAt < whole.text.size() ? static_cast<unsigned char>(whole.text[wholeAt]) : 0;
-        bytes = wholeAt < whole.text.size() ? whole.text.substr(wholeAt, lead >= 0x81 && lead <= 0xFE ? 2 : 1)
-                                            : std::string(NoBig5Code);
+        const std::string& wholeText = *whole;
+        const auto lead = wholeAt < wholeText.size() ? static_cast<unsigned char>(wholeText[wholeAt]) : 0;
+        bytes = wholeAt < wholeText.size() ? wholeText.substr(wholeAt, lead >= 0x81 && lead <= 0xFE ? 2 : 1)
+                                           : std::string(NoBig5Code);
         wholeAt += bytes.size();
       } else {
         const Big5Conversion one = EncodeBig5(line.mid(i, units).toStdString());
-        bytes = one.ok ? one.text : std::string(NoBig5Code);
+        bytes = one ? *one : std::string(NoBig5Code);
       }
       byteOfPosition_[static_cast<size_t>(position)] = big5_.size();
       if (units == 2) byteOfPosition_[static_cast<size_t>(position) + 1] = big5_.size();

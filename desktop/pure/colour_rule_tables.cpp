@@ -11,8 +11,8 @@ namespace {
 // The Big5 bytes of a list text; a text with no Big5 form could never be found in a Big5 text.
 bool ToBig5(std::string_view utf8, std::string& big5) {
   Big5Conversion converted = EncodeBig5(utf8);
-  if (!converted.ok) return false;
-  big5 = std::move(converted.text);
+  if (!converted) return false;
+  big5 = *std::move(converted);
   return true;
 }
 

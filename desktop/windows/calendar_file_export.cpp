@@ -23,17 +23,13 @@ void ExportCalendarFile(DesktopContext& context) {
   }
   const QString fileName = context.devices.AskCalendarFileName(context.windows.mainWindow);
   if (fileName.isEmpty()) return;
-  if (const QString refusal = OutputFileRefusal(fileName); !refusal.isEmpty()) {
-    Refuse(context, refusal);
-    return;
-  }
-  FileResult written;
-  {
+  const FileOutcome<> written = [&]() -> FileOutcome<> {
+    if (FileOutcome<> checked = CheckOutputFile(fileName); !checked) return checked;
     HourglassCursor hourglass;
     const std::string text = YearCalendarFileText(almanac, CalendarFeeds{}, std::time(nullptr));
-    written = WriteUtf8Text(QFile::encodeName(fileName).toStdString(), text);
-  }
-  if (!written.ok) Refuse(context, QString::fromStdString(written.Message()));
+    return WriteUtf8Text(QFile::encodeName(fileName).toStdString(), text);
+  }();
+  if (!written) Refuse(context, QString::fromStdString(written.failure().Message()));
 }
 
 }  // namespace tavoli

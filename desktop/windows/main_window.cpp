@@ -226,9 +226,9 @@ void MainWindow::TakeUpYear(bool) {
   LoadView(
       context_,
       [&]() -> Outcome<> {
-        const TextFileContent notes = ReadBig5TextFile(YearNotesFileName, context_.reportDirectory.Handle());
-        if (!notes.result.ok) return Failure{notes.result.Message()};
-        yearNotes_->setPlainText(ToQStringList(notes.lines).join('\n'));
+        const FileOutcome<TextLines> notes = ReadBig5TextFile(YearNotesFileName, context_.reportDirectory.Handle());
+        if (!notes) return Failure{notes.failure().Message()};
+        yearNotes_->setPlainText(ToQStringList(*notes).join('\n'));
         return Done{};
       },
       [&] { yearNotes_->clear(); });

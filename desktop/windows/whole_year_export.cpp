@@ -53,15 +53,13 @@ void ExportWholeYearToFile(DesktopContext& context) {
   const QString fileName = context.devices.AskSaveFileName(context.windows.mainWindow);
   if (fileName.isEmpty()) return;
   const Outcome<> exported = [&]() -> Outcome<> {
-    if (const QString refusal = OutputFileRefusal(fileName); !refusal.isEmpty()) return Failure{refusal.toStdString()};
+    if (FileOutcome<> checked = CheckOutputFile(fileName); !checked) return OutcomeOf(std::move(checked));
     HourglassCursor hourglass;
     const Outcome<WholeYearSections> sections = CollectSections(context);
     if (!sections) return sections.failure();
     const TextLines lines = WholeYearTextFrom(context.values.almanac, WholeYearVariant::File, *sections);
     // Written whole under a temporary name and then renamed, so a failure keeps the old file.
-    const FileResult written = WriteBig5TextFile(QFile::encodeName(fileName).toStdString(), lines);
-    if (!written.ok) return Failure{written.Message()};
-    return Done{};
+    return OutcomeOf(WriteBig5TextFile(QFile::encodeName(fileName).toStdString(), lines));
   }();
   if (!exported) Refuse(context, QString::fromStdString(exported.failure().message));
 }

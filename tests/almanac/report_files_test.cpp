@@ -61,7 +61,7 @@ TEST_F(ReportDirectoryTest, Year1998WritesThirtyBig5FilesInOrderAndDeletesThem) 
 
   std::vector<int> percents;
   ReportFilesResult result = WriteReportFiles(almanac, {Prefix(), false}, {RecordPercent, nullptr, &percents});
-  ASSERT_TRUE(result.ok()) << result.failure.Message();
+  ASSERT_TRUE(result.ok()) << result.failure->Message();
   EXPECT_EQ(result.filesDone, 30);
   ASSERT_EQ(percents.size(), 30u);
   EXPECT_EQ(percents.front(), 3);
@@ -80,11 +80,11 @@ TEST_F(ReportDirectoryTest, Year1998WritesThirtyBig5FilesInOrderAndDeletesThem) 
     for (size_t i = bytes.find('\n'); i != std::string::npos; i = bytes.find('\n', i + 1)) {
       ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << name << " has a bare LF at byte " << i;
     }
-    TextFileContent back = ReadBig5TextFile((dir / name).string());
-    ASSERT_TRUE(back.result.ok) << back.result.Message();
-    EXPECT_FALSE(back.lines.empty()) << name;
+    const FileOutcome<TextLines> back = ReadBig5TextFile((dir / name).string());
+    ASSERT_TRUE(back) << back.failure().Message();
+    EXPECT_FALSE(back->empty()) << name;
   }
-  EXPECT_EQ(ReadBig5TextFile((dir / "~c.tmp").string()).lines[0], "  十二月小 初一日:30/12/1997 星期二");
+  EXPECT_EQ(ReadBig5TextFile((dir / "~c.tmp").string())->at(0), "  十二月小 初一日:30/12/1997 星期二");
 
   std::ofstream(dir / "other.txt") << "kept";
   DeleteReportFiles(almanac, Prefix());
@@ -96,7 +96,7 @@ TEST_F(ReportDirectoryTest, YearWithoutLeapMonthWritesTwentyNineAndDeletePassesO
   ASSERT_EQ(almanac.leapMonth, 0);
   EXPECT_EQ(FilesTotal(almanac), 29);
   ReportFilesResult result = WriteReportFiles(almanac, {Prefix(), true});
-  ASSERT_TRUE(result.ok()) << result.failure.Message();
+  ASSERT_TRUE(result.ok()) << result.failure->Message();
   EXPECT_EQ(Names().size(), 29u);
   EXPECT_FALSE(fs::exists(dir / "~l100.tmp"));
   // The month calendars carry the sexagenary days when asked to.
@@ -113,10 +113,10 @@ TEST_F(ReportDirectoryTest, MissingDirectoryIsAFailureNamingTheFileAndNothingCou
   EXPECT_FALSE(result.ok());
   EXPECT_EQ(result.filesDone, 0);
   EXPECT_TRUE(percents.empty());
-  EXPECT_FALSE(result.failure.ok);
-  EXPECT_EQ(result.failure.file, Prefix() + "missing/~c.tmp");
-  EXPECT_EQ(result.failure.reason, "路徑不存在");
-  EXPECT_NE(result.failure.Message().find(Prefix() + "missing/~c.tmp"), std::string::npos);
+  ASSERT_TRUE(result.failure);
+  EXPECT_EQ(result.failure->file, Prefix() + "missing/~c.tmp");
+  EXPECT_EQ(result.failure->reason, "路徑不存在");
+  EXPECT_NE(result.failure->Message().find(Prefix() + "missing/~c.tmp"), std::string::npos);
 }
 
 TEST_F(ReportDirectoryTest, AStopBetweenFilesKeepsTheFilesWrittenSoFar) {
@@ -131,7 +131,7 @@ TEST_F(ReportDirectoryTest, AStopBetweenFilesKeepsTheFilesWrittenSoFar) {
   ReportFilesResult result = WriteReportFiles(CompiledYear(1998), {Prefix(), false}, progress);
   EXPECT_FALSE(result.ok());
   EXPECT_TRUE(result.stopped);
-  EXPECT_TRUE(result.failure.ok);
+  EXPECT_FALSE(result.failure);
   EXPECT_EQ(result.filesDone, 2);
   EXPECT_EQ(log.percents, (std::vector<int>{3, 7}));
   EXPECT_EQ(Names(), (std::set<std::string>{"~c.tmp", "~w.tmp"}));
@@ -141,7 +141,8 @@ TEST_F(ReportDirectoryTest, DirectoryThatIsAFileIsAFailure) {
   std::ofstream(dir / "plain") << "x";
   ReportFilesResult result = WriteReportFiles(CompiledYear(1998), {Prefix() + "plain/", false});
   EXPECT_FALSE(result.ok());
-  EXPECT_EQ(result.failure.reason, "路徑中有一部分不是目錄");
+  ASSERT_TRUE(result.failure);
+  EXPECT_EQ(result.failure->reason, "路徑中有一部分不是目錄");
 }
 
 TEST_F(ReportDirectoryTest, FailureMidwayKeepsTheFilesWrittenAndLeavesNoTemporaryFile) {
@@ -152,7 +153,8 @@ TEST_F(ReportDirectoryTest, FailureMidwayKeepsTheFilesWrittenAndLeavesNoTemporar
   EXPECT_FALSE(result.ok());
   EXPECT_EQ(result.filesDone, 1);
   EXPECT_EQ(percents, std::vector<int>{3});
-  EXPECT_EQ(result.failure.file, Prefix() + "~w.tmp");
+  ASSERT_TRUE(result.failure);
+  EXPECT_EQ(result.failure->file, Prefix() + "~w.tmp");
   EXPECT_EQ(Names(), (std::set<std::string>{"~c.tmp", "~w.tmp"}));
   EXPECT_TRUE(fs::is_directory(dir / "~w.tmp"));
 }

@@ -14,12 +14,14 @@
 #include <set>
 #include <sstream>
 
+#include "tests/support/file_outcome.h"
 #include "tests/support/unprivileged_user.h"
 
 namespace tavoli {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::MessageOf;
 using testing::RunUnprivileged;
 using testing::SwitchesUser;
 using testing::UnprivilegedId;
@@ -70,12 +72,12 @@ class TextFileTest : public ::testing::Test {
 
 TEST_F(TextFileTest, ReplacesAFileWholeKeepingItsModeAndANewFileGets0644) {
   Put(*this / "old.txt", "older and longer text", 0600);
-  ASSERT_TRUE(WriteBig5TextFile(*this / "old.txt", NewLines).ok);
+  ASSERT_TRUE(WriteBig5TextFile(*this / "old.txt", NewLines));
   EXPECT_EQ(Bytes(*this / "old.txt"), NewText);
   EXPECT_EQ(Status(*this / "old.txt").st_mode & 07777, 0600u);
 
   const mode_t mask = ::umask(022);
-  ASSERT_TRUE(WriteBig5TextFile(*this / "new.txt", {"新", ""}).ok);
+  ASSERT_TRUE(WriteBig5TextFile(*this / "new.txt", {"新", ""}));
   ::umask(mask);
   EXPECT_EQ(Bytes(*this / "new.txt"), NewText + "\r\n");
   EXPECT_EQ(Status(*this / "new.txt").st_mode & 07777, 0644u);
@@ -84,20 +86,19 @@ TEST_F(TextFileTest, ReplacesAFileWholeKeepingItsModeAndANewFileGets0644) {
 
 TEST_F(TextFileTest, ACharacterWithoutBig5CodeTouchesNothing) {
   Put(*this / "keep.txt", "old");
-  const FileResult failed = WriteBig5TextFile(*this / "keep.txt", {"第一行", "😀"});
-  EXPECT_FALSE(failed.ok);
-  EXPECT_EQ(failed.Message(), "無法寫入檔案 " + (*this / "keep.txt") + ": 「😀」無法轉為 Big5");
+  const FileOutcome<> failed = WriteBig5TextFile(*this / "keep.txt", {"第一行", "😀"});
+  EXPECT_EQ(MessageOf(failed), "無法寫入檔案 " + (*this / "keep.txt") + ": 「😀」無法轉為 Big5");
   EXPECT_EQ(Bytes(*this / "keep.txt"), "old");
   EXPECT_EQ(Names(), std::set<std::string>{"keep.txt"});
 }
 
 TEST_F(TextFileTest, AUtf8TextIsWrittenAsItStandsByTheSameRules) {
   Put(*this / "old.ics", "older and longer text", 0600);
-  ASSERT_TRUE(WriteUtf8Text(*this / "old.ics", "新😀\r\n").ok);
+  ASSERT_TRUE(WriteUtf8Text(*this / "old.ics", "新😀\r\n"));
   EXPECT_EQ(Bytes(*this / "old.ics"), "新😀\r\n");
   EXPECT_EQ(Status(*this / "old.ics").st_mode & 07777, 0600u);
   EXPECT_EQ(Names(), std::set<std::string>{"old.ics"});
-  EXPECT_EQ(WriteUtf8Text(*this / "none/x.ics", "x").Message(), "無法寫入檔案 " + (*this / "none/x.ics") + ": 路徑不存在");
+  EXPECT_EQ(MessageOf(WriteUtf8Text(*this / "none/x.ics", "x")), "無法寫入檔案 " + (*this / "none/x.ics") + ": 路徑不存在");
 }
 
 TEST_F(TextFileTest, FailuresNameTheFileAndTheReasonInChinese) {
@@ -112,7 +113,7 @@ TEST_F(TextFileTest, FailuresNameTheFileAndTheReasonInChinese) {
       {"", "路徑不存在"},
   };
   for (const auto& [path, reason] : cases) {
-    EXPECT_EQ(WriteBig5TextFile(path, NewLines).Message(), "無法寫入檔案 " + path + ": " + reason);
+    EXPECT_EQ(MessageOf(WriteBig5TextFile(path, NewLines)), "無法寫入檔案 " + path + ": " + reason);
   }
 }
 
@@ -120,8 +121,8 @@ TEST_F(TextFileTest, WritesThroughSymbolicLinksAndCreatesTheFileADanglingOneName
   Put(*this / "target.txt", "old");
   ::symlink("target.txt", (*this / "link").c_str());
   ::symlink((*this / "later.txt").c_str(), (*this / "dangling").c_str());
-  ASSERT_TRUE(WriteBig5TextFile(*this / "link", NewLines).ok);
-  ASSERT_TRUE(WriteBig5TextFile(*this / "dangling", NewLines).ok);
+  ASSERT_TRUE(WriteBig5TextFile(*this / "link", NewLines));
+  ASSERT_TRUE(WriteBig5TextFile(*this / "dangling", NewLines));
   for (const char* link : {"link", "dangling"}) EXPECT_TRUE(S_ISLNK(Status(*this / link).st_mode)) << link;
   EXPECT_EQ(Bytes(*this / "target.txt"), NewText);
   EXPECT_EQ(Bytes(*this / "later.txt"), NewText);
@@ -131,29 +132,29 @@ TEST_F(TextFileTest, AFileWithAnotherHardLinkIsWrittenInPlace) {
   Put(*this / "a.txt", "older and longer text");
   ASSERT_EQ(::link((*this / "a.txt").c_str(), (*this / "b.txt").c_str()), 0);
   const ino_t inode = Status(*this / "a.txt").st_ino;
-  ASSERT_TRUE(WriteBig5TextFile(*this / "a.txt", NewLines).ok);
+  ASSERT_TRUE(WriteBig5TextFile(*this / "a.txt", NewLines));
   EXPECT_EQ(Status(*this / "a.txt").st_ino, inode);
   EXPECT_EQ(Bytes(*this / "b.txt"), NewText);
 }
 
 TEST_F(TextFileTest, DevicesAreWrittenInPlace) {
-  EXPECT_TRUE(WriteBig5TextFile("/dev/null", NewLines).ok);
+  EXPECT_TRUE(WriteBig5TextFile("/dev/null", NewLines));
   ASSERT_EQ(::mkfifo((*this / "pipe").c_str(), 0600), 0);
-  EXPECT_EQ(WriteBig5TextFile(*this / "pipe", NewLines).Message(), "無法寫入檔案 " + (*this / "pipe") + ": 裝置未就緒");
+  EXPECT_EQ(MessageOf(WriteBig5TextFile(*this / "pipe", NewLines)), "無法寫入檔案 " + (*this / "pipe") + ": 裝置未就緒");
   EXPECT_TRUE(S_ISFIFO(Status(*this / "pipe").st_mode));
 }
 
 TEST_F(TextFileTest, ReadsBackWhatItWroteAndAFailedReadSaysSo) {
-  ASSERT_TRUE(WriteBig5TextFile(*this / "a.txt", {"公元 1998 年", "", "十二月"}).ok);
-  const TextFileContent back = ReadBig5TextFile(*this / "a.txt");
-  ASSERT_TRUE(back.result.ok);
-  EXPECT_EQ(back.lines, (TextLines{"公元 1998 年", "", "十二月"}));
+  ASSERT_TRUE(WriteBig5TextFile(*this / "a.txt", {"公元 1998 年", "", "十二月"}));
+  const FileOutcome<TextLines> back = ReadBig5TextFile(*this / "a.txt");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, (TextLines{"公元 1998 年", "", "十二月"}));
   Put(*this / "lf.txt", "a\nb");
-  EXPECT_EQ(ReadBig5TextFile(*this / "lf.txt").lines, (TextLines{"a", "b"}));
+  EXPECT_EQ(*ReadBig5TextFile(*this / "lf.txt"), (TextLines{"a", "b"}));
 
-  EXPECT_EQ(ReadBig5TextFile(*this / "none.txt").result.Message(), "無法讀取檔案 " + (*this / "none.txt") + ": 路徑不存在");
+  EXPECT_EQ(MessageOf(ReadBig5TextFile(*this / "none.txt")), "無法讀取檔案 " + (*this / "none.txt") + ": 路徑不存在");
   Put(*this / "broken.txt", "ab\x81");
-  EXPECT_EQ(ReadBig5TextFile(*this / "broken.txt").result.Message(),
+  EXPECT_EQ(MessageOf(ReadBig5TextFile(*this / "broken.txt")),
             "無法讀取檔案 " + (*this / "broken.txt") + ": 第 2 個位元組起不是 Big5 文字");
 }
 
@@ -163,7 +164,7 @@ TEST_F(TextFileTest, AWriteProtectedFileIsRefusedAndKeptAsItWas) {
   const std::string path = *this / "protected.txt";
   const std::string answer = RunUnprivileged([&] {
     Put(path, "old", 0444);
-    return WriteBig5TextFile(path, NewLines).Message();
+    return MessageOf(WriteBig5TextFile(path, NewLines));
   });
   EXPECT_EQ(answer, "無法寫入檔案 " + path + ": 沒有寫入的權限");
   EXPECT_EQ(Bytes(path), "old");
@@ -176,8 +177,8 @@ TEST_F(TextFileTest, AnotherUsersFileIsRefusedWhenNotWritableAndWrittenInPlaceWh
   Put(*this / "shared.txt", "older and longer text", 0666);
   ::chmod((*this / "shared.txt").c_str(), 0666);
   const std::string answer = RunUnprivileged([&] {
-    return WriteBig5TextFile(*this / "theirs.txt", NewLines).Message() + "|" +
-           WriteBig5TextFile(*this / "shared.txt", NewLines).Message();
+    return MessageOf(WriteBig5TextFile(*this / "theirs.txt", NewLines)) + "|" +
+           MessageOf(WriteBig5TextFile(*this / "shared.txt", NewLines));
   });
   EXPECT_EQ(answer, "無法寫入檔案 " + (*this / "theirs.txt") + ": 沒有寫入的權限|");
   EXPECT_EQ(Bytes(*this / "theirs.txt"), "old");
@@ -192,8 +193,8 @@ TEST_F(TextFileTest, AReadOnlyDirectoryTakesNoNewFileButItsWritableFilesAreWritt
     fs::create_directory(locked);
     Put(locked + "/open.txt", "old", 0644);
     ::chmod(locked.c_str(), 0555);
-    return WriteBig5TextFile(locked + "/new.txt", NewLines).Message() + "|" +
-           WriteBig5TextFile(locked + "/open.txt", NewLines).Message();
+    return MessageOf(WriteBig5TextFile(locked + "/new.txt", NewLines)) + "|" +
+           MessageOf(WriteBig5TextFile(locked + "/open.txt", NewLines));
   });
   EXPECT_EQ(answer, "無法寫入檔案 " + locked + "/new.txt: 沒有寫入的權限|");
   EXPECT_EQ(Bytes(locked + "/open.txt"), NewText);
@@ -204,7 +205,7 @@ TEST_F(TextFileTest, AnUnreadableFileIsAReadFailure) {
   const std::string path = *this / "secret.txt";
   const std::string answer = RunUnprivileged([&] {
     Put(path, "x", 0000);
-    return ReadBig5TextFile(path).result.Message();
+    return MessageOf(ReadBig5TextFile(path));
   });
   EXPECT_EQ(answer, "無法讀取檔案 " + path + ": 沒有讀取的權限");
 }
@@ -215,10 +216,10 @@ TEST_F(TextFileTest, AFileInAHeldDirectoryIsNamedByThatDirectoryInMessages) {
   ASSERT_GE(fd, 0);
   fs::rename(*this / "held", *this / "moved");  // the handle, not the name, says where
   const DirectoryHandle held{fd, "shown/"};
-  EXPECT_TRUE(WriteBig5TextFile("a.txt", NewLines, held).ok);
+  EXPECT_TRUE(WriteBig5TextFile("a.txt", NewLines, held));
   EXPECT_EQ(Bytes(*this / "moved/a.txt"), NewText);
-  EXPECT_EQ(ReadBig5TextFile("a.txt", held).lines, NewLines);
-  EXPECT_EQ(ReadBig5TextFile("b.txt", held).result.Message(), "無法讀取檔案 shown/b.txt: 路徑不存在");
+  EXPECT_EQ(*ReadBig5TextFile("a.txt", held), NewLines);
+  EXPECT_EQ(MessageOf(ReadBig5TextFile("b.txt", held)), "無法讀取檔案 shown/b.txt: 路徑不存在");
   ::close(fd);
 }
 
@@ -247,11 +248,11 @@ TEST_F(SharedDirectoryTest, AnotherUsersLinkIsNeitherWrittenThroughNorReadNorMad
     return ::symlink((*this / "victim.txt").c_str(), In("planted").c_str()) == 0 &&
            ::symlink((*this / "created.txt").c_str(), In("dangling").c_str()) == 0;
   });
-  EXPECT_EQ(WriteBig5TextFile(In("planted"), NewLines).Message(),
+  EXPECT_EQ(MessageOf(WriteBig5TextFile(In("planted"), NewLines)),
             "無法寫入檔案 " + In("planted") + ": 共用目錄中他人的符號連結，不予跟隨");
-  EXPECT_EQ(WriteBig5TextFile(In("dangling"), NewLines).Message(),
+  EXPECT_EQ(MessageOf(WriteBig5TextFile(In("dangling"), NewLines)),
             "無法寫入檔案 " + In("dangling") + ": 共用目錄中他人的符號連結，不予跟隨");
-  EXPECT_EQ(ReadBig5TextFile(In("planted")).result.Message(),
+  EXPECT_EQ(MessageOf(ReadBig5TextFile(In("planted"))),
             "無法讀取檔案 " + In("planted") + ": 共用目錄中他人的符號連結，不予跟隨");
   EXPECT_EQ(Bytes(*this / "victim.txt"), "old");
   EXPECT_FALSE(fs::exists(*this / "created.txt"));
@@ -268,7 +269,7 @@ TEST_F(SharedDirectoryTest, AnotherUsersLinkOnTheWayIsRefusedAndNamed) {
       {In("own"), "共用目錄中他人的符號連結 " + In("folder") + "，不予跟隨"},
   };
   for (const auto& [path, reason] : cases) {
-    EXPECT_EQ(WriteBig5TextFile(path, NewLines).Message(), "無法寫入檔案 " + path + ": " + reason);
+    EXPECT_EQ(MessageOf(WriteBig5TextFile(path, NewLines)), "無法寫入檔案 " + path + ": " + reason);
   }
   EXPECT_TRUE(fs::is_empty(*this / "mine"));
 }
@@ -288,7 +289,7 @@ TEST_F(SharedDirectoryTest, LinksTheKernelWouldFollowAreFollowed) {
   });
   ASSERT_EQ(Status(theirs).st_uid, UnprivilegedId);
   for (const std::string& path : {In("mine"), theirs + "/link", open + "/link"}) {
-    EXPECT_TRUE(WriteBig5TextFile(path, NewLines).ok) << path;
+    EXPECT_TRUE(WriteBig5TextFile(path, NewLines)) << path;
   }
   EXPECT_EQ(Bytes(*this / "victim.txt"), NewText);
   EXPECT_EQ(Bytes(*this / "a.txt"), NewText);
@@ -302,12 +303,12 @@ TEST_F(SharedDirectoryTest, AnotherUsersFileOrPipeIsNotWrittenAndAHardLinkIsBrok
            ::chmod(In("pipe").c_str(), 0666) == 0;
   });
   for (const char* name : {"file.txt", "pipe"}) {
-    EXPECT_EQ(WriteBig5TextFile(In(name), NewLines).Message(), "無法寫入檔案 " + In(name) + ": 共用目錄中他人的檔案，不予寫入");
+    EXPECT_EQ(MessageOf(WriteBig5TextFile(In(name), NewLines)), "無法寫入檔案 " + In(name) + ": 共用目錄中他人的檔案，不予寫入");
   }
   EXPECT_EQ(Bytes(In("file.txt")), "theirs");
   // A second name for victim.txt in the shared directory (anyone might have made it there).
   ASSERT_EQ(::link((*this / "victim.txt").c_str(), In("second.txt").c_str()), 0);
-  ASSERT_TRUE(WriteBig5TextFile(In("second.txt"), NewLines).ok);
+  ASSERT_TRUE(WriteBig5TextFile(In("second.txt"), NewLines));
   EXPECT_EQ(Bytes(In("second.txt")), NewText);
   EXPECT_EQ(Bytes(*this / "victim.txt"), "old");
 }

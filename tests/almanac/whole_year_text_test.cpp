@@ -64,18 +64,18 @@ TEST(WholeYearText, ExportIsWrittenAndAFailureNamesTheFile) {
   const fs::path dir = pattern;
   const YearAlmanac& almanac = CompiledYear(1998);
   const std::string path = (dir / "1998.txt").string();
-  FileResult written = WriteWholeYearFile(path, almanac, false);
-  ASSERT_TRUE(written.ok) << written.Message();
+  const FileOutcome<> written = WriteWholeYearFile(path, almanac, false);
+  ASSERT_TRUE(written) << written.failure().Message();
   EXPECT_EQ(testing::FileBytes(path), testing::Big5FileBytes(WholeYearText(almanac, WholeYearVariant::File, false)));
-  TextFileContent back = ReadBig5TextFile(path);
-  ASSERT_TRUE(back.result.ok);
-  EXPECT_EQ(back.lines, WholeYearText(almanac, WholeYearVariant::File, false));
+  const FileOutcome<TextLines> back = ReadBig5TextFile(path);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, WholeYearText(almanac, WholeYearVariant::File, false));
 
   const std::string unwritable = (dir / "no-such-dir" / "1998.txt").string();
-  FileResult failed = WriteWholeYearFile(unwritable, almanac, false);
-  EXPECT_FALSE(failed.ok);
-  EXPECT_EQ(failed.file, unwritable);
-  EXPECT_EQ(failed.Message(), "無法寫入檔案 " + unwritable + ": 路徑不存在");
+  const FileOutcome<> failed = WriteWholeYearFile(unwritable, almanac, false);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.failure().file, unwritable);
+  EXPECT_EQ(failed.failure().Message(), "無法寫入檔案 " + unwritable + ": 路徑不存在");
   fs::remove_all(dir);
 }
 

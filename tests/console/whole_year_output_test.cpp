@@ -40,11 +40,11 @@ std::vector<std::string> WrittenLines(int year, char system, char sexagenary = '
   EXPECT_FALSE(console.ScriptExhausted());
   const std::string bytes = FileBytes(dir / "year.txt");
   const Big5Conversion text = DecodeBig5(bytes);
-  EXPECT_TRUE(text.ok);
+  EXPECT_TRUE(text);
   // Every line ends in CR LF.
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'));
   EXPECT_TRUE(bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n");
-  return CrLfLines(text.text);
+  return text ? CrLfLines(*text) : TextLines{};
 }
 
 // The twelve month calendars that close every output.

@@ -170,7 +170,7 @@ TEST_F(ColourMemoTest, TextCanBeSelectedCopiedAndReadAloud) {
 TEST_F(ColourMemoTest, LoadsABig5FileAndKeepsItsTextWhenAFileCannotBeRead) {
   QTemporaryDir directory;
   const std::string path = directory.filePath("~c.tmp").toStdString();
-  ASSERT_TRUE(WriteBig5TextFile(path, {"    正月大", "閏  五月小"}).ok);
+  ASSERT_TRUE(WriteBig5TextFile(path, {"    正月大", "閏  五月小"}));
   ASSERT_TRUE(memo_.LoadFromFile(path));
   EXPECT_EQ(memo_.Lines(), QStringList({"    正月大", "閏  五月小"}));
   EXPECT_EQ(TextColourIn(CellOf(1, 0), listColours_), colours::Red);

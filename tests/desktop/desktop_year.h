@@ -33,9 +33,9 @@ inline void TakeUpCompiledYear(DesktopContext& context, int year) {
 
 // A text file of Big5 lines read back.
 inline QStringList ReadBig5Lines(const std::string& path) {
-  const TextFileContent content = ReadBig5TextFile(path);
-  EXPECT_TRUE(content.result.ok) << content.result.Message();
-  return ToQStringList(content.lines);
+  const FileOutcome<TextLines> content = ReadBig5TextFile(path);
+  EXPECT_TRUE(content) << content.failure().Message();
+  return content ? ToQStringList(*content) : QStringList();
 }
 
 inline QStringList ReadReport(DesktopContext& context, const std::string& name) {

@@ -137,7 +137,10 @@ TEST(OutputFileRefusalTest, PipesSocketsDirectoriesAndOtherUsersLinksAreRefused)
       {dir.path(), "無法寫入檔案 " + dir.path() + ": 這是一個目錄"},
       {dir.filePath("missing/new.txt"), "無法寫入檔案 " + dir.filePath("missing/new.txt") + ": 路徑不存在"},
   };
-  for (const auto& c : cases) EXPECT_EQ(OutputFileRefusal(c.path), c.refusal) << c.path.toStdString();
+  for (const auto& c : cases) {
+    const FileOutcome<> checked = CheckOutputFile(c.path);
+    EXPECT_EQ(checked ? QString() : QString::fromStdString(checked.failure().Message()), c.refusal) << c.path.toStdString();
+  }
 }
 
 // The print to a file through the real devices: a planted link or a pipe is told and nothing made.

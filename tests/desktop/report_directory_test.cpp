@@ -124,7 +124,7 @@ TEST(PrivateReportDirectoryTest, ADirectorySwappedForALinkLeadsNowhereElse) {
             }),
             "00");
   ASSERT_TRUE(WriteReportFiles(year, {directory.Handle(), false}).ok());
-  EXPECT_EQ(ReadBig5TextFile("~c.tmp", directory.Handle()).lines, MonthListReport(year));
+  EXPECT_EQ(*ReadBig5TextFile("~c.tmp", directory.Handle()), MonthListReport(year));
   EXPECT_EQ(Names(victim), std::set<std::string>{"~c.tmp"});
   EXPECT_EQ(Names(parent / "moved").size(), 31u);  // 30 files and the record
   directory.Remove();
@@ -143,7 +143,7 @@ TEST(PrivateReportDirectoryTest, ADirectoryTakenAwayIsMadeAnewAtTheNextWrite) {
   fs::remove_all(first);
   ASSERT_TRUE(directory.KeepPresent()) << directory.Failure();
   EXPECT_NE(directory.Path(), first);
-  EXPECT_TRUE(WriteBig5TextFile("~c.tmp", {"新"}, directory.Handle()).ok);
+  EXPECT_TRUE(WriteBig5TextFile("~c.tmp", {"新"}, directory.Handle()));
   EXPECT_TRUE(fs::exists(directory.Path() + "~c.tmp"));
   EXPECT_EQ(FileBytes(directory.Path() + ProcessRecordName).rfind(std::to_string(getpid()) + " ", 0), 0u);
 }

@@ -226,7 +226,7 @@ TEST_F(StartWindowTest, CheckBoxChangesTheMonthFilesFromTheNextCompileOn) {
   auto* displaykc = InStart<QCheckBox>("displaykc");
   EXPECT_FALSE(displaykc->isChecked());
   const std::string monthFile = ReportDirectory() + "~m1.tmp";
-  auto monthFileLines = [&] { return ReadBig5TextFile(monthFile).lines; };
+  auto monthFileLines = [&] { return *ReadBig5TextFile(monthFile); };
   auto expectedLines = [&](bool sexagenaryDays) {
     for (const ReportFile& file : ReportFiles(Context().values.almanac, sexagenaryDays)) {
       if (file.name == "~m1.tmp") return file.lines;

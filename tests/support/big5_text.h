@@ -12,8 +12,8 @@ namespace tavoli::testing {
 // The bytes a line takes in a report file; a character without a Big5 code fails the test.
 inline std::string Big5Bytes(const std::string& utf8) {
   Big5Conversion big5 = EncodeBig5(utf8);
-  EXPECT_TRUE(big5.ok) << "no Big5 code for \"" << big5.failedCharacter << "\" in: " << utf8;
-  return big5.text;
+  EXPECT_TRUE(big5) << "no Big5 code for \"" << big5.failure().character << "\" in: " << utf8;
+  return big5 ? *big5 : std::string();
 }
 
 inline int Big5Width(const std::string& utf8) { return static_cast<int>(Big5Bytes(utf8).size()); }
