@@ -238,11 +238,12 @@ PrivateReportDirectory::~PrivateReportDirectory() {
   if (parent_ >= 0) close(parent_);
 }
 
-bool PrivateReportDirectory::KeepPresent() {
+Outcome<> PrivateReportDirectory::KeepPresent() {
   struct stat status {};
-  if (fd_ >= 0 && fstat(fd_, &status) == 0 && status.st_nlink > 0) return true;
+  if (fd_ >= 0 && fstat(fd_, &status) == 0 && status.st_nlink > 0) return Done{};
   Remove();
-  return Make();
+  if (!Make()) return tavoli::Failure{failure_};  // qualified: the member Failure() hides the struct
+  return Done{};
 }
 
 bool PrivateReportDirectory::Holds(const std::string& name) const {

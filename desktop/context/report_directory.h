@@ -31,8 +31,8 @@ class PrivateReportDirectory {
   // Why the directory could not be made, naming it.
   const std::string& Failure() const { return failure_; }
   // Makes a new directory when this one has been removed (a cleaner of the temporary directory);
-  // false, with Failure(), when that fails.
-  bool KeepPresent();
+  // the failure, as Failure() says it, when that fails.
+  Outcome<> KeepPresent();
   // Whether the directory is still there and holds a file of this name.
   bool Holds(const std::string& name) const;
   // Removes the directory and its files now (the destructor does it otherwise).

@@ -35,11 +35,11 @@ bool CompileAndTakeUpYear(DesktopContext& context) {
   CompileYear(values.almanac, {&ReportCompiled, nullptr, windows.wait});
   // A directory a cleaner of the temporary directory took away is made anew.
   ReportFilesResult written;
-  if (context.reportDirectory.KeepPresent()) {
+  if (const Outcome<> present = context.reportDirectory.KeepPresent()) {
     written = WriteReportFiles(values.almanac, {context.reportDirectory.Handle(), values.showSexagenaryDays},
                                {&ReportWritten, nullptr, windows.wait});
   } else {
-    written.failure = FileFailure{context.reportDirectory.Path(), context.reportDirectory.Failure()};
+    written.failure = FileFailure{context.reportDirectory.Path(), present.failure().message};
   }
 
   values.reportFilesMeant = true;
@@ -56,7 +56,7 @@ bool CompileAndTakeUpYear(DesktopContext& context) {
 
 Outcome<> RewriteReportFiles(DesktopContext& context) {
   PrivateReportDirectory& directory = context.reportDirectory;
-  if (!directory.KeepPresent()) return Failure{directory.Failure()};
+  if (Outcome<> present = directory.KeepPresent(); !present) return present;
   const ReportFilesResult written =
       WriteReportFiles(context.values.almanac, {directory.Handle(), context.values.showSexagenaryDays});
   if (!written.ok()) return Failure{FailureText(written)};

@@ -21,16 +21,16 @@
 
 namespace tavoli {
 
-QString SaveNameRefusal(const QString& typed, const QString& path) {
-  if (typed.contains('"')) return QStringLiteral("檔名不可含有雙引號：") + typed;
+Outcome<> CheckSaveName(const QString& typed, const QString& path) {
+  if (typed.contains('"')) return Failure{"檔名不可含有雙引號：" + typed.toStdString()};
   const QFileInfo file(path);
   if (QFile::encodeName(file.fileName()).size() > NAME_MAX || QFile::encodeName(file.absoluteFilePath()).size() >= PATH_MAX) {
-    return QStringLiteral("檔名太長：") + file.fileName();
+    return Failure{"檔名太長：" + file.fileName().toStdString()};
   }
   if (!file.isDir() && !file.absoluteDir().exists()) {
-    return QStringLiteral("資料夾不存在：") + QDir::toNativeSeparators(file.absolutePath());
+    return Failure{"資料夾不存在：" + QDir::toNativeSeparators(file.absolutePath()).toStdString()};
   }
-  return {};
+  return Done{};
 }
 
 // Qt's file dialogs keep their last folder, history and column widths in the user's settings
@@ -77,9 +77,10 @@ void SaveTextFileDialog::accept() {
   const auto* nameField = findChild<QLineEdit*>("fileNameEdit");
   const QString typed = nameField ? nameField->text() : QString();
   const QStringList files = selectedFiles();
-  const QString refusal = SaveNameRefusal(typed, files.isEmpty() ? typed : files.first());
-  if (!refusal.isEmpty() && !(files.size() == 1 && QFileInfo(files.first()).isDir())) {
+  const Outcome<> checked = CheckSaveName(typed, files.isEmpty() ? typed : files.first());
+  if (!checked && !(files.size() == 1 && QFileInfo(files.first()).isDir())) {
     // A name too long for the file system is too long for the screen too.
+    const QString refusal = QString::fromStdString(checked.failure().message);
     QMessageBox::warning(this, windowTitle(), ElideLongRuns(refusal, fontMetrics(), WidestMessageLine(*this)));
     return;
   }

@@ -6,11 +6,13 @@
 // does not exist.
 #include <QFileDialog>
 
+#include "system/outcome.h"
+
 namespace tavoli {
 
-// Why the typed name cannot be taken, or "" when it can. typed: the dialog's name field as the
-// user left it; path: the file it names.
-QString SaveNameRefusal(const QString& typed, const QString& path);
+// Done when the typed name can be taken, else why not. typed: the dialog's name field as the user
+// left it; path: the file it names.
+Outcome<> CheckSaveName(const QString& typed, const QString& path);
 
 class SaveTextFileDialog : public QFileDialog {
   Q_OBJECT

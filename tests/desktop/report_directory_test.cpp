@@ -141,7 +141,8 @@ TEST(PrivateReportDirectoryTest, ADirectoryTakenAwayIsMadeAnewAtTheNextWrite) {
   EXPECT_TRUE(directory.KeepPresent());
   EXPECT_EQ(directory.Path(), first);
   fs::remove_all(first);
-  ASSERT_TRUE(directory.KeepPresent()) << directory.Failure();
+  const Outcome<> present = directory.KeepPresent();
+  ASSERT_TRUE(present) << present.failure().message;
   EXPECT_NE(directory.Path(), first);
   EXPECT_TRUE(WriteBig5TextFile("~c.tmp", {"新"}, directory.Handle()));
   EXPECT_TRUE(fs::exists(directory.Path() + "~c.tmp"));

@@ -18,7 +18,7 @@
 namespace tavoli::testing {
 namespace {
 
-TEST(SaveNameRefusal, ADoubleQuoteANameTooLongAndAMissingFolderAreRefused) {
+TEST(CheckSaveName, ADoubleQuoteANameTooLongAndAMissingFolderAreRefused) {
   QTemporaryDir dir;
   const QString longName = QString(252, 'a') + ".txt";
   const struct {
@@ -34,7 +34,8 @@ TEST(SaveNameRefusal, ADoubleQuoteANameTooLongAndAMissingFolderAreRefused) {
       {"missing/year.txt", "資料夾不存在：" + dir.filePath("missing")},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(SaveNameRefusal(c.typed, dir.filePath(c.typed)), c.refusal) << c.typed.toStdString();
+    const Outcome<> checked = CheckSaveName(c.typed, dir.filePath(c.typed));
+    EXPECT_EQ(checked ? QString() : QString::fromStdString(checked.failure().message), c.refusal) << c.typed.toStdString();
   }
 }
 
