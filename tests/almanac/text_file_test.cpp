@@ -84,6 +84,22 @@ TEST_F(TextFileTest, ReplacesAFileWholeKeepingItsModeAndANewFileGets0644) {
   EXPECT_EQ(Names(), (std::set<std::string>{"new.txt", "old.txt"}));  // no temporary file left
 }
 
+// A writer asked again after it finished gives the answer it gave, done or failed.
+TEST_F(TextFileTest, AWriterInPiecesAnswersFinishTheSameWhenAskedAgain) {
+  FileWriter written(*this / "pieces.txt");
+  EXPECT_TRUE(written.Write("first, "));
+  EXPECT_TRUE(written.Write("second"));
+  EXPECT_EQ(MessageOf(written.Finish()), "");
+  EXPECT_EQ(MessageOf(written.Finish()), "");
+  EXPECT_EQ(Bytes(*this / "pieces.txt"), "first, second");
+
+  FileWriter failed(*this / "none/pieces.txt");
+  EXPECT_FALSE(failed.Write("dropped"));
+  const std::string message = "無法寫入檔案 " + (*this / "none/pieces.txt") + ": 路徑不存在";
+  EXPECT_EQ(MessageOf(failed.Finish()), message);
+  EXPECT_EQ(MessageOf(failed.Finish()), message);
+}
+
 TEST_F(TextFileTest, ACharacterWithoutBig5CodeTouchesNothing) {
   Put(*this / "keep.txt", "old");
   const FileOutcome<> failed = WriteBig5TextFile(*this / "keep.txt", {"第一行", "😀"});
