@@ -33,22 +33,23 @@ bool CompileAndTakeUpYear(DesktopContext& context) {
   values.almanac.selectedYear = values.selectedYear;
   // Nothing asks the compilation to stop, so it always runs to its end.
   CompileYear(values.almanac, {&ReportCompiled, nullptr, windows.wait});
-  // A directory a cleaner of the temporary directory took away is made anew.
+  // A directory a cleaner of the temporary directory took away is made anew; one that cannot be
+  // says so in its own words, which name the directory.
+  const Outcome<> present = context.reportDirectory.KeepPresent();
   ReportFilesResult written;
-  if (const Outcome<> present = context.reportDirectory.KeepPresent()) {
+  if (present) {
     written = WriteReportFiles(values.almanac, {context.reportDirectory.Handle(), values.showSexagenaryDays},
                                {&ReportWritten, nullptr, windows.wait});
-  } else {
-    written.failure = FileFailure{context.reportDirectory.Path(), present.failure().message};
   }
+  const bool taken = present && written.ok();
 
   values.reportFilesMeant = true;
-  // On a failure one message for the file that failed, and no view left showing the year before.
-  for (YearView* view : context.yearViews) view->TakeUpYear(written.ok());
+  // On a failure one message for what failed, and no view left showing the year before.
+  for (YearView* view : context.yearViews) view->TakeUpYear(taken);
   windows.wait->hide();
   ShowNormalCursor();
-  if (!written.ok()) {
-    Refuse(context, QString::fromStdString(FailureText(written)));
+  if (!taken) {
+    Refuse(context, QString::fromStdString(present ? FailureText(written) : present.failure().message));
     return false;
   }
   return true;

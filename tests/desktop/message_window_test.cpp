@@ -127,5 +127,17 @@ TEST_F(MessageWindowTest, AYearWhoseReportFilesCannotBeWrittenLeavesNoTableOfThe
   EXPECT_EQ(w.holidays->Lines(), ReadReport(Context(), HolidayFileName));
 }
 
+TEST_F(MessageWindowTest, AReportDirectoryThatCannotBeMadeAgainIsToldInItsOwnWords) {
+  StartWithYear(1998);
+  // The directory and the folder it was made in both taken away: it cannot be made anew.
+  const std::filesystem::path parent = std::filesystem::path(ReportDirectory()).parent_path().parent_path();
+  ASSERT_NE(parent, std::filesystem::temp_directory_path());
+  std::filesystem::remove_all(parent);
+  Context().windows.mainWindow->OnNextYear();
+  ASSERT_TRUE(Context().windows.message->isVisible());
+  const std::string shown = Context().windows.message->MessageText().toStdString();
+  EXPECT_EQ(shown.rfind("無法建立報表目錄 " + parent.string() + "/tavoliw-", 0), 0u) << shown;
+}
+
 }  // namespace
 }  // namespace tavoli::testing
