@@ -27,11 +27,14 @@ inline constexpr std::string_view ProductId = "-//Tavoli//Tavoli Almanac//ZH";
 
 long long DayNumber(JD day) { return DayNumberOf(SysDayOf(day)); }
 
+// A date in iCalendar's basic form, "19980624".
+std::string BasicDate(const CalendarDate& d) { return ZeroPadded(d.year, 4) + ZeroPadded(d.month, 2) + ZeroPadded(d.day, 2); }
+
 // The civil date as the almanac counts it (Julian before 1582-10-15), for UIDs: "19980624".
-std::string CivilDateKey(JD day) {
-  const CalendarDate d = JDToDate(day);
-  return ZeroPadded(d.year, 4) + ZeroPadded(d.month, 2) + ZeroPadded(d.day, 2);
-}
+std::string CivilDateKey(JD day) { return BasicDate(JDToDate(day)); }
+
+// "09:05", as the events say the Hong Kong time.
+std::string ClockText(int hour, int minute) { return ZeroPadded(hour, 2) + ":" + ZeroPadded(minute, 2); }
 
 std::string DateTimeValue(long long dayNumber, long long minute) {
   return DateValue(dayNumber) + "T" + ZeroPadded(minute / 60, 2) + ZeroPadded(minute % 60, 2) + "00Z";
@@ -56,9 +59,9 @@ CalendarEvent InstantEvent(const YearAlmanac& almanac, JD hkt, std::string uid, 
   e.allDay = false;
   e.day = DayNumber(DateToJD(utc.date.year, utc.date.month, utc.date.day));
   e.utcMinute = utc.hour * 60 + utc.minute;
-  e.summary = name + " (香港時間 " + ZeroPadded(when.hour, 2) + ":" + ZeroPadded(when.minute, 2) + ")";
+  e.summary = name + " (香港時間 " + ClockText(when.hour, when.minute) + ")";
   e.description = "香港時間 " + IntText(when.date.year) + "年" + IntText(when.date.month) + "月" +
-                  IntText(when.date.day) + "日 " + ZeroPadded(when.hour, 2) + ":" + ZeroPadded(when.minute, 2) + "，" +
+                  IntText(when.date.day) + "日 " + ClockText(when.hour, when.minute) + "，" +
                   LunarDateText(almanac, day);
   e.category = std::move(category);
   return e;
@@ -128,10 +131,7 @@ void AddLine(std::string& text, std::string_view line) { text += FoldedContentLi
 
 }  // namespace
 
-std::string DateValue(long long dayNumber) {
-  const CalendarDate d = ProlepticGregorianDate(dayNumber);
-  return ZeroPadded(d.year, 4) + ZeroPadded(d.month, 2) + ZeroPadded(d.day, 2);
-}
+std::string DateValue(long long dayNumber) { return BasicDate(ProlepticGregorianDate(dayNumber)); }
 
 std::string StampValue(std::time_t stamp) {
   std::tm utc{};

@@ -62,7 +62,7 @@ std::string UidStem(const NamedAnniversary& n) {
   return "anniversary-" + DateKey(n.anniversary) + "-" + NameKey(ShownName(n.name));
 }
 
-bool HeldByFile(int year) { return CalendarFileHoldsYear(year); }
+bool HeldByFile(int year) { return ICalendarYear(year).ok(); }
 
 }  // namespace
 

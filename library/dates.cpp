@@ -51,13 +51,16 @@ std::string ToString(const CivilDate& date) {
          ZeroPadded(date.day, 2);
 }
 
-std::string ToString(const HongKongTime& time) {
-  return ToString(time.date) + "T" + ZeroPadded(time.hour, 2) + ":" + ZeroPadded(time.minute, 2);
+namespace {
+// "1998-06-21T17:49"
+std::string MinuteText(const CivilDate& date, int hour, int minute) {
+  return ToString(date) + "T" + ZeroPadded(hour, 2) + ":" + ZeroPadded(minute, 2);
 }
+}  // namespace
 
-std::string ToString(const UtcTime& time) {
-  return ToString(time.date) + "T" + ZeroPadded(time.hour, 2) + ":" + ZeroPadded(time.minute, 2) + "Z";
-}
+std::string ToString(const HongKongTime& time) { return MinuteText(time.date, time.hour, time.minute); }
+
+std::string ToString(const UtcTime& time) { return MinuteText(time.date, time.hour, time.minute) + "Z"; }
 
 std::string ToString(const LunarDate& date) {
   if (date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 30) {

@@ -11,12 +11,12 @@ namespace {
 std::time_t StampOf(std::chrono::sys_seconds stamp) { return static_cast<std::time_t>(stamp.time_since_epoch().count()); }
 
 // Both years held, in their order.
-bool HeldInOrder(int first, int last) { return CalendarFileHoldsYear(first) && CalendarFileHoldsYear(last) && first <= last; }
+bool HeldInOrder(int first, int last) { return ICalendarYear(first).ok() && ICalendarYear(last).ok() && first <= last; }
 
 }  // namespace
 
 Result<std::string> ICalendarOf(const Year& year, const ICalendarFeeds& feeds, std::chrono::sys_seconds stamp) {
-  if (!CalendarFileHoldsYear(year.gregorianYear())) return Refusal::ICalendarYearOutOfRange;
+  if (const Result<int> held = ICalendarYear(year.gregorianYear()); !held) return held.refusal();
   return YearCalendarFileText(DataOf(year).almanac, feeds, StampOf(stamp));
 }
 
